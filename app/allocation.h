@@ -1,0 +1,32 @@
+#ifndef HOARD_APP_ALLOCATION_H_
+#define HOARD_APP_ALLOCATION_H_
+
+#include "app/treasure_types.h"
+#include "dice/dice.h"
+
+namespace hoard {
+
+// The categories of magic items, in the order they are rolled and listed.
+enum class MagicCategory {
+  kPotion,
+  kScroll,
+  kWandStaffRod,
+  kRing,
+  kMiscellaneous,
+  kArmor,
+  kMissileWeapon,
+  kSword,
+  kOtherWeapon,
+};
+inline constexpr int kMagicCategoryCount = 9;
+
+// The category an allocation roll of 1 to 100 selects.
+MagicCategory CategoryOfRoll(int roll);
+
+// Rolls the category of item item_number (counted from 1 within its hoard) of a hoard whose
+// type steers its items by rule.
+MagicCategory AllocateMagicItem(Dice& dice, AllocationRule rule, int item_number);
+
+}  // namespace hoard
+
+#endif  // HOARD_APP_ALLOCATION_H_

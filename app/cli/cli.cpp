@@ -1,0 +1,139 @@
+#include "app/cli/cli.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string_view>
+
+#include "app/press.h"
+#include "dice/dice.h"
+
+namespace hoard::cli {
+namespace {
+
+constexpr char kProgram[] = "hoard-cli";
+
+// "H=2" sets the quantity of type H; letters A to V in either case, counts 0 to 32767.
+std::optional<std::string> SetQuantity(std::string_view argument, FormState& form,
+                                       std::array<bool, kTreasureTypeCount>& given) {
+  const std::size_t equals = argument.find('=');
+  if (equals == std::string_view::npos) {
+    return "expected TYPE=COUNT, got '" + std::string(argument) + "'";
+  }
+  const std::string_view letter = argument.substr(0, equals);
+  const std::string_view count = argument.substr(equals + 1);
+  const char upper = letter.size() == 1 ? static_cast<char>(std::toupper(letter[0])) : '\0';
+  if (upper < 'A' || upper > 'V') {
+    return "unknown treasure type '" + std::string(letter) + "' in '" + std::string(argument) +
+           "': types are A to V";
+  }
+  const int type = upper - 'A';
+  if (given[type]) return std::string("treasure type ") + upper + " is given twice";
+  const bool whole =
+      !count.empty() && count.size() <= 5 && std::all_of(count.begin(), count.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c));
+      });
+  const int value = whole ? std::stoi(std::string(count)) : -1;
+  if (value < 0 || value > kMaxQuantity) {
+    return std::string("count of type ") + upper + " must be a whole number from 0 to " +
+           std::to_string(kMaxQuantity) + ", got '" + std::string(count) + "'";
+  }
+  given[type] = true;
+  form.quantities[type] = value;
+  return std::nullopt;
+}
+
+// CLI11 writes some messages over several lines; a usage error is one line.
+std::string OneLine(std::string message) {
+  std::replace(message.begin(), message.end(), '\n', ' ');
+  while (!message.empty() && message.back() == ' ') message.pop_back();
+  return message;
+}
+
+}  // namespace
+
+ParseResult ParseArguments(const std::vector<std::string>& arguments) {
+  CLI::App app{"Rolls treasure hoards by treasure type A to V and prints the result fields.",
+               kProgram};
+  Request request;
+  std::uint64_t seed = 0;
+  bool standard_spells = false;
+  bool standard_misc = false;
+  bool json = false;
+  std::vector<std::string> hoards;
+  CLI::Option* seed_option =
+      app.add_option("--seed", seed, "Make the run reproducible with this seed");
+  app.add_flag("--standard-spells", standard_spells, "Draw spells from the standard lists");
+  app.add_flag("--standard-misc", standard_misc,
+               "Roll miscellaneous items on the standard table instead of the catalogue");
+  app.add_option("--title", request.form.title, "The hoard's name");
+  app.add_flag("--json", json, "Write one JSON object of the result fields");
+  app.add_option("hoards", hoards, "TYPE=COUNT, for example H=2 A=1")->type_name("TYPE=COUNT");
+
+  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    return HelpRequest{app.help()};
+  } catch (const CLI::ParseError& error) {
+    return UsageError{OneLine(error.what())};
+  }
+
+  std::array<bool, kTreasureTypeCount> given{};
+  for (const std::string& hoard : hoards) {
+    if (auto problem = SetQuantity(hoard, request.form, given)) return UsageError{*problem};
+  }
+  if (seed_option->count() > 0) request.seed = seed;
+  request.form.spell_list = !standard_spells;
+  request.form.ac4_book = !standard_misc;
+  request.format = json ? OutputFormat::kJson : OutputFormat::kFields;
+  return request;
+}
+
+void WriteFields(const ResultFields& fields, std::ostream& out) {
+  for (const ResultFieldName& field : kResultFieldNames) {
+    const std::string& text = fields.*field.text;
+    if (!field.multi_line) {
+      out << field.name << ':' << (text.empty() ? "" : " ") << text << '\n';
+      continue;
+    }
+    out << field.name << ":\n";
+    std::string_view rest = text;
+    while (!rest.empty()) {
+      const std::size_t end = rest.find("\r\n");
+      out << "  " << rest.substr(0, end) << '\n';
+      rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 2);
+    }
+  }
+}
+
+void WriteJson(const ResultFields& fields, std::ostream& out) {
+  nlohmann::ordered_json object = nlohmann::ordered_json::object();
+  for (const ResultFieldName& field : kResultFieldNames) object[field.name] = fields.*field.text;
+  out << object.dump(2) << '\n';
+}
+
+int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  const ParseResult parsed = ParseArguments(arguments);
+  if (const auto* help = std::get_if<HelpRequest>(&parsed)) {
+    out << help->text;
+    return 0;
+  }
+  if (const auto* error = std::get_if<UsageError>(&parsed)) {
+    err << kProgram << ": " << error->message << '\n';
+    return 2;
+  }
+  Request request = std::get<Request>(parsed);
+  RandomDice dice = request.seed ? RandomDice(*request.seed) : RandomDice();
+  RollTreasure(request.form, dice);
+  if (request.format == OutputFormat::kJson) {
+    WriteJson(request.form.results, out);
+  } else {
+    WriteFields(request.form.results, out);
+  }
+  return 0;
+}
+
+}  // namespace hoard::cli

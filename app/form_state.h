@@ -1,0 +1,76 @@
+#ifndef HOARD_APP_FORM_STATE_H_
+#define HOARD_APP_FORM_STATE_H_
+
+#include <array>
+#include <string>
+
+namespace hoard {
+
+inline constexpr int kTreasureTypeCount = 22;
+inline constexpr int kMaxQuantity = 32767;
+
+// The texts of the window's result fields. Single-line fields start at "0" and the lists
+// empty, as the window shows them when the program starts.
+struct ResultFields {
+  std::string cp_print = "0";
+  std::string sp_print = "0";
+  std::string ep_print = "0";
+  std::string gp_print = "0";
+  std::string pp_print = "0";
+  std::string total_coins = "0";
+  std::string total_coin_value = "0";
+  std::string gem_print;
+  std::string gem_no = "0";
+  std::string gem_value = "0";
+  std::string jewelry_print;
+  std::string jewelry_no = "0";
+  std::string jewelry_value = "0";
+  std::string special_print;
+  std::string special_no = "0";
+  std::string special_value = "0";
+  std::string total_value = "0";
+  std::string magic_item;
+};
+
+// A result field by the name its control carries in the window.
+struct ResultFieldName {
+  const char* name;
+  std::string ResultFields::*text;
+  bool multi_line;
+};
+
+// Every result field, in the order the window shows them.
+inline constexpr std::array<ResultFieldName, 18> kResultFieldNames{{
+    {"cpPrint", &ResultFields::cp_print, false},
+    {"spPrint", &ResultFields::sp_print, false},
+    {"epPrint", &ResultFields::ep_print, false},
+    {"gpPrint", &ResultFields::gp_print, false},
+    {"ppPrint", &ResultFields::pp_print, false},
+    {"TotalCoins", &ResultFields::total_coins, false},
+    {"TotalCoinValue", &ResultFields::total_coin_value, false},
+    {"gemPrint", &ResultFields::gem_print, true},
+    {"gemNo", &ResultFields::gem_no, false},
+    {"gemValue", &ResultFields::gem_value, false},
+    {"jewelryPrint", &ResultFields::jewelry_print, true},
+    {"jewelryNo", &ResultFields::jewelry_no, false},
+    {"jewelryValue", &ResultFields::jewelry_value, false},
+    {"TotalValue", &ResultFields::total_value, false},
+    {"specialPrint", &ResultFields::special_print, true},
+    {"specialNo", &ResultFields::special_no, false},
+    {"specialValue", &ResultFields::special_value, false},
+    {"magicItem", &ResultFields::magic_item, true},
+}};
+
+// What a press of "Roll Treasure" reads and writes: the window's state, without the window.
+struct FormState {
+  // Hoards to roll per treasure type, A (index 0) to V (index 21), each 0 to kMaxQuantity.
+  std::array<int, kTreasureTypeCount> quantities{};
+  std::string title;
+  bool spell_list = true;  // "Use expanded spell list"
+  bool ac4_book = true;    // "Use AC4 - The Book of Marvelous Magic"
+  ResultFields results;
+};
+
+}  // namespace hoard
+
+#endif  // HOARD_APP_FORM_STATE_H_

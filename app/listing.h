@@ -1,0 +1,34 @@
+#ifndef HOARD_APP_LISTING_H_
+#define HOARD_APP_LISTING_H_
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/form_state.h"
+#include "app/press.h"
+
+namespace hoard {
+
+// The line break inside a multi-line result field.
+inline constexpr char kLineBreak[] = "\r\n";
+
+// Merges equal texts (same characters, same case) into the first of them, which becomes the
+// count, "x " and the text ("3x Potion of Healing"); the later ones become empty. Every text
+// that then begins with a blank loses that one blank.
+void MergeEqualItems(std::vector<std::string>& items);
+
+// The gold-piece value of coin totals: cp / 100 + sp / 10 + ep / 2 + gp + pp × 5, in single
+// precision like the totals themselves.
+float CoinValue(const RollTotals& totals);
+
+// The grand total: the coin value as its field shows it plus whole gold pieces, written in
+// full with a fraction only where the coin value has one.
+std::string TotalValueText(float coin_value, std::int64_t valuables);
+
+// Writes every result field from the press's totals and lists.
+void WriteResultFields(PressResult result, ResultFields& fields);
+
+}  // namespace hoard
+
+#endif  // HOARD_APP_LISTING_H_

@@ -1,0 +1,56 @@
+#ifndef HOARD_APP_PRESS_H_
+#define HOARD_APP_PRESS_H_
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/allocation.h"
+#include "app/form_state.h"
+#include "dice/dice.h"
+
+namespace hoard {
+
+// The running totals of one press. A total that nothing was ever added to has no value: it
+// counts as 0 and is written as empty text.
+struct RollTotals {
+  std::array<std::optional<float>, 5> coins;  // cp, sp, ep, gp, pp
+  std::optional<float> gems;
+  std::optional<float> jewelry;
+  std::optional<float> specials;
+  std::array<int, kMagicCategoryCount> magic_items{};  // items per category
+};
+
+// The described valuables of one kind. Values are whole gold pieces; 64 bits, since the
+// totals of a large press overflow 32.
+struct ValuableList {
+  std::vector<std::string> names;
+  std::vector<std::int64_t> values;
+  std::vector<std::int64_t> encumbrances;  // in cn; special treasures only
+  std::optional<std::int64_t> total_value;
+};
+
+// Everything one press produces before it is written into the result fields.
+struct PressResult {
+  RollTotals totals;
+  ValuableList specials;
+  ValuableList gems;
+  ValuableList jewelry;
+  std::array<std::vector<std::string>, kMagicCategoryCount> magic_items;
+};
+
+// Rolls quantities[t] hoards of every treasure type t, A to V, and adds up their yields.
+RollTotals RollHoards(Dice& dice, const std::array<int, kTreasureTypeCount>& quantities);
+
+// Describes the valuables and magic items the totals call for, each kind by its generator.
+PressResult DescribeTreasure(Dice& dice, const FormState& form, const RollTotals& totals);
+
+// One press of "Roll Treasure": reseeds the dice, rolls every hoard the form asks for and
+// writes every result field of the form.
+void RollTreasure(FormState& form, Dice& dice);
+
+}  // namespace hoard
+
+#endif  // HOARD_APP_PRESS_H_

@@ -1,0 +1,51 @@
+#include "app/listing.h"
+#include "app/press.h"
+#include "app/treasure_types.h"
+
+namespace hoard {
+namespace {
+
+float RollAmount(Dice& dice, const TreasureEntry& entry) {
+  if (!entry.present) return 0.0f;
+  if (entry.tested && !dice.Chance(entry.chance)) return 0.0f;
+  if (entry.fixed) return static_cast<float>(entry.lowest);
+  const int roll = dice.Uniform(entry.highest - entry.lowest + 1, entry.lowest);
+  return static_cast<float>(roll * entry.factor);
+}
+
+void Add(std::optional<float>& total, float amount) { total = total.value_or(0.0f) + amount; }
+
+void RollHoard(Dice& dice, const TreasureTypeRow& row, RollTotals& totals) {
+  std::array<float, kTreasureColumnCount> amounts{};
+  for (int column = 0; column < kTreasureColumnCount; ++column) {
+    amounts[column] = RollAmount(dice, row.entries[column]);
+  }
+  for (int coin = 0; coin < 5; ++coin) Add(totals.coins[coin], amounts[coin]);
+  Add(totals.gems, amounts[static_cast<int>(TreasureColumn::kGems)]);
+  Add(totals.jewelry, amounts[static_cast<int>(TreasureColumn::kJewelry)]);
+  Add(totals.specials, amounts[static_cast<int>(TreasureColumn::kSpecials)]);
+  const int magic_items = static_cast<int>(amounts[static_cast<int>(TreasureColumn::kMagicItems)]);
+  for (int item = 1; item <= magic_items; ++item) {
+    ++totals.magic_items[static_cast<int>(AllocateMagicItem(dice, row.rule, item))];
+  }
+}
+
+}  // namespace
+
+RollTotals RollHoards(Dice& dice, const std::array<int, kTreasureTypeCount>& quantities) {
+  RollTotals totals;
+  for (int type = 0; type < kTreasureTypeCount; ++type) {
+    const TreasureTypeRow& row = kTreasureTypeTable[type];
+    for (int hoard = 0; hoard < quantities[type]; ++hoard) RollHoard(dice, row, totals);
+  }
+  return totals;
+}
+
+void RollTreasure(FormState& form, Dice& dice) {
+  dice.Reseed();
+  for (const ResultFieldName& field : kResultFieldNames) (form.results.*field.text).clear();
+  const RollTotals totals = RollHoards(dice, form.quantities);
+  WriteResultFields(DescribeTreasure(dice, form, totals), form.results);
+}
+
+}  // namespace hoard

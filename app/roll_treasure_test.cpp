@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "app/press.h"
+#include "dice/scripted_dice.h"
+
+namespace hoard {
+namespace {
+
+using testing::Between;
+using testing::D;
+
+FormState Press(char type, int quantity) {
+  FormState form;
+  form.quantities[type - 'A'] = quantity;
+  return form;
+}
+
+TEST(RollTreasure, AnEmptyPressRollsNothingAndWritesEmptyTotals) {
+  FormState form;
+  form.results.magic_item = "left from the last press";
+  form.results.gem_print = "Topaz = 500 gold pieces";
+  testing::ScriptedDice dice{};
+  RollTreasure(form, dice);
+  EXPECT_EQ(dice.reseeds(), 1);
+  const ResultFields& f = form.results;
+  for (const std::string* empty :
+       {&f.cp_print, &f.sp_print, &f.ep_print, &f.gp_print, &f.pp_print, &f.gem_print, &f.gem_no,
+        &f.gem_value, &f.jewelry_print, &f.jewelry_no, &f.jewelry_value, &f.special_print,
+        &f.special_no, &f.special_value, &f.magic_item}) {
+    EXPECT_EQ(*empty, "");
+  }
+  EXPECT_EQ(f.total_coins, "0");
+  EXPECT_EQ(f.total_coin_value, "0");
+  EXPECT_EQ(f.total_value, "0");
+}
+
+TEST(RollTreasure, SevenCopperPiecesAreWorthSevenHundredthsOfAGoldPiece) {
+  FormState form = Press('P', 1);
+  testing::ScriptedDice dice{Between(3, 24, 7)};
+  RollTreasure(form, dice);
+  EXPECT_EQ(form.results.cp_print, "7");
+  EXPECT_EQ(form.results.sp_print, "0");
+  EXPECT_EQ(form.results.total_coins, "7");
+  EXPECT_EQ(form.results.total_coin_value, "0.07");
+  EXPECT_EQ(form.results.total_value, "0.07");
+}
+
+TEST(RollTreasure, AHoardWithoutValuablesCountsZeroButRunsNoGenerator) {
+  // One J finds neither copper nor silver.
+  FormState form = Press('J', 1);
+  testing::ScriptedDice dice{D(100, 26), D(100, 11)};
+  RollTreasure(form, dice);
+  const ResultFields& f = form.results;
+  for (const std::string& coin : {f.cp_print, f.sp_print, f.ep_print, f.gp_print, f.pp_print}) {
+    EXPECT_EQ(coin, "0");
+  }
+  EXPECT_EQ(f.gem_no, "0");
+  EXPECT_EQ(f.gem_value, "");
+  EXPECT_EQ(f.gem_print, "");
+  EXPECT_EQ(f.total_value, "0");
+}
+
+TEST(RollTreasure, CoinValueAddsEveryKindAtItsWorth) {
+  // K: 2000 silver and 1000 electrum.
+  FormState form = Press('K', 1);
+  testing::ScriptedDice dice{D(100, 30), D(6, 2), D(100, 10), D(2, 1)};
+  RollTreasure(form, dice);
+  EXPECT_EQ(form.results.sp_print, "2000");
+  EXPECT_EQ(form.results.ep_print, "1000");
+  EXPECT_EQ(form.results.total_coins, "3000");
+  EXPECT_EQ(form.results.total_coin_value, "700");
+}
+
+TEST(RollTreasure, SameSeedGivesTheSameFields) {
+  FormState first = Press('H', 50);
+  FormState second = Press('H', 50);
+  RandomDice first_dice(99);
+  RandomDice second_dice(99);
+  RollTreasure(first, first_dice);
+  RollTreasure(second, second_dice);
+  for (const ResultFieldName& field : kResultFieldNames) {
+    EXPECT_EQ(first.results.*field.text, second.results.*field.text) << field.name;
+  }
+}
+
+TEST(RollTreasure, TotalsPastSingleExactnessAreWrittenInExponentForm) {
+  FormState form = Press('H', kMaxQuantity);
+  RandomDice dice(3);
+  RollTreasure(form, dice);
+  EXPECT_NE(form.results.gp_print.find("E+"), std::string::npos) << form.results.gp_print;
+  EXPECT_NE(form.results.total_value.front(), '-');
+}
+
+}  // namespace
+}  // namespace hoard

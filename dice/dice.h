@@ -1,0 +1,72 @@
+#ifndef HOARD_DICE_DICE_H_
+#define HOARD_DICE_DICE_H_
+
+#include <cstdint>
+#include <pcg_random.hpp>
+
+namespace hoard {
+
+// The random source every roll of the program comes from. Generators take a Dice& and never
+// keep random state of their own, so tests can script the exact rolls a case consumes.
+class Dice {
+ public:
+  virtual ~Dice() = default;
+
+  // Returns a whole number from lowest to lowest + count - 1, each equally likely.
+  // REQUIRES: count >= 1
+  virtual int Uniform(int count, int lowest) = 0;
+
+  // Mixes fresh entropy into the current state; the state is never replaced, so draws after
+  // two reseeds within one clock tick do not repeat each other.
+  virtual void Reseed() = 0;
+
+  // A number from 1 to 100.
+  int D100() { return Uniform(100, 1); }
+
+  // Succeeds when a fresh D100 roll is at most percent: 0 never succeeds, 100 always does.
+  bool Chance(int percent) { return D100() <= percent; }
+};
+
+// The number of bits of every fraction the random source yields.
+inline constexpr int kFractionBits = 24;
+
+// The roll that fraction / 2^24 gives for Uniform(count, lowest): the largest whole number not
+// above fraction / 2^24 * count + lowest. Exact for every count up to 2^31 - 1.
+// REQUIRES: fraction < 2^24, count >= 1
+constexpr int UniformFromFraction(std::uint32_t fraction, int count, int lowest) {
+  return lowest + static_cast<int>(
+                      (static_cast<std::uint64_t>(fraction) * static_cast<std::uint64_t>(count)) >>
+                      kFractionBits);
+}
+
+// The program's random source: pcg32 behind 24-bit fractions.
+class RandomDice final : public Dice {
+ public:
+  // A reading of the clock that Reseed mixes into the state.
+  using Clock = std::uint64_t (*)();
+
+  // Seeded from the system's entropy; every Reseed mixes in a reading of the steady clock.
+  RandomDice();
+
+  // Reproducible: the same seed gives the same draws, and Reseed mixes in a counter instead of
+  // the clock, so whole runs repeat exactly.
+  explicit RandomDice(std::uint64_t seed);
+
+  // Seeded with seed; every Reseed mixes in what clock returns.
+  RandomDice(std::uint64_t seed, Clock clock);
+
+  int Uniform(int count, int lowest) override;
+  void Reseed() override;
+
+  // The next fraction of the sequence, scaled by 2^24: a number from 0 to 2^24 - 1.
+  std::uint32_t NextFraction();
+
+ private:
+  pcg32 engine_;
+  Clock clock_;  // null in reproducible mode
+  std::uint64_t reseed_count_ = 0;
+};
+
+}  // namespace hoard
+
+#endif  // HOARD_DICE_DICE_H_

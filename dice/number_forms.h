@@ -1,0 +1,46 @@
+#ifndef HOARD_DICE_NUMBER_FORMS_H_
+#define HOARD_DICE_NUMBER_FORMS_H_
+
+#include <charconv>
+#include <concepts>
+#include <optional>
+#include <string>
+
+namespace hoard {
+
+// The two ways numbers are written into texts. The plain form has no leading blank; the
+// signed form puts one blank before a number that is not negative (" 17", "-3"), and that
+// blank is part of the text it joins.
+
+// A single-precision total: at most 7 significant digits, no trailing zeros, a decimal point
+// only for a fraction; past 7 integer digits the exponent form "1.234568E+07", "1E+07".
+std::string PlainForm(float value);
+
+// A whole number, written in full.
+template <std::integral Whole>
+std::string PlainForm(Whole value) {
+  return std::to_string(value);
+}
+
+// A total that never received a value is written as empty text.
+template <typename Number>
+std::string PlainForm(const std::optional<Number>& total) {
+  return total.has_value() ? PlainForm(*total) : std::string();
+}
+
+template <typename Number>
+std::string SignedForm(Number value) {
+  return value < 0 ? PlainForm(value) : " " + PlainForm(value);
+}
+
+// Appends the plain form of a whole number to out, without a temporary string.
+template <std::integral Whole>
+void AppendPlainForm(std::string& out, Whole value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
+}
+
+}  // namespace hoard
+
+#endif  // HOARD_DICE_NUMBER_FORMS_H_

@@ -1,0 +1,61 @@
+#include "dice/number_forms.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace hoard {
+namespace {
+
+struct SingleCase {
+  float value;
+  const char* plain;
+};
+
+class SinglePrecisionFormTest : public ::testing::TestWithParam<SingleCase> {};
+
+TEST_P(SinglePrecisionFormTest, WritesShortestSevenDigitForm) {
+  EXPECT_EQ(PlainForm(GetParam().value), GetParam().plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Totals, SinglePrecisionFormTest,
+    ::testing::Values(SingleCase{0.0f, "0"}, SingleCase{7.0f, "7"}, SingleCase{7.0f / 100, "0.07"},
+                      SingleCase{0.5f, "0.5"}, SingleCase{1234.5f, "1234.5"},
+                      SingleCase{123456.7f, "123456.7"}, SingleCase{9999999.0f, "9999999"},
+                      SingleCase{10000000.0f, "1E+07"}, SingleCase{12345678.0f, "1.234568E+07"},
+                      SingleCase{16777216.0f + 2.0f, "1.677722E+07"},
+                      SingleCase{3.0f / 10 + 7.0f / 100, "0.37"},
+                      SingleCase{100000.0f * 32767, "3.2767E+09"}));
+
+TEST(PlainForm, WritesWholeValuesInFull) {
+  EXPECT_EQ(PlainForm(0), "0");
+  EXPECT_EQ(PlainForm(std::int64_t{6400000}), "6400000");
+  EXPECT_EQ(PlainForm(std::int64_t{123456789012}), "123456789012");
+  EXPECT_EQ(PlainForm(-3), "-3");
+}
+
+TEST(PlainForm, TotalWithoutValueIsEmpty) {
+  EXPECT_EQ(PlainForm(std::optional<float>()), "");
+  EXPECT_EQ(PlainForm(std::optional<float>(0.0f)), "0");
+  EXPECT_EQ(PlainForm(std::optional<std::int64_t>()), "");
+  EXPECT_EQ(PlainForm(std::optional<std::int64_t>(12)), "12");
+}
+
+TEST(SignedForm, PutsABlankBeforeNumbersThatAreNotNegative) {
+  EXPECT_EQ(SignedForm(10), " 10");
+  EXPECT_EQ(SignedForm(0), " 0");
+  EXPECT_EQ(SignedForm(-3), "-3");
+  EXPECT_EQ(SignedForm(std::int64_t{2000}), " 2000");
+  EXPECT_EQ(SignedForm(0.07f), " 0.07");
+}
+
+TEST(AppendPlainForm, AppendsDigits) {
+  std::string text = "x";
+  AppendPlainForm(text, std::int64_t{-42});
+  AppendPlainForm(text, 7);
+  EXPECT_EQ(text, "x-427");
+}
+
+}  // namespace
+}  // namespace hoard

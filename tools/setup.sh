@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs every Debian package Hoard needs to build, test and run. Safe to run again: when
+# everything is already there it installs nothing and does not touch the package lists.
+set -euo pipefail
+
+packages=(
+  # build
+  g++ cmake ninja-build pkg-config
+  # core and command line
+  libpcg-cpp-dev libcli11-dev nlohmann-json3-dev
+  # window and printing
+  qt6-base-dev libqscintilla2-qt6-dev libgl-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  poppler-utils cups cups-bsd cups-client printer-driver-cups-pdf xvfb xauth
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo_cmd=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+"${sudo_cmd[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian 12 machine, builds Hoard and runs every test.
+# With SANITIZE=1 it builds and tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/setup.sh
+
+if [ "${SANITIZE:-0}" = 1 ]; then preset=asan; else preset=release; fi
+# CI also turns every compiler warning into an error.
+if [ -n "${CI:-}" ]; then preset="ci-$preset"; fi
+
+cmake --preset "$preset"
+cmake --build --preset "$preset" --parallel "$(nproc)"
+ctest --preset "$preset" --parallel "$(nproc)"
