@@ -1,6 +1,9 @@
 #include <span>
 
 #include "app/press.h"
+#include "valuables/gems.h"
+#include "valuables/jewelry.h"
+#include "valuables/special_treasures.h"
 
 namespace hoard {
 namespace {
@@ -21,11 +24,33 @@ constexpr std::array<MagicGenerator, kMagicCategoryCount> kMagicGenerators{{
     nullptr,  // other weapons
 }};
 
+int CountOf(const std::optional<float>& total) { return static_cast<int>(total.value_or(0.0f)); }
+
+// Fresh lists of count entries; the value of a list starts without value.
+void Prepare(ValuableList& list, int count, bool with_encumbrance) {
+  list.names.resize(static_cast<std::size_t>(count));
+  list.values.resize(static_cast<std::size_t>(count));
+  if (with_encumbrance) list.encumbrances.resize(static_cast<std::size_t>(count));
+}
+
 }  // namespace
 
 PressResult DescribeTreasure(Dice& dice, const FormState& form, const RollTotals& totals) {
   PressResult result;
   result.totals = totals;
+  if (const int count = CountOf(totals.specials); count > 0) {
+    Prepare(result.specials, count, true);
+    RollSpecialTreasures(dice, result.specials.names, result.specials.values,
+                         result.specials.encumbrances, result.specials.total_value);
+  }
+  if (const int count = CountOf(totals.gems); count > 0) {
+    Prepare(result.gems, count, false);
+    RollGems(dice, result.gems.names, result.gems.values, result.gems.total_value);
+  }
+  if (const int count = CountOf(totals.jewelry); count > 0) {
+    Prepare(result.jewelry, count, false);
+    RollJewelry(dice, result.jewelry.names, result.jewelry.values, result.jewelry.total_value);
+  }
   for (int category = 0; category < kMagicCategoryCount; ++category) {
     const int count = totals.magic_items[category];
     if (count == 0) continue;

@@ -71,6 +71,26 @@ TEST(RollTreasure, CoinValueAddsEveryKindAtItsWorth) {
   EXPECT_EQ(form.results.total_coin_value, "700");
 }
 
+TEST(RollTreasure, DescribesSpecialTreasuresThenGemsThenJewelry) {
+  // One V with one gem, one piece of jewelry and one special treasure, and no coins or magic.
+  FormState form = Press('V', 1);
+  testing::ScriptedDice dice{
+      D(100, 11), D(100, 6), D(100, 11), D(100, 6),  D(100, 10), D(2, 1),  D(100, 10),
+      D(4, 1),    D(100, 5), D(100, 6),  D(100, 95), D(100, 35), D(10, 7),  // a statuette
+      D(100, 46), D(3, 3),   D(20, 11),                                     // a topaz
+      D(100, 25), D(10, 10), D(9, 5),                                       // a pin
+  };
+  RollTreasure(form, dice);
+  EXPECT_EQ(form.results.special_print, "Statuette = 700 gold pieces, encumbrance 35 cn");
+  EXPECT_EQ(form.results.special_no, "1");
+  EXPECT_EQ(form.results.special_value, "700");
+  EXPECT_EQ(form.results.gem_print, "Topaz = 500 gold pieces");
+  EXPECT_EQ(form.results.gem_value, "500");
+  EXPECT_EQ(form.results.jewelry_print, "Pin = 3000 gold pieces");
+  EXPECT_EQ(form.results.jewelry_value, "3000");
+  EXPECT_EQ(form.results.total_value, "4200");
+}
+
 TEST(RollTreasure, SameSeedGivesTheSameFields) {
   FormState first = Press('H', 50);
   FormState second = Press('H', 50);

@@ -1,0 +1,97 @@
+#include "valuables/jewelry.h"
+
+#include <array>
+#include <string_view>
+
+#include "dice/range_table.h"
+
+namespace hoard {
+namespace {
+
+struct ValueBand {
+  int high;
+  std::int64_t value;
+};
+
+constexpr std::array<ValueBand, 17> kValueBands{{
+    {1, 100},
+    {3, 500},
+    {6, 1000},
+    {10, 1500},
+    {16, 2000},
+    {24, 2500},
+    {34, 3000},
+    {45, 4000},
+    {58, 5000},
+    {69, 7500},
+    {78, 10000},
+    {85, 15000},
+    {90, 20000},
+    {94, 25000},
+    {97, 30000},
+    {99, 40000},
+    {100, 50000},
+}};
+static_assert(CoversDie(kValueBands, 100));
+
+constexpr std::array<std::string_view, 10> kCheapKinds = {
+    "Anklet", "Beads", "Bracelet", "Brooch", "Buckle", "Cameo", "Chain", "Clasp", "Locket", "Pin"};
+constexpr std::array<std::string_view, 10> kMiddleKinds = {
+    "Armband", "Belt", "Collar",   "Earring", "Four-leaf clover",
+    "Heart",   "Leaf", "Necklace", "Pendant", "Rabbit's foot"};
+constexpr std::array<std::string_view, 10> kPreciousKinds = {
+    "Amulet", "Crown",  "Diadem",  "Medallion", "Orb",
+    "Ring",   "Scarab", "Scepter", "Talisman",  "Tiara"};
+
+// The kinds a band value chooses from.
+const std::array<std::string_view, 10>& KindsFor(std::int64_t band_value) {
+  if (band_value < 4000) return kCheapKinds;
+  if (band_value < 15000) return kMiddleKinds;
+  return kPreciousKinds;
+}
+
+// The factor of a worn or a fine piece, in hundredths, by the second condition roll of 1 to 6.
+struct ConditionFactor {
+  int high;
+  std::int64_t worn_percent;
+  std::int64_t fine_percent;
+};
+
+constexpr std::array<ConditionFactor, 3> kConditionFactors{{
+    {2, 85, 115},
+    {4, 90, 110},
+    {6, 95, 105},
+}};
+static_assert(CoversDie(kConditionFactors, 6));
+
+// The condition roll of 1 to 9: worn up to this roll, ordinary up to the next, fine above.
+constexpr int kHighestWorn = 3;
+constexpr int kHighestOrdinary = 6;
+
+// Every band value is a multiple of 100, so percentages give whole gold pieces; computing in
+// hundredths keeps 2500 × 0.85 at exactly 2125.
+std::int64_t ApplyPercent(std::int64_t value, std::int64_t percent) {
+  return (value * percent + 50) / 100;
+}
+
+}  // namespace
+
+void RollJewelry(Dice& dice, std::span<std::string> names, std::span<std::int64_t> values,
+                 std::optional<std::int64_t>& total_value) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    std::int64_t value = RollOn(dice, kValueBands).value;
+    const auto& kinds = KindsFor(value);
+    const int kind_roll = dice.Uniform(static_cast<int>(kinds.size()), 1);
+    const int condition = dice.Uniform(9, 1);
+    if (condition <= kHighestWorn || condition > kHighestOrdinary) {
+      const ConditionFactor& factor = RollOn(dice, kConditionFactors);
+      value = ApplyPercent(value,
+                           condition <= kHighestWorn ? factor.worn_percent : factor.fine_percent);
+    }
+    total_value = total_value.value_or(0) + value;
+    names[i] = kinds[kind_roll - 1];
+    values[i] = value;
+  }
+}
+
+}  // namespace hoard
