@@ -1,0 +1,162 @@
+#include "items/potions.h"
+
+#include <array>
+#include <string_view>
+
+#include "dice/range_table.h"
+#include "items/item_row.h"
+
+namespace hoard {
+namespace {
+
+constexpr std::string_view kLeadIn = "Potion of ";
+constexpr std::string_view kDelusionMark = ", Delusion";
+
+constexpr std::array<TextRow, 4> kAntidoteStrengths{{
+    {4, "3 HD"},
+    {7, "7 HD"},
+    {9, "15 HD"},
+    {10, "all poisons"},
+}};
+static_assert(CoversDie(kAntidoteStrengths, 10));
+
+constexpr std::array<TextRow, 5> kDefenseBonuses{{
+    {3, "+1"},
+    {5, "+2"},
+    {7, "+3"},
+    {9, "+4"},
+    {10, "+5"},
+}};
+static_assert(CoversDie(kDefenseBonuses, 10));
+
+constexpr std::array<TextRow, 6> kDragonColours{{
+    {5, "White"},
+    {10, "Black"},
+    {14, "Green"},
+    {17, "Blue"},
+    {19, "Red"},
+    {20, "Gold"},
+}};
+static_assert(CoversDie(kDragonColours, 20));
+
+constexpr std::array<TextRow, 4> kElements{{
+    {1, "Air"},
+    {2, "Earth"},
+    {3, "Fire"},
+    {4, "Water"},
+}};
+static_assert(CoversDie(kElements, 4));
+
+constexpr std::array<TextRow, 8> kGiantKinds{{
+    {5, "Hill"},
+    {10, "Stone"},
+    {14, "Frost"},
+    {16, "Fire"},
+    {17, "Mountain"},
+    {18, "Sea"},
+    {19, "Cloud"},
+    {20, "Storm"},
+}};
+static_assert(CoversDie(kGiantKinds, 20));
+
+// Where the piece a sub-table rolls stands: before the name or after it.
+enum class Place { kPrefix, kSuffix };
+
+struct Affix {
+  std::span<const TextRow> rows;
+  Place place;
+};
+
+constexpr Affix kAntidote{kAntidoteStrengths, Place::kSuffix};
+constexpr Affix kDefense{kDefenseBonuses, Place::kSuffix};
+constexpr Affix kDragon{kDragonColours, Place::kPrefix};
+constexpr Affix kElement{kElements, Place::kPrefix};
+constexpr Affix kGiant{kGiantKinds, Place::kPrefix};
+
+struct PotionRow {
+  int high;
+  std::string_view name;         // carries the blanks that join it to its prefix or suffix
+  const Affix* affix = nullptr;  // null when the potion rolls no sub-table
+  bool delusion = false;         // marks the potion and rolls again
+};
+
+constexpr std::array<PotionRow, 46> kPotions{{
+    {2, "Agility"},
+    {3, "Animal Control"},
+    {6, "Antidote, ", &kAntidote},
+    {8, "Blending"},
+    {10, "Bug Repelling"},
+    {12, "Clairaudiance"},
+    {14, "Clairvoyance"},
+    {16, "Climbing"},
+    {18, "Defense ", &kDefense},
+    {22, {}, nullptr, true},
+    {24, "Diminution"},
+    {25, " Dragon Control", &kDragon},
+    {27, "Dreamspeach"},
+    {28, "Elasticity"},
+    {30, " Elemental Form", &kElement},
+    {32, "ESP"},
+    {33, "Ethereality"},
+    {36, "Fire Resistance"},
+    {39, "Flying"},
+    {41, "Fortitude"},
+    {42, "Freedom"},
+    {45, "Gaseous Form"},
+    {46, " Giant Control", &kGiant},
+    {49, "Giant Strength"},
+    {51, "Growth"},
+    {57, "Healing"},
+    {60, "Heroism"},
+    {61, "Human Control"},
+    {64, "Invisibility"},
+    {66, "Invulnerability"},
+    {68, "Levitation"},
+    {70, "Longevity"},
+    {71, "Luck"},
+    {72, "Merging"},
+    {74, "Plant Control"},
+    {77, "Poison"},
+    {80, "Polymorph Self"},
+    {82, "Sight"},
+    {84, "Speech"},
+    {88, "Speed"},
+    {90, "Strength"},
+    {93, "Super Healing"},
+    {96, "Swimming"},
+    {97, "Treasure Finding"},
+    {98, "Undead Control"},
+    {100, "Water Breathing"},
+}};
+static_assert(CoversDie(kPotions, 100));
+
+std::string RollPotion(Dice& dice) {
+  std::string_view mark;
+  const PotionRow* potion = &RollOn(dice, kPotions);
+  while (potion->delusion) {
+    mark = kDelusionMark;
+    potion = &RollOn(dice, kPotions);
+  }
+  std::string_view prefix;
+  std::string_view suffix;
+  if (potion->affix != nullptr) {
+    const std::string_view piece = RollOn(dice, potion->affix->rows).text;
+    (potion->affix->place == Place::kPrefix ? prefix : suffix) = piece;
+  }
+  std::string text;
+  text.reserve(kLeadIn.size() + prefix.size() + potion->name.size() + suffix.size() + mark.size());
+  text += kLeadIn;
+  text += prefix;
+  text += potion->name;
+  text += suffix;
+  text += mark;
+  return text;
+}
+
+}  // namespace
+
+void RollPotions(Dice& dice, std::span<std::string> items) {
+  for (std::string& item : items) item = RollPotion(dice);
+}
+
+}  // namespace hoard

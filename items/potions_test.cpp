@@ -1,0 +1,193 @@
+#include "items/potions.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "dice/scripted_dice.h"
+
+namespace hoard {
+namespace {
+
+using testing::D;
+using testing::ScriptedRoll;
+
+std::string OnePotion(std::vector<ScriptedRoll> rolls) {
+  testing::ScriptedDice dice(std::move(rolls));
+  std::string item;
+  RollPotions(dice, {&item, 1});
+  return item;
+}
+
+struct PlainRow {
+  int low;
+  int high;
+  const char* text;
+};
+
+TEST(RollPotions, EveryPlainRowAtBothEndsOfItsRange) {
+  const PlainRow rows[] = {
+      {1, 2, "Potion of Agility"},
+      {3, 3, "Potion of Animal Control"},
+      {7, 8, "Potion of Blending"},
+      {9, 10, "Potion of Bug Repelling"},
+      {11, 12, "Potion of Clairaudiance"},
+      {13, 14, "Potion of Clairvoyance"},
+      {15, 16, "Potion of Climbing"},
+      {23, 24, "Potion of Diminution"},
+      {26, 27, "Potion of Dreamspeach"},
+      {28, 28, "Potion of Elasticity"},
+      {31, 32, "Potion of ESP"},
+      {33, 33, "Potion of Ethereality"},
+      {34, 36, "Potion of Fire Resistance"},
+      {37, 39, "Potion of Flying"},
+      {40, 41, "Potion of Fortitude"},
+      {42, 42, "Potion of Freedom"},
+      {43, 45, "Potion of Gaseous Form"},
+      {47, 49, "Potion of Giant Strength"},
+      {50, 51, "Potion of Growth"},
+      {52, 57, "Potion of Healing"},
+      {58, 60, "Potion of Heroism"},
+      {61, 61, "Potion of Human Control"},
+      {62, 64, "Potion of Invisibility"},
+      {65, 66, "Potion of Invulnerability"},
+      {67, 68, "Potion of Levitation"},
+      {69, 70, "Potion of Longevity"},
+      {71, 71, "Potion of Luck"},
+      {72, 72, "Potion of Merging"},
+      {73, 74, "Potion of Plant Control"},
+      {75, 77, "Potion of Poison"},
+      {78, 80, "Potion of Polymorph Self"},
+      {81, 82, "Potion of Sight"},
+      {83, 84, "Potion of Speech"},
+      {85, 88, "Potion of Speed"},
+      {89, 90, "Potion of Strength"},
+      {91, 93, "Potion of Super Healing"},
+      {94, 96, "Potion of Swimming"},
+      {97, 97, "Potion of Treasure Finding"},
+      {98, 98, "Potion of Undead Control"},
+      {99, 100, "Potion of Water Breathing"},
+  };
+  for (const PlainRow& row : rows) {
+    EXPECT_EQ(OnePotion({D(100, row.low)}), row.text) << row.low;
+    EXPECT_EQ(OnePotion({D(100, row.high)}), row.text) << row.high;
+  }
+}
+
+struct Case {
+  std::vector<ScriptedRoll> rolls;
+  const char* text;
+};
+
+TEST(RollPotions, SubTablesJoinTheirPiecesWithTheBlanksTheNamesCarry) {
+  const Case cases[] = {
+      // Antidote strength, d10, after "Antidote, ".
+      {{D(100, 4), D(10, 1)}, "Potion of Antidote, 3 HD"},
+      {{D(100, 6), D(10, 4)}, "Potion of Antidote, 3 HD"},
+      {{D(100, 5), D(10, 5)}, "Potion of Antidote, 7 HD"},
+      {{D(100, 5), D(10, 7)}, "Potion of Antidote, 7 HD"},
+      {{D(100, 5), D(10, 8)}, "Potion of Antidote, 15 HD"},
+      {{D(100, 5), D(10, 9)}, "Potion of Antidote, 15 HD"},
+      {{D(100, 5), D(10, 10)}, "Potion of Antidote, all poisons"},
+      // Defense bonus, d10, after "Defense ".
+      {{D(100, 17), D(10, 1)}, "Potion of Defense +1"},
+      {{D(100, 18), D(10, 3)}, "Potion of Defense +1"},
+      {{D(100, 17), D(10, 4)}, "Potion of Defense +2"},
+      {{D(100, 17), D(10, 5)}, "Potion of Defense +2"},
+      {{D(100, 17), D(10, 6)}, "Potion of Defense +3"},
+      {{D(100, 17), D(10, 7)}, "Potion of Defense +3"},
+      {{D(100, 17), D(10, 8)}, "Potion of Defense +4"},
+      {{D(100, 17), D(10, 9)}, "Potion of Defense +4"},
+      {{D(100, 17), D(10, 10)}, "Potion of Defense +5"},
+      // Dragon colour, d20, before " Dragon Control".
+      {{D(100, 25), D(20, 1)}, "Potion of White Dragon Control"},
+      {{D(100, 25), D(20, 5)}, "Potion of White Dragon Control"},
+      {{D(100, 25), D(20, 6)}, "Potion of Black Dragon Control"},
+      {{D(100, 25), D(20, 10)}, "Potion of Black Dragon Control"},
+      {{D(100, 25), D(20, 11)}, "Potion of Green Dragon Control"},
+      {{D(100, 25), D(20, 14)}, "Potion of Green Dragon Control"},
+      {{D(100, 25), D(20, 15)}, "Potion of Blue Dragon Control"},
+      {{D(100, 25), D(20, 17)}, "Potion of Blue Dragon Control"},
+      {{D(100, 25), D(20, 18)}, "Potion of Red Dragon Control"},
+      {{D(100, 25), D(20, 19)}, "Potion of Red Dragon Control"},
+      {{D(100, 25), D(20, 20)}, "Potion of Gold Dragon Control"},
+      // Element, d4, before " Elemental Form".
+      {{D(100, 29), D(4, 1)}, "Potion of Air Elemental Form"},
+      {{D(100, 30), D(4, 2)}, "Potion of Earth Elemental Form"},
+      {{D(100, 29), D(4, 3)}, "Potion of Fire Elemental Form"},
+      {{D(100, 29), D(4, 4)}, "Potion of Water Elemental Form"},
+      // Giant kind, d20, before " Giant Control".
+      {{D(100, 46), D(20, 1)}, "Potion of Hill Giant Control"},
+      {{D(100, 46), D(20, 5)}, "Potion of Hill Giant Control"},
+      {{D(100, 46), D(20, 6)}, "Potion of Stone Giant Control"},
+      {{D(100, 46), D(20, 10)}, "Potion of Stone Giant Control"},
+      {{D(100, 46), D(20, 11)}, "Potion of Frost Giant Control"},
+      {{D(100, 46), D(20, 14)}, "Potion of Frost Giant Control"},
+      {{D(100, 46), D(20, 15)}, "Potion of Fire Giant Control"},
+      {{D(100, 46), D(20, 16)}, "Potion of Fire Giant Control"},
+      {{D(100, 46), D(20, 17)}, "Potion of Mountain Giant Control"},
+      {{D(100, 46), D(20, 18)}, "Potion of Sea Giant Control"},
+      {{D(100, 46), D(20, 19)}, "Potion of Cloud Giant Control"},
+      {{D(100, 46), D(20, 20)}, "Potion of Storm Giant Control"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(OnePotion(c.rolls), c.text) << c.text;
+  }
+}
+
+TEST(RollPotions, DelusionRollsMarkOnceAndNameAnotherPotion) {
+  const Case cases[] = {
+      {{D(100, 19), D(100, 37)}, "Potion of Flying, Delusion"},
+      {{D(100, 22), D(100, 1)}, "Potion of Agility, Delusion"},
+      {{D(100, 20), D(100, 18), D(10, 10)}, "Potion of Defense +5, Delusion"},
+      {{D(100, 21), D(100, 6), D(10, 10)}, "Potion of Antidote, all poisons, Delusion"},
+      // Repeated delusion rolls keep rolling and still give a single mark.
+      {{D(100, 19), D(100, 22), D(100, 25), D(20, 18)}, "Potion of Red Dragon Control, Delusion"},
+      {{D(100, 20), D(100, 21), D(100, 19), D(100, 22), D(100, 100)},
+       "Potion of Water Breathing, Delusion"},
+      // The rolls just outside the delusion range are potions of their own.
+      {{D(100, 18), D(10, 1)}, "Potion of Defense +1"},
+      {{D(100, 23)}, "Potion of Diminution"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(OnePotion(c.rolls), c.text) << c.text;
+  }
+}
+
+TEST(RollPotions, FillsEveryEntryInOrderAndNothingForNoPotions) {
+  testing::ScriptedDice dice{D(100, 52), D(100, 19), D(100, 33), D(100, 29), D(4, 3)};
+  std::vector<std::string> items(3);
+  RollPotions(dice, items);
+  EXPECT_EQ(items, (std::vector<std::string>{"Potion of Healing", "Potion of Ethereality, Delusion",
+                                             "Potion of Fire Elemental Form"}));
+
+  testing::ScriptedDice no_dice{};
+  RollPotions(no_dice, {});
+}
+
+TEST(RollPotions, EveryRandomPotionIsOneOfTheForms) {
+  const std::regex form(
+      "Potion of ("
+      "Agility|Animal Control|Blending|Bug Repelling|Clairaudiance|Clairvoyance|Climbing|"
+      "Diminution|Dreamspeach|Elasticity|ESP|Ethereality|Fire Resistance|Flying|Fortitude|"
+      "Freedom|Gaseous Form|Giant Strength|Growth|Healing|Heroism|Human Control|Invisibility|"
+      "Invulnerability|Levitation|Longevity|Luck|Merging|Plant Control|Poison|Polymorph Self|"
+      "Sight|Speech|Speed|Strength|Super Healing|Swimming|Treasure Finding|Undead Control|"
+      "Water Breathing|"
+      "Antidote, (3|7|15) HD|Antidote, all poisons|Defense \\+[1-5]|"
+      "(White|Black|Green|Blue|Red|Gold) Dragon Control|"
+      "(Air|Earth|Fire|Water) Elemental Form|"
+      "(Hill|Stone|Frost|Fire|Mountain|Sea|Cloud|Storm) Giant Control"
+      ")(, Delusion)?");
+  RandomDice dice(5);
+  std::vector<std::string> items(20000);
+  RollPotions(dice, items);
+  for (const std::string& item : items) {
+    ASSERT_TRUE(std::regex_match(item, form)) << '"' << item << '"';
+  }
+}
+
+}  // namespace
+}  // namespace hoard
