@@ -1,6 +1,9 @@
 #include <span>
 
 #include "app/press.h"
+#include "items/misc_items.h"
+#include "items/potions.h"
+#include "items/wands_staves_rods.h"
 #include "valuables/gems.h"
 #include "valuables/jewelry.h"
 #include "valuables/special_treasures.h"
@@ -13,11 +16,21 @@ using MagicGenerator = void (*)(Dice& dice, const FormState& form, std::span<std
 
 // One slot per category, in category order. An empty slot leaves its items undescribed.
 constexpr std::array<MagicGenerator, kMagicCategoryCount> kMagicGenerators{{
-    nullptr,  // potions
+    // potions
+    [](Dice& dice, const FormState&, std::span<std::string> items) { RollPotions(dice, items); },
     nullptr,  // scrolls
-    nullptr,  // wands, staves and rods
+    // wands, staves and rods
+    [](Dice& dice, const FormState&, std::span<std::string> items) {
+      RollWandsStavesRods(dice, items);
+    },
     nullptr,  // rings
-    nullptr,  // miscellaneous items
+    // miscellaneous items: the standard table while "Use AC4 - The Book of Marvelous Magic" is
+    // cleared; while it is checked they belong to the marvelous catalogue alone, and stay
+    // undescribed as long as the program holds no catalogue.
+    [](Dice& dice, const FormState& form, std::span<std::string> items) {
+      if (form.ac4_book) return;
+      RollMiscItems(dice, items);
+    },
     nullptr,  // armour
     nullptr,  // missile weapons
     nullptr,  // swords
