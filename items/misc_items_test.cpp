@@ -8,29 +8,18 @@
 #include <vector>
 
 #include "dice/scripted_dice.h"
+#include "items/item_cases.h"
 
 namespace hoard {
 namespace {
 
 using testing::Between;
 using testing::D;
-using testing::ScriptedRoll;
-
-std::string OneItem(std::vector<ScriptedRoll> rolls) {
-  testing::ScriptedDice dice(std::move(rolls));
-  std::string item;
-  RollMiscItems(dice, {&item, 1});
-  return item;
-}
-
-struct Row {
-  int low;
-  int high;
-  const char* text;
-};
+using testing::RangeRow;
+using testing::RollCase;
 
 TEST(RollMiscItems, EveryNamedRowAtBothEndsOfItsRange) {
-  const Row rows[] = {
+  const RangeRow rows[] = {
       {1, 2, "Amulet of Protection from Crystal Balls and ESP"},
       {3, 4, "Bag of Devouring"},
       {5, 9, "Bag of Holding"},
@@ -77,19 +66,11 @@ TEST(RollMiscItems, EveryNamedRowAtBothEndsOfItsRange) {
       {98, 98, "Wheel of Fortune"},
       {99, 100, "Square Wheel"},
   };
-  for (const Row& row : rows) {
-    EXPECT_EQ(OneItem({D(100, row.low)}), row.text) << row.low;
-    EXPECT_EQ(OneItem({D(100, row.high)}), row.text) << row.high;
-  }
+  testing::ExpectBothEnds(RollMiscItems, rows);
 }
 
-struct Case {
-  std::vector<ScriptedRoll> rolls;
-  const char* text;
-};
-
 TEST(RollMiscItems, OintmentsScarabsAndTalismansRollTheirOwnPiece) {
-  const Case cases[] = {
+  const RollCase cases[] = {
       {{D(100, 72), D(6, 1)}, "Ointment of Blessing"},
       {{D(100, 76), D(6, 2)}, "Ointment of Healing"},
       {{D(100, 74), D(6, 3)}, "Ointment of Poison"},
@@ -111,20 +92,13 @@ TEST(RollMiscItems, OintmentsScarabsAndTalismansRollTheirOwnPiece) {
       {{D(100, 93), D(10, 9)}, "Greater Talisman of Elemental Travel"},
       {{D(100, 94), D(10, 10)}, "Greater Talisman of Elemental Travel"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(OneItem(c.rolls), c.text) << c.text;
-  }
+  testing::ExpectTexts(RollMiscItems, cases);
 }
 
 TEST(RollMiscItems, FillsEveryEntryInOrderAndNothingForNoItems) {
-  testing::ScriptedDice dice{D(100, 10), D(100, 88), Between(2, 12, 5), D(100, 72), D(6, 6)};
-  std::vector<std::string> items(3);
-  RollMiscItems(dice, items);
-  EXPECT_EQ(items, (std::vector<std::string>{"Undersea Boat", "Scarab of Protection,  5 charges",
-                                             "Ointment of Tanning"}));
-
-  testing::ScriptedDice no_dice{};
-  RollMiscItems(no_dice, {});
+  testing::ExpectEntries(
+      RollMiscItems, {D(100, 10), D(100, 88), Between(2, 12, 5), D(100, 72), D(6, 6)},
+      {"Undersea Boat", "Scarab of Protection,  5 charges", "Ointment of Tanning"});
 }
 
 TEST(RollMiscItems, EveryRandomItemIsOneOfTheForms) {

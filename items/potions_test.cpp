@@ -7,28 +7,17 @@
 #include <vector>
 
 #include "dice/scripted_dice.h"
+#include "items/item_cases.h"
 
 namespace hoard {
 namespace {
 
 using testing::D;
-using testing::ScriptedRoll;
-
-std::string OnePotion(std::vector<ScriptedRoll> rolls) {
-  testing::ScriptedDice dice(std::move(rolls));
-  std::string item;
-  RollPotions(dice, {&item, 1});
-  return item;
-}
-
-struct PlainRow {
-  int low;
-  int high;
-  const char* text;
-};
+using testing::RangeRow;
+using testing::RollCase;
 
 TEST(RollPotions, EveryPlainRowAtBothEndsOfItsRange) {
-  const PlainRow rows[] = {
+  const RangeRow rows[] = {
       {1, 2, "Potion of Agility"},
       {3, 3, "Potion of Animal Control"},
       {7, 8, "Potion of Blending"},
@@ -70,19 +59,11 @@ TEST(RollPotions, EveryPlainRowAtBothEndsOfItsRange) {
       {98, 98, "Potion of Undead Control"},
       {99, 100, "Potion of Water Breathing"},
   };
-  for (const PlainRow& row : rows) {
-    EXPECT_EQ(OnePotion({D(100, row.low)}), row.text) << row.low;
-    EXPECT_EQ(OnePotion({D(100, row.high)}), row.text) << row.high;
-  }
+  testing::ExpectBothEnds(RollPotions, rows);
 }
 
-struct Case {
-  std::vector<ScriptedRoll> rolls;
-  const char* text;
-};
-
 TEST(RollPotions, SubTablesJoinTheirPiecesWithTheBlanksTheNamesCarry) {
-  const Case cases[] = {
+  const RollCase cases[] = {
       // Antidote strength, d10, after "Antidote, ".
       {{D(100, 4), D(10, 1)}, "Potion of Antidote, 3 HD"},
       {{D(100, 6), D(10, 4)}, "Potion of Antidote, 3 HD"},
@@ -132,13 +113,11 @@ TEST(RollPotions, SubTablesJoinTheirPiecesWithTheBlanksTheNamesCarry) {
       {{D(100, 46), D(20, 19)}, "Potion of Cloud Giant Control"},
       {{D(100, 46), D(20, 20)}, "Potion of Storm Giant Control"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(OnePotion(c.rolls), c.text) << c.text;
-  }
+  testing::ExpectTexts(RollPotions, cases);
 }
 
 TEST(RollPotions, DelusionRollsMarkOnceAndNameAnotherPotion) {
-  const Case cases[] = {
+  const RollCase cases[] = {
       {{D(100, 19), D(100, 37)}, "Potion of Flying, Delusion"},
       {{D(100, 22), D(100, 1)}, "Potion of Agility, Delusion"},
       {{D(100, 20), D(100, 18), D(10, 10)}, "Potion of Defense +5, Delusion"},
@@ -151,20 +130,13 @@ TEST(RollPotions, DelusionRollsMarkOnceAndNameAnotherPotion) {
       {{D(100, 18), D(10, 1)}, "Potion of Defense +1"},
       {{D(100, 23)}, "Potion of Diminution"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(OnePotion(c.rolls), c.text) << c.text;
-  }
+  testing::ExpectTexts(RollPotions, cases);
 }
 
 TEST(RollPotions, FillsEveryEntryInOrderAndNothingForNoPotions) {
-  testing::ScriptedDice dice{D(100, 52), D(100, 19), D(100, 33), D(100, 29), D(4, 3)};
-  std::vector<std::string> items(3);
-  RollPotions(dice, items);
-  EXPECT_EQ(items, (std::vector<std::string>{"Potion of Healing", "Potion of Ethereality, Delusion",
-                                             "Potion of Fire Elemental Form"}));
-
-  testing::ScriptedDice no_dice{};
-  RollPotions(no_dice, {});
+  testing::ExpectEntries(
+      RollPotions, {D(100, 52), D(100, 19), D(100, 33), D(100, 29), D(4, 3)},
+      {"Potion of Healing", "Potion of Ethereality, Delusion", "Potion of Fire Elemental Form"});
 }
 
 TEST(RollPotions, EveryRandomPotionIsOneOfTheForms) {

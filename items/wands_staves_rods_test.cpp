@@ -7,29 +7,18 @@
 #include <vector>
 
 #include "dice/scripted_dice.h"
+#include "items/item_cases.h"
 
 namespace hoard {
 namespace {
 
 using testing::Between;
 using testing::D;
-using testing::ScriptedRoll;
-
-std::string OneItem(std::vector<ScriptedRoll> rolls) {
-  testing::ScriptedDice dice(std::move(rolls));
-  std::string item;
-  RollWandsStavesRods(dice, {&item, 1});
-  return item;
-}
-
-struct Row {
-  int low;
-  int high;
-  std::string name;
-};
+using testing::RangeRow;
+using testing::RollCase;
 
 TEST(RollWandsStavesRods, WandsAtBothEndsOfTheirRangesCarryThreeToThirtyCharges) {
-  const Row wands[] = {
+  const RangeRow wands[] = {
       {1, 5, "Wand of Cold"},
       {6, 10, "Wand of Enemy Detection"},
       {11, 14, "Wand of Fear"},
@@ -44,57 +33,41 @@ TEST(RollWandsStavesRods, WandsAtBothEndsOfTheirRangesCarryThreeToThirtyCharges)
       {53, 56, "Wand of Secret Door Detection"},
       {57, 60, "Wand of Trap Detection"},
   };
-  for (const Row& wand : wands) {
-    EXPECT_EQ(OneItem({D(100, wand.low), Between(3, 30, 17)}), wand.name + ", 17 charges");
-    EXPECT_EQ(OneItem({D(100, wand.high), Between(3, 30, 17)}), wand.name + ", 17 charges");
-  }
+  testing::ExpectBothEnds(RollWandsStavesRods, wands, {Between(3, 30, 17)}, ", 17 charges");
 }
 
 TEST(RollWandsStavesRods, StavesAtBothEndsOfTheirRangesCarryTwoToFortyCharges) {
-  const Row staves[] = {
+  const RangeRow staves[] = {
       {61, 61, "Staff of Commanding"}, {62, 63, "Staff of Dispelling"},
       {64, 66, "Staff of the Druids"}, {70, 71, "Staff of Harming"},
       {72, 78, "Staff of Healing"},    {79, 79, "Staff of Power"},
       {80, 82, "Snake Staff"},         {83, 85, "Staff of Striking"},
       {86, 87, "Staff of Withering"},  {88, 88, "Staff of Wizardry"},
   };
-  for (const Row& staff : staves) {
-    EXPECT_EQ(OneItem({D(100, staff.low), Between(2, 40, 23)}), staff.name + ", 23 charges");
-    EXPECT_EQ(OneItem({D(100, staff.high), Between(2, 40, 23)}), staff.name + ", 23 charges");
-  }
+  testing::ExpectBothEnds(RollWandsStavesRods, staves, {Between(2, 40, 23)}, ", 23 charges");
 }
 
 TEST(RollWandsStavesRods, RodsAtBothEndsOfTheirRangesCarryNoCharges) {
-  const Row rods[] = {
+  const RangeRow rods[] = {
       {89, 90, "Rod of Cancellation"}, {91, 91, "Rod of Dominion"}, {92, 92, "Rod of Health"},
       {93, 94, "Rod of Inertia"},      {95, 95, "Rod of Parrying"}, {96, 96, "Rod of Victory"},
       {97, 99, "Rod of Weaponry"},
   };
-  for (const Row& rod : rods) {
-    EXPECT_EQ(OneItem({D(100, rod.low)}), rod.name);
-    EXPECT_EQ(OneItem({D(100, rod.high)}), rod.name);
-  }
+  testing::ExpectBothEnds(RollWandsStavesRods, rods);
 }
 
-struct Case {
-  std::vector<ScriptedRoll> rolls;
-  const char* text;
-};
-
 TEST(RollWandsStavesRods, ChargesRunFromTheFewestToTheMost) {
-  const Case cases[] = {
+  const RollCase cases[] = {
       {{D(100, 11), Between(3, 30, 3)}, "Wand of Fear, 3 charges"},
       {{D(100, 1), Between(3, 30, 30)}, "Wand of Cold, 30 charges"},
       {{D(100, 61), Between(2, 40, 2)}, "Staff of Commanding, 2 charges"},
       {{D(100, 88), Between(2, 40, 40)}, "Staff of Wizardry, 40 charges"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(OneItem(c.rolls), c.text) << c.text;
-  }
+  testing::ExpectTexts(RollWandsStavesRods, cases);
 }
 
 TEST(RollWandsStavesRods, ElementalStavesAreNamedByTheirSubTableThenCharged) {
-  const Case cases[] = {
+  const RollCase cases[] = {
       {{D(100, 67), D(100, 1), Between(2, 40, 12)}, "Staff of Air, 12 charges"},
       {{D(100, 69), D(100, 21), Between(2, 40, 12)}, "Staff of Air, 12 charges"},
       {{D(100, 68), D(100, 22), Between(2, 40, 5)}, "Staff of Elemental Power, 5 charges"},
@@ -111,13 +84,11 @@ TEST(RollWandsStavesRods, ElementalStavesAreNamedByTheirSubTableThenCharged) {
       {{D(100, 68), D(100, 99), Between(2, 40, 2)}, "Staff of Elemental Power, 2 charges"},
       {{D(100, 68), D(100, 100), Between(2, 40, 2)}, "Staff of Elemental Power, 2 charges"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(OneItem(c.rolls), c.text) << c.text;
-  }
+  testing::ExpectTexts(RollWandsStavesRods, cases);
 }
 
 TEST(RollWandsStavesRods, RodsOfTheWyrmShowTheirColour) {
-  const Case cases[] = {
+  const RollCase cases[] = {
       {{D(100, 100), D(10, 1)}, "Rod of the Wyrm (Gold)"},
       {{D(100, 100), D(10, 5)}, "Rod of the Wyrm (Gold)"},
       {{D(100, 100), D(10, 6)}, "Rod of the Wyrm (Blue)"},
@@ -125,9 +96,7 @@ TEST(RollWandsStavesRods, RodsOfTheWyrmShowTheirColour) {
       {{D(100, 100), D(10, 9)}, "Rod of the Wyrm (Black)"},
       {{D(100, 100), D(10, 10)}, "Rod of the Wyrm (Black)"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(OneItem(c.rolls), c.text) << c.text;
-  }
+  testing::ExpectTexts(RollWandsStavesRods, cases);
 }
 
 TEST(RollWandsStavesRods, FillsEveryEntryInOrderAndNothingForNoItems) {

@@ -1,0 +1,43 @@
+#include "items/item_cases.h"
+
+#include <gtest/gtest.h>
+
+namespace hoard::testing {
+
+std::string RollOne(ItemGenerator generate, std::vector<ScriptedRoll> rolls) {
+  ScriptedDice dice(std::move(rolls));
+  std::string item;
+  generate(dice, {&item, 1});
+  return item;
+}
+
+void ExpectTexts(ItemGenerator generate, std::span<const RollCase> cases) {
+  for (const RollCase& c : cases) {
+    EXPECT_EQ(RollOne(generate, c.rolls), c.text) << "the case of " << c.text;
+  }
+}
+
+void ExpectBothEnds(ItemGenerator generate, std::span<const RangeRow> rows,
+                    const std::vector<ScriptedRoll>& then, const std::string& tail) {
+  for (const RangeRow& row : rows) {
+    for (const int roll : {row.low, row.high}) {
+      std::vector<ScriptedRoll> rolls{D(100, roll)};
+      rolls.insert(rolls.end(), then.begin(), then.end());
+      EXPECT_EQ(RollOne(generate, std::move(rolls)), row.text + tail) << "d100 roll " << roll;
+    }
+  }
+}
+
+void ExpectEntries(ItemGenerator generate, std::vector<ScriptedRoll> rolls,
+                   const std::vector<std::string>& texts) {
+  {
+    ScriptedDice dice(std::move(rolls));
+    std::vector<std::string> items(texts.size());
+    generate(dice, items);
+    EXPECT_EQ(items, texts);
+  }
+  ScriptedDice no_dice{};
+  generate(no_dice, {});
+}
+
+}  // namespace hoard::testing

@@ -1,0 +1,47 @@
+#ifndef HOARD_ITEMS_ITEM_CASES_H_
+#define HOARD_ITEMS_ITEM_CASES_H_
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "dice/dice.h"
+#include "dice/scripted_dice.h"
+
+namespace hoard::testing {
+
+// A magic-item generator as the roll driver calls it.
+using ItemGenerator = void (*)(Dice& dice, std::span<std::string> items);
+
+// The rolls one item consumes and the text it must receive.
+struct RollCase {
+  std::vector<ScriptedRoll> rolls;
+  std::string text;
+};
+
+// A row of a d100 item table: the rolls low to high give the text.
+struct RangeRow {
+  int low;
+  int high;
+  std::string text;
+};
+
+// Rolls a single item on exactly the scripted rolls and returns its text.
+std::string RollOne(ItemGenerator generate, std::vector<ScriptedRoll> rolls);
+
+// Expects every case's rolls to give the case's text.
+void ExpectTexts(ItemGenerator generate, std::span<const RollCase> cases);
+
+// Expects the d100 rolls at both ends of every row, each followed by the rolls in then, to give
+// the row's text followed by tail.
+void ExpectBothEnds(ItemGenerator generate, std::span<const RangeRow> rows,
+                    const std::vector<ScriptedRoll>& then = {}, const std::string& tail = "");
+
+// Expects the generator, given as many entries as texts, to fill them in order with texts on
+// exactly the scripted rolls, and to draw nothing for no entries.
+void ExpectEntries(ItemGenerator generate, std::vector<ScriptedRoll> rolls,
+                   const std::vector<std::string>& texts);
+
+}  // namespace hoard::testing
+
+#endif  // HOARD_ITEMS_ITEM_CASES_H_
