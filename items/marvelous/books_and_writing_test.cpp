@@ -12,7 +12,7 @@ using testing::D;
 constexpr const Subtable* kTable = &kBooksAndWriting;
 
 INSTANTIATE_TEST_SUITE_P(
-    BooksAndWriting, SubtableWalk,
+    BooksAndWriting, CategoryTest,
     ::testing::Values(
         SubtableCase{kTable, 1, {D(3, 1)}, "Bottomless Inkwell"},
         SubtableCase{kTable, 14, {D(3, 3)}, "Inkwell of Invisible Ink"},

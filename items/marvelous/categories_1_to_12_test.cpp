@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <string>
-#include <vector>
-
 #include "dice/scripted_dice.h"
+#include "items/marvelous/subtable_case.h"
 #include "items/marvelous/subtables.h"
 
 namespace hoard::marvelous {
@@ -12,25 +9,8 @@ namespace {
 
 using testing::Between;
 using testing::D;
-using testing::ScriptedRoll;
 
-struct Case {
-  const Subtable* subtable;
-  int item_roll;
-  std::vector<ScriptedRoll> rolls;  // the sub-rolls of the row, in order
-  std::string text;
-  friend void PrintTo(const Case& c, std::ostream* out) {
-    *out << c.subtable->title << " " << c.item_roll << " -> \"" << c.text << "\"";
-  }
-};
-
-class CategoryTest : public ::testing::TestWithParam<Case> {};
-
-TEST_P(CategoryTest, RowMakesItsSubRollsAndComposesTheText) {
-  const Case& c = GetParam();
-  testing::ScriptedDice dice(c.rolls);
-  EXPECT_EQ(c.subtable->roll(dice, c.item_roll), c.text);
-}
+using Case = SubtableCase;
 
 const Subtable* const kGames = &kGamesAndToys;
 INSTANTIATE_TEST_SUITE_P(

@@ -12,7 +12,7 @@ using testing::D;
 constexpr const Subtable* kTable = &kHouseholdGoods;
 
 INSTANTIATE_TEST_SUITE_P(
-    HouseholdGoods, SubtableWalk,
+    HouseholdGoods, CategoryTest,
     ::testing::Values(SubtableCase{kTable, 1, {}, "Broom of Animated Sweeping"},
                       SubtableCase{kTable, 6, {}, "Broom of Flying"},
                       SubtableCase{kTable, 11, {}, "Broom of Flying"},

@@ -13,7 +13,7 @@ using testing::D;
 constexpr const Subtable* kTable = &kJewelryAndCharms;
 
 INSTANTIATE_TEST_SUITE_P(
-    JewelryAndCharms, SubtableWalk,
+    JewelryAndCharms, CategoryTest,
     ::testing::Values(
         SubtableCase{kTable, 1, {}, "Amulet of Protection vs. Crystal Balls & ESP"},
         SubtableCase{kTable, 3, {}, "Amulet of Timekeeping"},

@@ -12,7 +12,7 @@ using testing::D;
 constexpr const Subtable* kTable = &kLightsAndPipes;
 
 INSTANTIATE_TEST_SUITE_P(
-    LightsAndPipes, SubtableWalk,
+    LightsAndPipes, CategoryTest,
     ::testing::Values(
         SubtableCase{kTable, 1, {}, "Candle of Protection"},
         SubtableCase{kTable, 5, {}, "Candle of Protection"},

@@ -14,7 +14,7 @@ constexpr const Subtable* kTable = &kMiscellany;
 
 // Item rolls here are the category's own roll of 1 to 89.
 INSTANTIATE_TEST_SUITE_P(
-    Miscellany, SubtableWalk,
+    Miscellany, CategoryTest,
     ::testing::Values(
         SubtableCase{kTable, 1, {D(5, 1)}, "Ball of Bouncing"},
         SubtableCase{kTable, 7, {D(5, 4)}, "Ball of Lightning"},

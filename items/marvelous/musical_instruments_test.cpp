@@ -10,7 +10,7 @@ namespace {
 using testing::Between;
 using testing::D;
 
-INSTANTIATE_TEST_SUITE_P(Horns, SubtableWalk,
+INSTANTIATE_TEST_SUITE_P(Horns, CategoryTest,
                          ::testing::Values(SubtableCase{&kHorns, 1, {}, "Bugle of Alarm"},
                                            SubtableCase{&kHorns, 11, {}, "Bugle of Alarm"},
                                            SubtableCase{&kHorns, 12, {}, "Bugle of Charging"},
@@ -23,7 +23,7 @@ INSTANTIATE_TEST_SUITE_P(Horns, SubtableWalk,
 
 // The rolls 52 to 61 between the cymbals and the drums give drums.
 INSTANTIATE_TEST_SUITE_P(
-    Percussion, SubtableWalk,
+    Percussion, CategoryTest,
     ::testing::Values(SubtableCase{&kPercussion, 1, {D(8, 1)}, "Bell of Alarm"},
                       SubtableCase{&kPercussion, 35, {D(8, 8)}, "Bell of Tolling"},
                       SubtableCase{&kPercussion, 36, {}, "Chime of Time"},
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SubtableCase{&kPercussion, 100, {D(8, 8)}, "Gong of Waking"}));
 
 INSTANTIATE_TEST_SUITE_P(
-    StringedInstruments, SubtableWalk,
+    StringedInstruments, CategoryTest,
     ::testing::Values(SubtableCase{&kStringedInstruments, 1, {D(8, 1)}, "Harp of Charming"},
                       SubtableCase{&kStringedInstruments, 57, {D(8, 8)}, "Harp of Winds"},
                       SubtableCase{&kStringedInstruments, 58, {D(3, 1)}, "Lute of Courage"},
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The training whistle is the one face of the whistles that counts its holes.
 INSTANTIATE_TEST_SUITE_P(
-    WindInstruments, SubtableWalk,
+    WindInstruments, CategoryTest,
     ::testing::Values(
         SubtableCase{&kWindInstruments, 1, {}, "Bagpipes"},
         SubtableCase{&kWindInstruments, 6, {}, "Bagpipes"},

@@ -25,8 +25,9 @@ struct SubtableCase {
   }
 };
 
-// Each category's test file instantiates this suite with its case table.
-class SubtableWalk : public ::testing::TestWithParam<SubtableCase> {};
+// Each category's case table instantiates this suite; its one test lives in
+// subtable_walk_test.cpp.
+class CategoryTest : public ::testing::TestWithParam<SubtableCase> {};
 
 }  // namespace hoard::marvelous
 

@@ -13,7 +13,7 @@ constexpr const Subtable* kTable = &kTools;
 
 // Item rolls here are the category's own roll of 1 to 94.
 INSTANTIATE_TEST_SUITE_P(
-    Tools, SubtableWalk,
+    Tools, CategoryTest,
     ::testing::Values(SubtableCase{kTable, 1, {D(3, 1)}, "Awl of Boring"},
                       SubtableCase{kTable, 7, {D(3, 3)}, "Awl of Piercing"},
                       SubtableCase{kTable, 8, {}, "Balance of Appraisal"},

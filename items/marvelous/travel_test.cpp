@@ -10,7 +10,7 @@ namespace {
 using testing::D;
 
 INSTANTIATE_TEST_SUITE_P(
-    LandTravel, SubtableWalk,
+    LandTravel, CategoryTest,
     ::testing::Values(SubtableCase{&kLandTravel, 1, {}, "Flying Carpet"},
                       SubtableCase{&kLandTravel, 6, {}, "Flying Carpet"},
                       SubtableCase{&kLandTravel, 7, {}, "Cart of Following"},
@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The rolls 88 and 89 between the ether oar and the oar of rowing give the oar of rowing.
 INSTANTIATE_TEST_SUITE_P(
-    WaterTravel, SubtableWalk,
+    WaterTravel, CategoryTest,
     ::testing::Values(SubtableCase{&kWaterTravel, 1, {D(5, 1)}, "Anchor of Calming"},
                       SubtableCase{&kWaterTravel, 23, {D(5, 5)}, "Anchor of Sinking"},
                       SubtableCase{&kWaterTravel, 24, {D(6, 1)}, "Folding Boat"},
