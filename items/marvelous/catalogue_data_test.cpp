@@ -39,6 +39,18 @@ const std::vector<Entry> kCatalogue{
     {&kEggsAndFood, 6, 100},
     {&kFurniture, 56, 100},
     {&kKitchenUtensils, 20, 100},
+    {&kLightsAndPipes, 20, 100},
+    {&kHouseholdGoods, 18, 100},
+    {&kJewelryAndCharms, 56, 100},
+    {&kHorns, 9, 100},
+    {&kPercussion, 23, 100},
+    {&kStringedInstruments, 13, 100},
+    {&kWindInstruments, 17, 100},
+    {&kMiscellany, 59, 89},
+    {&kBooksAndWriting, 21, 100},
+    {&kTools, 36, 94},
+    {&kLandTravel, 19, 100},
+    {&kWaterTravel, 23, 100},
 };
 
 // What may stand in front of a name: nothing, a curse, a grade, "Floating ", a barding's
@@ -51,7 +63,7 @@ const std::set<std::string_view> kFrontPieces{
 // "with" (one blank before a count that is not negative), a detail or disguise or pair of
 // properties in brackets, a banner's curse, or a crystal ball's power.
 const std::regex kBehindPieces(
-    R"((|(,| with)( [0-9]+|-[0-9]+) [a-z]+| \([^()]+\)|, Cursed| with [A-Z][a-z]+| of Sending))");
+    R"((|(,| with)( [0-9]+|-[0-9]+) [a-z]+| \([^()]+\)|, Cursed| with [A-Z][A-Za-z]+| of Sending))");
 
 // The name of the category that text is built around, or empty text when it is none of them.
 std::string_view NameOf(std::string_view text, std::span<const std::string_view> names) {
