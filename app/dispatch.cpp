@@ -1,6 +1,7 @@
 #include <span>
 
 #include "app/press.h"
+#include "items/marvelous/marvelous_items.h"
 #include "items/misc_items.h"
 #include "items/potions.h"
 #include "items/wands_staves_rods.h"
@@ -24,12 +25,14 @@ constexpr std::array<MagicGenerator, kMagicCategoryCount> kMagicGenerators{{
       RollWandsStavesRods(dice, items);
     },
     nullptr,  // rings
-    // miscellaneous items: the standard table while "Use AC4 - The Book of Marvelous Magic" is
-    // cleared; while it is checked they belong to the marvelous catalogue alone, and stay
-    // undescribed as long as the program holds no catalogue.
+    // miscellaneous items: the marvelous catalogue while "Use AC4 - The Book of Marvelous
+    // Magic" is checked, else the standard table
     [](Dice& dice, const FormState& form, std::span<std::string> items) {
-      if (form.ac4_book) return;
-      RollMiscItems(dice, items);
+      if (form.ac4_book) {
+        RollMarvelousItems(dice, items);
+      } else {
+        RollMiscItems(dice, items);
+      }
     },
     nullptr,  // armour
     nullptr,  // missile weapons

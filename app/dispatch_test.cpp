@@ -36,7 +36,7 @@ TEST(DescribeTreasure, EachCategoryIsDescribedByItsOwnGeneratorInCategoryOrder) 
             std::vector<std::string>{"Helm of Telepathy"});
 }
 
-TEST(DescribeTreasure, TheStandardMiscellaneousTableServesOnlyWithoutTheAc4Book) {
+TEST(DescribeTreasure, TheAc4BookSwitchChoosesTheMiscellaneousTable) {
   const RollTotals totals = MagicItems(MagicCategory::kMiscellaneous, 2);
   FormState standard;
   standard.ac4_book = false;
@@ -46,9 +46,10 @@ TEST(DescribeTreasure, TheStandardMiscellaneousTableServesOnlyWithoutTheAc4Book)
 
   FormState marvelous;
   marvelous.ac4_book = true;
-  testing::ScriptedDice no_dice{};
-  EXPECT_EQ(Items(DescribeTreasure(no_dice, marvelous, totals), MagicCategory::kMiscellaneous),
-            (std::vector<std::string>{"", ""}));
+  testing::ScriptedDice marvelous_dice{D(100, 31), D(100, 31), D(100, 34), D(100, 18)};
+  EXPECT_EQ(Items(DescribeTreasure(marvelous_dice, marvelous, totals),
+                  MagicCategory::kMiscellaneous),
+            (std::vector<std::string>{"Caldron of Heating", "Rotten Egg"}));
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#include <array>
+
+#include "items/marvelous/subtable_rows.h"
+#include "items/marvelous/subtables.h"
+
+namespace hoard::marvelous {
+namespace {
+
+constexpr CountForm kCharges{.lowest = 1, .highest = 20, .unit = " charges"};
+
+constexpr std::array<Face, 6> kCanes{{
+    {.name = "Cane of Age", .count = &kCharges},
+    {"Cane of Armament"},
+    {"Cane of Armament"},
+    {.name = "Cane of Blindness", .count = &kCharges},
+    {.name = "Cane of Detection", .count = &kCharges},
+    {"Cane of Walking"},
+}};
+
+constexpr std::array<Face, 4> kFans{{
+    {"Fan of Winds"},
+    {"Fan of Forgetfulness"},
+    {"Fan of Flirting"},
+    {"Fanfare"},
+}};
+
+constexpr std::array<Row, 5> kRows{{
+    {43, kCanes},
+    {76, kFans},
+    {84, {"Handkerchief of Disappearing"}},
+    {92, {"Handkerchief of Sneezing"}},
+    {100, {"Handkerchief of Surrender"}},
+}};
+static_assert(CoversDie(kRows, 100));
+
+constexpr auto kNames = DistinctNames<12>(kRows);
+
+}  // namespace
+
+constinit const Subtable kCanesFansAndHandkerchiefs{"canes, fans and handkerchiefs", kNames,
+                                                    &RollOnRows<kRows>};
+
+}  // namespace hoard::marvelous
