@@ -47,9 +47,9 @@ TEST(DescribeTreasure, TheAc4BookSwitchChoosesTheMiscellaneousTable) {
   FormState marvelous;
   marvelous.ac4_book = true;
   testing::ScriptedDice marvelous_dice{D(100, 31), D(100, 31), D(100, 34), D(100, 18)};
-  EXPECT_EQ(Items(DescribeTreasure(marvelous_dice, marvelous, totals),
-                  MagicCategory::kMiscellaneous),
-            (std::vector<std::string>{"Caldron of Heating", "Rotten Egg"}));
+  EXPECT_EQ(
+      Items(DescribeTreasure(marvelous_dice, marvelous, totals), MagicCategory::kMiscellaneous),
+      (std::vector<std::string>{"Caldron of Heating", "Rotten Egg"}));
 }
 
 }  // namespace
