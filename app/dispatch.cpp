@@ -1,6 +1,8 @@
 #include <span>
 
 #include "app/press.h"
+#include "items/rings.h"
+#include "items/scrolls.h"
 
 namespace hoard {
 namespace {
@@ -8,12 +10,21 @@ namespace {
 // A generator of one magic category, with the switches of the form that it may read.
 using MagicGenerator = void (*)(Dice& dice, const FormState& form, std::span<std::string> items);
 
+// "Use expanded spell list", read at each roll of the generators that carry spells.
+SpellListKind SpellListOf(const FormState& form) {
+  return form.spell_list ? SpellListKind::kExpanded : SpellListKind::kStandard;
+}
+
 // One slot per category, in category order. An empty slot leaves its items undescribed.
 constexpr std::array<MagicGenerator, kMagicCategoryCount> kMagicGenerators{{
     nullptr,  // potions
-    nullptr,  // scrolls
+    [](Dice& dice, const FormState& form, std::span<std::string> items) {
+      RollScrolls(dice, SpellListOf(form), items);
+    },
     nullptr,  // wands, staves and rods
-    nullptr,  // rings
+    [](Dice& dice, const FormState& form, std::span<std::string> items) {
+      RollRings(dice, SpellListOf(form), items);
+    },
     nullptr,  // miscellaneous items
     nullptr,  // armour
     nullptr,  // missile weapons
