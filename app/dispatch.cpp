@@ -4,6 +4,8 @@
 #include "items/marvelous/marvelous_items.h"
 #include "items/misc_items.h"
 #include "items/potions.h"
+#include "items/rings.h"
+#include "items/scrolls.h"
 #include "items/wands_staves_rods.h"
 #include "valuables/gems.h"
 #include "valuables/jewelry.h"
@@ -15,16 +17,27 @@ namespace {
 // A generator of one magic category, with the switches of the form that it may read.
 using MagicGenerator = void (*)(Dice& dice, const FormState& form, std::span<std::string> items);
 
+// "Use expanded spell list", read at each roll of the generators that carry spells.
+SpellListKind SpellListOf(const FormState& form) {
+  return form.spell_list ? SpellListKind::kExpanded : SpellListKind::kStandard;
+}
+
 // One slot per category, in category order. An empty slot leaves its items undescribed.
 constexpr std::array<MagicGenerator, kMagicCategoryCount> kMagicGenerators{{
     // potions
     [](Dice& dice, const FormState&, std::span<std::string> items) { RollPotions(dice, items); },
-    nullptr,  // scrolls
+    // scrolls
+    [](Dice& dice, const FormState& form, std::span<std::string> items) {
+      RollScrolls(dice, SpellListOf(form), items);
+    },
     // wands, staves and rods
     [](Dice& dice, const FormState&, std::span<std::string> items) {
       RollWandsStavesRods(dice, items);
     },
-    nullptr,  // rings
+    // rings
+    [](Dice& dice, const FormState& form, std::span<std::string> items) {
+      RollRings(dice, SpellListOf(form), items);
+    },
     // miscellaneous items: the marvelous catalogue while "Use AC4 - The Book of Marvelous
     // Magic" is checked, else the standard table
     [](Dice& dice, const FormState& form, std::span<std::string> items) {

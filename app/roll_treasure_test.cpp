@@ -111,5 +111,21 @@ TEST(RollTreasure, TotalsPastSingleExactnessAreWrittenInExponentForm) {
   EXPECT_NE(form.results.total_value.front(), '-');
 }
 
+TEST(DescribeTreasure, ScrollsAndRingsAreDescribedByTheirGenerators) {
+  RollTotals totals;
+  totals.magic_items[static_cast<int>(MagicCategory::kScroll)] = 2;
+  totals.magic_items[static_cast<int>(MagicCategory::kRing)] = 1;
+  FormState form;
+  form.spell_list = false;
+  // The scrolls first, then the ring: category order.
+  testing::ScriptedDice dice{D(100, 6), D(100, 72), D(100, 1), D(100, 96),
+                             D(100, 1), D(4, 3),    D(100, 10)};
+  const PressResult result = DescribeTreasure(dice, form, totals);
+  EXPECT_EQ(result.magic_items[static_cast<int>(MagicCategory::kScroll)],
+            (std::vector<std::string>{"Cursed Scroll", "Scroll of Druidic Spells: Locate"}));
+  EXPECT_EQ(result.magic_items[static_cast<int>(MagicCategory::kRing)],
+            (std::vector<std::string>{"Ear Ring"}));
+}
+
 }  // namespace
 }  // namespace hoard

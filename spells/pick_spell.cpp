@@ -1,0 +1,74 @@
+#include "spells/pick_spell.h"
+
+#include <array>
+#include <string_view>
+
+#include "dice/range_table.h"
+#include "spells/standard_lists.h"
+
+namespace hoard {
+namespace {
+
+struct ColourRow {
+  int high;
+  std::string_view colour;
+};
+
+// The colour that goes before a coloured entry's text (" Dragon Breath"), on a d12.
+constexpr std::array<ColourRow, 12> kColours{{
+    {1, "Black"},
+    {2, "Blue"},
+    {3, "Brown"},
+    {4, "Crystal"},
+    {5, "Gold"},
+    {6, "Green"},
+    {7, "Jade"},
+    {8, "Onyx"},
+    {9, "Red"},
+    {10, "Ruby"},
+    {11, "Sapphire"},
+    {12, "White"},
+}};
+static_assert(CoversDie(kColours, 12));
+
+}  // namespace
+
+std::span<const SpellEntry> SpellList(SpellClass spell_class, int level,
+                                      [[maybe_unused]] SpellListKind kind) {
+  // Both kinds roll on the standard lists while the expanded tables are not part of the build.
+  return StandardSpellList(spell_class, level);
+}
+
+std::string RollEntryText(Dice& dice, const SpellEntry& entry, SpellPickMode mode) {
+  const bool storing = mode == SpellPickMode::kSpellStoring;
+  switch (entry.kind) {
+    case SpellEntryKind::kPlain:
+      break;
+    case SpellEntryKind::kShared:
+      if (storing) return std::string(entry.storing);
+      break;
+    case SpellEntryKind::kReversible:
+      if (storing) {
+        const int form = dice.Uniform(2, 1);
+        return std::string(form == 1 ? entry.storing : entry.reversed);
+      }
+      break;
+    case SpellEntryKind::kColoured: {
+      const ColourRow& row = RollOn(dice, kColours);
+      std::string text(row.colour);
+      text += entry.text;
+      return text;
+    }
+  }
+  return std::string(entry.text);
+}
+
+std::string PickSpell(Dice& dice, SpellClass spell_class, int level, SpellListKind kind,
+                      SpellPickMode mode) {
+  // Every pick mixes the clock in afresh, so spells picked one after another stay independent.
+  dice.Reseed();
+  const SpellEntry& entry = RollOn(dice, SpellList(spell_class, level, kind));
+  return RollEntryText(dice, entry, mode);
+}
+
+}  // namespace hoard
