@@ -1,6 +1,7 @@
 #include <span>
 
 #include "app/press.h"
+#include "arms/armor.h"
 
 namespace hoard {
 namespace {
@@ -15,7 +16,8 @@ constexpr std::array<MagicGenerator, kMagicCategoryCount> kMagicGenerators{{
     nullptr,  // wands, staves and rods
     nullptr,  // rings
     nullptr,  // miscellaneous items
-    nullptr,  // armour
+    // armour
+    [](Dice& dice, const FormState&, std::span<std::string> items) { RollArmor(dice, items); },
     nullptr,  // missile weapons
     nullptr,  // swords
     nullptr,  // other weapons
