@@ -2,6 +2,7 @@
 
 #include "app/press.h"
 #include "arms/armor.h"
+#include "arms/missile_weapons.h"
 
 namespace hoard {
 namespace {
@@ -18,7 +19,10 @@ constexpr std::array<MagicGenerator, kMagicCategoryCount> kMagicGenerators{{
     nullptr,  // miscellaneous items
     // armour
     [](Dice& dice, const FormState&, std::span<std::string> items) { RollArmor(dice, items); },
-    nullptr,  // missile weapons
+    // missile weapons
+    [](Dice& dice, const FormState&, std::span<std::string> items) {
+      RollMissileWeapons(dice, items);
+    },
     nullptr,  // swords
     nullptr,  // other weapons
 }};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <regex>
 #include <set>
 #include <string>
@@ -21,6 +22,9 @@ struct ArmorCase {
   std::vector<ScriptedRoll> rolls;
   std::string text;
 };
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const ArmorCase& c, std::ostream* os) { *os << c.name; }
 
 class RollArmorCase : public ::testing::TestWithParam<ArmorCase> {};
 
