@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "arms/weapon_tables.h"
 #include "dice/range_table.h"
 
 namespace hoard {
@@ -50,47 +51,41 @@ constexpr std::array<KindRow, 11> kKinds{{
 static_assert(CoversDie(kKinds, 100));
 
 // For armour the chance of a power grows with the bonus.
-struct BonusRow {
-  int high;
-  std::string_view piece;
-  int special_chance;
-};
-
 using BonusTable = std::array<BonusRow, 5>;
 
 constexpr BonusTable kLightBonuses{{
-    {70, " +1", 10},
-    {88, " +2", 15},
-    {96, " +3", 20},
-    {99, " +4", 25},
-    {100, " +5", 30},
+    {70, 1, 10},
+    {88, 2, 15},
+    {96, 3, 20},
+    {99, 4, 25},
+    {100, 5, 30},
 }};
 static_assert(CoversDie(kLightBonuses, 100));
 
 constexpr BonusTable kChainBonuses{{
-    {60, " +1", 10},
-    {81, " +2", 15},
-    {92, " +3", 20},
-    {98, " +4", 25},
-    {100, " +5", 30},
+    {60, 1, 10},
+    {81, 2, 15},
+    {92, 3, 20},
+    {98, 4, 25},
+    {100, 5, 30},
 }};
 static_assert(CoversDie(kChainBonuses, 100));
 
 constexpr BonusTable kPlateBonuses{{
-    {50, " +1", 10},
-    {74, " +2", 15},
-    {88, " +3", 20},
-    {96, " +4", 25},
-    {100, " +5", 30},
+    {50, 1, 10},
+    {74, 2, 15},
+    {88, 3, 20},
+    {96, 4, 25},
+    {100, 5, 30},
 }};
 static_assert(CoversDie(kPlateBonuses, 100));
 
 constexpr BonusTable kShieldBonuses{{
-    {40, "Shield +1", 10},
-    {67, "Shield +2", 15},
-    {84, "Shield +3", 20},
-    {94, "Shield +4", 25},
-    {100, "Shield +5", 30},
+    {40, 1, 10},
+    {67, 2, 15},
+    {84, 3, 20},
+    {94, 4, 25},
+    {100, 5, 30},
 }};
 static_assert(CoversDie(kShieldBonuses, 100));
 
@@ -118,6 +113,7 @@ constexpr std::array<TextRow, 12> kArmorPowers{{
 }};
 static_assert(CoversDie(kArmorPowers, 100));
 
+constexpr std::string_view kShield = "Shield";
 constexpr int kCurseDie = 8;
 constexpr std::string_view kCursed = " (Cursed)";
 constexpr std::string_view kLineBreak = "\r\n";
@@ -154,13 +150,15 @@ std::string RollOneArmor(Dice& dice) {
   const int bonus_roll = dice.D100();
   if (armor.present) {
     const BonusRow& bonus = Lookup(BonusesOf(kind.column), bonus_roll);
-    armor.text.append(wearer).append(kind.armor).append(bonus.piece);
+    armor.text.append(wearer).append(kind.armor);
+    AppendBonus(armor.text, bonus.bonus);
     armor.special_chance = bonus.special_chance;
   }
   if (shield.present) {
     const std::string_view shield_size = RollOn(dice, kShieldSizes).text;
     const BonusRow& bonus = Lookup(kShieldBonuses, bonus_roll);
-    shield.text.append(wearer).append(shield_size).append(bonus.piece);
+    shield.text.append(wearer).append(shield_size).append(kShield);
+    AppendBonus(shield.text, bonus.bonus);
     shield.special_chance = bonus.special_chance;
   }
 

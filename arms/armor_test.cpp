@@ -2,37 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "arms/generator_cases_testing.h"
 #include "dice/scripted_dice.h"
 
 namespace hoard {
 namespace {
 
+using testing::AnyOf;
+using testing::CaseName;
 using testing::D;
+using testing::GeneratorCase;
+using testing::RollOneItem;
 using testing::ScriptedDice;
-using testing::ScriptedRoll;
 
-struct ArmorCase {
-  const char* name;
-  std::vector<ScriptedRoll> rolls;
-  std::string text;
-};
-
-// Failures name the case instead of dumping its bytes.
-void PrintTo(const ArmorCase& c, std::ostream* os) { *os << c.name; }
-
-class RollArmorCase : public ::testing::TestWithParam<ArmorCase> {};
+class RollArmorCase : public ::testing::TestWithParam<GeneratorCase> {};
 
 TEST_P(RollArmorCase, ConsumesTheRollsAndWritesTheText) {
-  ScriptedDice dice(GetParam().rolls);
-  std::string item;
-  RollArmor(dice, {&item, 1});
-  EXPECT_EQ(item, GetParam().text);
+  EXPECT_EQ(RollOneItem(RollArmor, GetParam()), GetParam().text);
 }
 
 // Rolls per item: size, kind, bonus, [shield size], special, [armour power], [shield power],
@@ -40,52 +32,54 @@ TEST_P(RollArmorCase, ConsumesTheRollsAndWritesTheText) {
 INSTANTIATE_TEST_SUITE_P(
     Items, RollArmorCase,
     ::testing::Values(
-        ArmorCase{"ArmourAloneStillRollsBothCurseDice",
-                  {D(100, 68), D(100, 30), D(100, 61), D(100, 16), D(8, 2), D(8, 1)},
-                  "Human-sized Chain mail +2"},
-        ArmorCase{"FirstCurseDieCursesArmour",
-                  {D(100, 92), D(100, 1), D(100, 70), D(100, 11), D(8, 1), D(8, 2)},
-                  "Halfling-sized Leather armor +1 (Cursed)"},
-        ArmorCase{"SpecialRollEqualToTheChanceGivesAPower",
-                  {D(100, 69), D(100, 17), D(100, 71), D(100, 15), D(100, 86), D(8, 5), D(8, 8)},
-                  "Dwarf-sized Scale mail +2 of Reflection"},
-        ArmorCase{"SuitArmorUsesThePlateColumn",
-                  {D(100, 82), D(100, 55), D(100, 97), D(100, 31), D(8, 4), D(8, 4)},
-                  "Elf-sized Suit armor +5"},
-        ArmorCase{"BandedMailUsesTheLightColumn",
-                  {D(100, 1), D(100, 39), D(100, 89), D(100, 20), D(100, 1), D(8, 3), D(8, 3)},
-                  "Human-sized Banded mail +3 of Absorption"},
-        ArmorCase{"ShieldAloneKeepsTheWearersSize",
-                  {D(100, 99), D(100, 56), D(100, 40), D(10, 4), D(100, 11), D(8, 6), D(8, 7)},
-                  "Giant-sized Small Shield +1"},
-        ArmorCase{"SecondCurseDieCursesAShieldAlone",
-                  {D(100, 100), D(100, 75), D(100, 41), D(10, 5), D(100, 90), D(8, 1), D(8, 1)},
-                  "Giant-sized Medium Shield +2 (Cursed)"},
-        ArmorCase{"OneBonusRollLookedUpTwiceAndOneSpecialRollComparedTwice",
-                  {D(100, 50), D(100, 91), D(100, 45), D(10, 10), D(100, 12), D(100, 51), D(8, 2),
-                   D(8, 3)},
-                  "Human-sized Plate mail +1\r\nHuman-sized Tower Shield +2 of Flying"},
-        ArmorCase{"EachQualifyingPartRollsItsOwnPowerArmourFirst",
-                  {D(100, 81), D(100, 78), D(100, 100), D(10, 7), D(100, 30), D(100, 7), D(100, 94),
-                   D(8, 1), D(8, 1)},
-                  "Dwarf-sized Chain mail +5 of Absorption (Cursed)\r\n"
-                  "Dwarf-sized Medium Shield +5 of Curse Removing (Cursed)"},
-        ArmorCase{"EqualChancesBothQualifyAtTheBoundary",
-                  {D(100, 91), D(100, 78), D(100, 84), D(10, 9), D(100, 20), D(100, 43), D(100, 48),
-                   D(8, 8), D(8, 1)},
-                  "Elf-sized Chain mail +3 of Energy Draining\r\n"
-                  "Elf-sized Large Shield +3 of Ethereality (Cursed)"},
-        ArmorCase{"ChainColumnBoundaryWithAShield",
-                  {D(100, 1), D(100, 85), D(100, 60), D(10, 8), D(100, 21), D(8, 1), D(8, 2)},
-                  "Human-sized Chain mail +1 (Cursed)\r\nHuman-sized Large Shield +2"},
-        ArmorCase{"BandedMailWithAShield",
-                  {D(100, 1), D(100, 90), D(100, 96), D(10, 1), D(100, 25), D(100, 100), D(8, 2),
-                   D(8, 2)},
-                  "Human-sized Banded mail +3\r\nHuman-sized Small Shield +5 of Curse Removing"},
-        ArmorCase{"CurseRemovingAndCursedTogether",
-                  {D(100, 1), D(100, 18), D(100, 99), D(100, 1), D(100, 100), D(8, 1), D(8, 5)},
-                  "Human-sized Chain mail +5 of Curse Removing (Cursed)"}),
-    [](const ::testing::TestParamInfo<ArmorCase>& info) { return info.param.name; });
+        GeneratorCase{"ArmourAloneStillRollsBothCurseDice",
+                      {D(100, 68), D(100, 30), D(100, 61), D(100, 16), D(8, 2), D(8, 1)},
+                      "Human-sized Chain mail +2"},
+        GeneratorCase{"FirstCurseDieCursesArmour",
+                      {D(100, 92), D(100, 1), D(100, 70), D(100, 11), D(8, 1), D(8, 2)},
+                      "Halfling-sized Leather armor +1 (Cursed)"},
+        GeneratorCase{
+            "SpecialRollEqualToTheChanceGivesAPower",
+            {D(100, 69), D(100, 17), D(100, 71), D(100, 15), D(100, 86), D(8, 5), D(8, 8)},
+            "Dwarf-sized Scale mail +2 of Reflection"},
+        GeneratorCase{"SuitArmorUsesThePlateColumn",
+                      {D(100, 82), D(100, 55), D(100, 97), D(100, 31), D(8, 4), D(8, 4)},
+                      "Elf-sized Suit armor +5"},
+        GeneratorCase{"BandedMailUsesTheLightColumn",
+                      {D(100, 1), D(100, 39), D(100, 89), D(100, 20), D(100, 1), D(8, 3), D(8, 3)},
+                      "Human-sized Banded mail +3 of Absorption"},
+        GeneratorCase{"ShieldAloneKeepsTheWearersSize",
+                      {D(100, 99), D(100, 56), D(100, 40), D(10, 4), D(100, 11), D(8, 6), D(8, 7)},
+                      "Giant-sized Small Shield +1"},
+        GeneratorCase{"SecondCurseDieCursesAShieldAlone",
+                      {D(100, 100), D(100, 75), D(100, 41), D(10, 5), D(100, 90), D(8, 1), D(8, 1)},
+                      "Giant-sized Medium Shield +2 (Cursed)"},
+        GeneratorCase{"OneBonusRollLookedUpTwiceAndOneSpecialRollComparedTwice",
+                      {D(100, 50), D(100, 91), D(100, 45), D(10, 10), D(100, 12), D(100, 51),
+                       D(8, 2), D(8, 3)},
+                      "Human-sized Plate mail +1\r\nHuman-sized Tower Shield +2 of Flying"},
+        GeneratorCase{"EachQualifyingPartRollsItsOwnPowerArmourFirst",
+                      {D(100, 81), D(100, 78), D(100, 100), D(10, 7), D(100, 30), D(100, 7),
+                       D(100, 94), D(8, 1), D(8, 1)},
+                      "Dwarf-sized Chain mail +5 of Absorption (Cursed)\r\n"
+                      "Dwarf-sized Medium Shield +5 of Curse Removing (Cursed)"},
+        GeneratorCase{"EqualChancesBothQualifyAtTheBoundary",
+                      {D(100, 91), D(100, 78), D(100, 84), D(10, 9), D(100, 20), D(100, 43),
+                       D(100, 48), D(8, 8), D(8, 1)},
+                      "Elf-sized Chain mail +3 of Energy Draining\r\n"
+                      "Elf-sized Large Shield +3 of Ethereality (Cursed)"},
+        GeneratorCase{"ChainColumnBoundaryWithAShield",
+                      {D(100, 1), D(100, 85), D(100, 60), D(10, 8), D(100, 21), D(8, 1), D(8, 2)},
+                      "Human-sized Chain mail +1 (Cursed)\r\nHuman-sized Large Shield +2"},
+        GeneratorCase{
+            "BandedMailWithAShield",
+            {D(100, 1), D(100, 90), D(100, 96), D(10, 1), D(100, 25), D(100, 100), D(8, 2),
+             D(8, 2)},
+            "Human-sized Banded mail +3\r\nHuman-sized Small Shield +5 of Curse Removing"},
+        GeneratorCase{"CurseRemovingAndCursedTogether",
+                      {D(100, 1), D(100, 18), D(100, 99), D(100, 1), D(100, 100), D(8, 1), D(8, 5)},
+                      "Human-sized Chain mail +5 of Curse Removing (Cursed)"}),
+    CaseName);
 
 TEST(RollArmor, FillsEveryEntryInOrderWithoutCarryingTheShieldOver) {
   ScriptedDice dice{// Plate mail with a shield.
@@ -99,23 +93,16 @@ TEST(RollArmor, FillsEveryEntryInOrderWithoutCarryingTheShieldOver) {
                                       "Human-sized Plate mail +1"}));
 }
 
-const std::vector<std::string> kPowers = {
+const std::vector<std::string_view> kPowers = {
     "Absorption", "Charming",     "Curing", "Electricity",  "Energy Draining", "Ethereality",
     "Flying",     "Gaseous Form", "Haste",  "Invisibility", "Reflection",      "Curse Removing"};
-
-std::string Alternatives(const std::vector<std::string>& names) {
-  std::string alternatives = "(?:";
-  for (const std::string& name : names) alternatives += name + "|";
-  alternatives.back() = ')';
-  return alternatives;
-}
 
 // The grammar of an entry, written from the item descriptions rather than from the tables.
 // Its one capturing group is the wearer's size of an armour line that a shield line follows.
 const std::regex& ArmorGrammar() {
   static const std::regex grammar = [] {
     const std::string size = "(?:Human|Dwarf|Elf|Halfling|Giant)-sized ";
-    const std::string tail = "(?: of " + Alternatives(kPowers) + ")?(?: \\(Cursed\\))?";
+    const std::string tail = "(?: of " + AnyOf(kPowers) + ")?(?: \\(Cursed\\))?";
     const std::string shield = "(?:Small|Medium|Large|Tower) Shield \\+[1-5]" + tail;
     const std::string alone =
         "(?:Leather armor|Scale mail|Chain mail|Banded mail|Plate mail|Suit armor) \\+[1-5]" + tail;
@@ -138,8 +125,10 @@ TEST(RollArmor, EveryTextMatchesTheGrammar) {
     ASSERT_TRUE(std::regex_match(item, ArmorGrammar())) << item;
     if (item.find("\r\n") != std::string::npos) ++pairs;
     if (item.find(" (Cursed)") != std::string::npos) ++cursed;
-    for (const std::string& power : kPowers) {
-      if (item.find(" of " + power) != std::string::npos) powers.insert(power);
+    for (const std::string_view power : kPowers) {
+      if (item.find(std::string(" of ").append(power)) != std::string::npos) {
+        powers.insert(std::string(power));
+      }
     }
   }
   // Every branch of the grammar comes up, so the check above is not vacuous.

@@ -2,38 +2,30 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "arms/generator_cases_testing.h"
 #include "dice/scripted_dice.h"
 
 namespace hoard {
 namespace {
 
+using testing::AnyOf;
 using testing::Between;
+using testing::CaseName;
 using testing::D;
+using testing::GeneratorCase;
+using testing::RollOneItem;
 using testing::ScriptedDice;
 using testing::ScriptedRoll;
 
-struct MissileCase {
-  const char* name;
-  std::vector<ScriptedRoll> rolls;
-  std::string text;
-};
-
-// Failures name the case instead of dumping its bytes.
-void PrintTo(const MissileCase& c, std::ostream* os) { *os << c.name; }
-
-class RollMissileWeaponsCase : public ::testing::TestWithParam<MissileCase> {};
+class RollMissileWeaponsCase : public ::testing::TestWithParam<GeneratorCase> {};
 
 TEST_P(RollMissileWeaponsCase, ConsumesTheRollsAndWritesTheText) {
-  ScriptedDice dice(GetParam().rolls);
-  std::string item;
-  RollMissileWeapons(dice, {&item, 1});
-  EXPECT_EQ(item, GetParam().text);
+  EXPECT_EQ(RollOneItem(RollMissileWeapons, GetParam()), GetParam().text);
 }
 
 // The talents of an intelligence roll of 86 lowered to 80: alignment, ego, one detection roll.
@@ -50,66 +42,68 @@ std::vector<ScriptedRoll> Then(std::vector<ScriptedRoll> rolls,
 INSTANTIATE_TEST_SUITE_P(
     Missiles, RollMissileWeaponsCase,
     ::testing::Values(
-        MissileCase{"PlainArrowsBeginWithTheBlankOfTheQuantity",
-                    {D(100, 1), D(100, 40), Between(2, 20, 12), D(100, 31)},
-                    " 12 Arrows +1"},
-        MissileCase{"SpecialRollAtTheChanceGivesAPower",
-                    {D(100, 70), D(100, 95), Between(2, 5, 3), D(100, 10), D(100, 68)},
-                    " 3 Sling Stones +5 of Seeking"},
-        MissileCase{"SlayingNamesItsOpponentAfterTheBlank",
-                    {D(100, 38), D(100, 41), Between(2, 16, 7), D(100, 25), D(100, 77), D(100, 88)},
-                    " 7 Quarrels +2 of Slaying Undead"},
-        MissileCase{"SlayingAtTheTopOfItsRows",
-                    {D(100, 37), D(100, 1), Between(2, 20, 9), D(100, 30), D(100, 78), D(100, 36)},
-                    " 9 Arrows +1 of Slaying Giantkind"},
-        MissileCase{"PlusThreeComeTwoToTwelve",
-                    {D(100, 59), D(100, 84), Between(2, 12, 2), D(100, 21)},
-                    " 2 Quarrels +3"},
-        MissileCase{"PlusFourComeTwoToEight",
-                    {D(100, 60), D(100, 94), Between(2, 8, 8), D(100, 15), D(100, 100)},
-                    " 8 Sling Stones +4 of Wounding"}),
-    [](const ::testing::TestParamInfo<MissileCase>& info) { return info.param.name; });
+        GeneratorCase{"PlainArrowsBeginWithTheBlankOfTheQuantity",
+                      {D(100, 1), D(100, 40), Between(2, 20, 12), D(100, 31)},
+                      " 12 Arrows +1"},
+        GeneratorCase{"SpecialRollAtTheChanceGivesAPower",
+                      {D(100, 70), D(100, 95), Between(2, 5, 3), D(100, 10), D(100, 68)},
+                      " 3 Sling Stones +5 of Seeking"},
+        GeneratorCase{
+            "SlayingNamesItsOpponentAfterTheBlank",
+            {D(100, 38), D(100, 41), Between(2, 16, 7), D(100, 25), D(100, 77), D(100, 88)},
+            " 7 Quarrels +2 of Slaying Undead"},
+        GeneratorCase{
+            "SlayingAtTheTopOfItsRows",
+            {D(100, 37), D(100, 1), Between(2, 20, 9), D(100, 30), D(100, 78), D(100, 36)},
+            " 9 Arrows +1 of Slaying Giantkind"},
+        GeneratorCase{"PlusThreeComeTwoToTwelve",
+                      {D(100, 59), D(100, 84), Between(2, 12, 2), D(100, 21)},
+                      " 2 Quarrels +3"},
+        GeneratorCase{"PlusFourComeTwoToEight",
+                      {D(100, 60), D(100, 94), Between(2, 8, 8), D(100, 15), D(100, 100)},
+                      " 8 Sling Stones +4 of Wounding"}),
+    CaseName);
 
 // Launchers roll kind, bonus, range d4, special, [extra, opponent | power..., intelligence,
 // [talents]].
 INSTANTIATE_TEST_SUITE_P(
     Launchers, RollMissileWeaponsCase,
     ::testing::Values(
-        MissileCase{
+        GeneratorCase{
             "NoExtraAndNoRangeText", {D(100, 73), D(100, 70), D(4, 3), D(100, 31)}, "Long Bow +1"},
-        MissileCase{"OpponentBonusMakesNoIntelligenceRoll",
-                    {D(100, 71), D(100, 1), D(4, 4), D(100, 30), D(100, 1), D(100, 36)},
-                    "Blowgun +1, + 2 vs. Giantkind (x1.5 range)"},
-        MissileCase{"LargestOpponentBonus",
-                    {D(100, 93), D(100, 96), D(4, 1), D(100, 20), D(100, 83), D(100, 77)},
-                    "Sling +3, + 8 vs. Undead"},
-        MissileCase{"TotalOfTenHasNoBlankAfterThePlus",
-                    {D(100, 100), D(100, 100), D(4, 1), D(100, 10), D(100, 85), D(100, 10)},
-                    "Sling +5, +10 vs. Dragonkind (x1.5 range)"},
-        MissileCase{"RangeValueEightDoublesTheRange",
-                    {D(100, 86), D(100, 99), D(4, 4), D(100, 16)},
-                    "Heavy Crossbow +4 (x2 range)"},
-        MissileCase{"RangeValueNineDoublesTheRange",
-                    {D(100, 88), D(100, 100), D(4, 4), D(100, 11)},
-                    "Light Crossbow +5 (x2 range)"},
-        MissileCase{"RangeValueSevenGivesOneAndAHalf",
-                    {D(100, 92), D(100, 97), D(4, 3), D(100, 16)},
-                    "Light Crossbow +4 (x1.5 range)"},
-        MissileCase{
+        GeneratorCase{"OpponentBonusMakesNoIntelligenceRoll",
+                      {D(100, 71), D(100, 1), D(4, 4), D(100, 30), D(100, 1), D(100, 36)},
+                      "Blowgun +1, + 2 vs. Giantkind (x1.5 range)"},
+        GeneratorCase{"LargestOpponentBonus",
+                      {D(100, 93), D(100, 96), D(4, 1), D(100, 20), D(100, 83), D(100, 77)},
+                      "Sling +3, + 8 vs. Undead"},
+        GeneratorCase{"TotalOfTenHasNoBlankAfterThePlus",
+                      {D(100, 100), D(100, 100), D(4, 1), D(100, 10), D(100, 85), D(100, 10)},
+                      "Sling +5, +10 vs. Dragonkind (x1.5 range)"},
+        GeneratorCase{"RangeValueEightDoublesTheRange",
+                      {D(100, 86), D(100, 99), D(4, 4), D(100, 16)},
+                      "Heavy Crossbow +4 (x2 range)"},
+        GeneratorCase{"RangeValueNineDoublesTheRange",
+                      {D(100, 88), D(100, 100), D(4, 4), D(100, 11)},
+                      "Light Crossbow +5 (x2 range)"},
+        GeneratorCase{"RangeValueSevenGivesOneAndAHalf",
+                      {D(100, 92), D(100, 97), D(4, 3), D(100, 16)},
+                      "Light Crossbow +4 (x1.5 range)"},
+        GeneratorCase{
             "PowerWithAnUnintelligentRoll",
             {D(100, 81), D(100, 89), D(4, 2), D(100, 20), D(100, 86), D(100, 86), D(100, 85)},
             "Short Bow +3 of Speeding (x1.5 range)"},
-        MissileCase{"SlicingIsRolledAgainAndTheTalentsFollow",
-                    Then({D(100, 80), D(100, 71), D(4, 1), D(100, 25), D(100, 100), D(100, 80),
-                          D(100, 81), D(100, 55)},
-                         kFindTrapsTalents),
-                    std::string("Long Bow +2 of Hiding") + kFindTrapsText},
-        MissileCase{
+        GeneratorCase{"SlicingIsRolledAgainAndTheTalentsFollow",
+                      Then({D(100, 80), D(100, 71), D(4, 1), D(100, 25), D(100, 100), D(100, 80),
+                            D(100, 81), D(100, 55)},
+                           kFindTrapsTalents),
+                      std::string("Long Bow +2 of Hiding") + kFindTrapsText},
+        GeneratorCase{
             "PowerThenRangeTextThenTalents",
             Then({D(100, 85), D(100, 97), D(4, 3), D(100, 15), D(100, 90), D(100, 27), D(4, 2)},
                  kFindTrapsTalents),
             std::string("Short Bow +4 of Draining, 6 levels (x1.5 range)") + kFindTrapsText}),
-    [](const ::testing::TestParamInfo<MissileCase>& info) { return info.param.name; });
+    CaseName);
 
 TEST(RollMissileWeapons, FillsEveryEntryInOrder) {
   ScriptedDice dice{D(100, 87),  D(100, 1),  D(4, 1),
@@ -121,14 +115,7 @@ TEST(RollMissileWeapons, FillsEveryEntryInOrder) {
   EXPECT_EQ(items, (std::vector<std::string>{"Heavy Crossbow +1", " 16 Sling Stones +2"}));
 }
 
-std::string Alternatives(const std::vector<std::string>& names) {
-  std::string alternatives = "(?:";
-  for (const std::string& name : names) alternatives += name + "|";
-  alternatives.back() = ')';
-  return alternatives;
-}
-
-const std::string kOpponents = Alternatives(
+const std::string kOpponents = AnyOf(
     {"Bugs", "Constructs", "Dragonkind", "Enchanted Monsters", "Giantkind", "Lycanthropes",
      "Planar Monsters", "Regenerating Monsters", "Reptiles and Dinosaurs", "Spell-Immune Monsters",
      "Spellcasters", "Undead", "Water-Breathing Monsters", "Weapon-Using Monsters"});
@@ -136,9 +123,9 @@ const std::string kOpponents = Alternatives(
 // Missiles: 1 quantity, 2 bonus.
 const std::regex kMissileGrammar(
     " ([1-9][0-9]?) (?:Arrows|Quarrels|Sling Stones) \\+([1-5])(?: of (?:" +
-    Alternatives({"Biting", "Blinking", "Charming", "Climbing", "Curing", "Disarming", "Dispelling",
-                  "Flying", "Lighting", "Penetrating", "Refilling", "Screaming", "Seeking",
-                  "Sinking", "Speaking", "Stunning", "Teleporting", "Transporting", "Wounding"}) +
+    AnyOf({"Biting", "Blinking", "Charming", "Climbing", "Curing", "Disarming", "Dispelling",
+           "Flying", "Lighting", "Penetrating", "Refilling", "Screaming", "Seeking", "Sinking",
+           "Speaking", "Stunning", "Teleporting", "Transporting", "Wounding"}) +
     "|Slaying " + kOpponents + "))?");
 
 // Launchers: 1 bonus, 2 opponent total, 3 special power, 4 range text, 5 talent text. No
@@ -146,14 +133,13 @@ const std::regex kMissileGrammar(
 const std::regex kLauncherGrammar(
     "(?:Blowgun|Long Bow|Short Bow|Heavy Crossbow|Light Crossbow|Sling) \\+([1-5])"
     "(?:, \\+( [2-9]|10) vs\\. " +
-    kOpponents + "|( of " +
-    Alternatives({"Breathing",     "Charming",        "Deceiving",
-                  "Defending",     "Deflecting",      "Draining, [5-8] levels",
-                  "Extinguishing", "Finding",         "Flaming",
-                  "Flying",        "Healing",         "Hiding",
-                  "Holding",       "Lighting",        "Silencing",
-                  "Slowing",       "Speeding",        "Translating",
-                  "Watching",      "Wishing, 1 wish", "Wishing, [2-4] wishes"}) +
+    kOpponents + "|( of " + AnyOf({"Breathing",     "Charming",        "Deceiving",
+                                   "Defending",     "Deflecting",      "Draining, [5-8] levels",
+                                   "Extinguishing", "Finding",         "Flaming",
+                                   "Flying",        "Healing",         "Hiding",
+                                   "Holding",       "Lighting",        "Silencing",
+                                   "Slowing",       "Speeding",        "Translating",
+                                   "Watching",      "Wishing, 1 wish", "Wishing, [2-4] wishes"}) +
     "))?( \\(x1\\.5 range\\)| \\(x2 range\\))?"
     "(: INT [7-9], AL (?:Lawful|Neutral|Chaotic), Ego (?:[1-9]|1[0-2]), Will Power [0-9]+, "
     "(?:[A-Z].*)?)?");
