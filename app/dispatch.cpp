@@ -1,6 +1,8 @@
 #include <span>
 
 #include "app/press.h"
+#include "arms/magic_weapons.h"
+#include "arms/swords.h"
 
 namespace hoard {
 namespace {
@@ -17,8 +19,10 @@ constexpr std::array<MagicGenerator, kMagicCategoryCount> kMagicGenerators{{
     nullptr,  // miscellaneous items
     nullptr,  // armour
     nullptr,  // missile weapons
-    nullptr,  // swords
-    nullptr,  // other weapons
+    [](Dice& dice, const FormState&, std::span<std::string> items) { RollSwords(dice, items); },
+    [](Dice& dice, const FormState&, std::span<std::string> items) {
+      RollMagicWeapons(dice, items);
+    },
 }};
 
 }  // namespace
