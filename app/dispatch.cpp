@@ -2,7 +2,9 @@
 
 #include "app/press.h"
 #include "arms/armor.h"
+#include "arms/magic_weapons.h"
 #include "arms/missile_weapons.h"
+#include "arms/swords.h"
 
 namespace hoard {
 namespace {
@@ -23,8 +25,12 @@ constexpr std::array<MagicGenerator, kMagicCategoryCount> kMagicGenerators{{
     [](Dice& dice, const FormState&, std::span<std::string> items) {
       RollMissileWeapons(dice, items);
     },
-    nullptr,  // swords
-    nullptr,  // other weapons
+    // swords
+    [](Dice& dice, const FormState&, std::span<std::string> items) { RollSwords(dice, items); },
+    // other weapons
+    [](Dice& dice, const FormState&, std::span<std::string> items) {
+      RollMagicWeapons(dice, items);
+    },
 }};
 
 }  // namespace

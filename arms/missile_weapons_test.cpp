@@ -7,25 +7,27 @@
 #include <string>
 #include <vector>
 
-#include "arms/generator_cases_testing.h"
+#include "arms/arms_testing.h"
 #include "dice/scripted_dice.h"
 
 namespace hoard {
 namespace {
 
-using testing::AnyOf;
 using testing::Between;
 using testing::CaseName;
 using testing::D;
-using testing::GeneratorCase;
-using testing::RollOneItem;
 using testing::ScriptedDice;
 using testing::ScriptedRoll;
+using testing::TextCase;
 
-class RollMissileWeaponsCase : public ::testing::TestWithParam<GeneratorCase> {};
+class RollMissileWeaponsCase : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(RollMissileWeaponsCase, ConsumesTheRollsAndWritesTheText) {
-  EXPECT_EQ(RollOneItem(RollMissileWeapons, GetParam()), GetParam().text);
+  const TextCase& c = GetParam();
+  ScriptedDice dice(c.rolls);
+  std::string item;
+  RollMissileWeapons(dice, {&item, 1});
+  EXPECT_EQ(item, c.text);
 }
 
 // The talents of an intelligence roll of 86 lowered to 80: alignment, ego, one detection roll.
@@ -42,68 +44,65 @@ std::vector<ScriptedRoll> Then(std::vector<ScriptedRoll> rolls,
 INSTANTIATE_TEST_SUITE_P(
     Missiles, RollMissileWeaponsCase,
     ::testing::Values(
-        GeneratorCase{"PlainArrowsBeginWithTheBlankOfTheQuantity",
-                      {D(100, 1), D(100, 40), Between(2, 20, 12), D(100, 31)},
-                      " 12 Arrows +1"},
-        GeneratorCase{"SpecialRollAtTheChanceGivesAPower",
-                      {D(100, 70), D(100, 95), Between(2, 5, 3), D(100, 10), D(100, 68)},
-                      " 3 Sling Stones +5 of Seeking"},
-        GeneratorCase{
-            "SlayingNamesItsOpponentAfterTheBlank",
-            {D(100, 38), D(100, 41), Between(2, 16, 7), D(100, 25), D(100, 77), D(100, 88)},
-            " 7 Quarrels +2 of Slaying Undead"},
-        GeneratorCase{
-            "SlayingAtTheTopOfItsRows",
-            {D(100, 37), D(100, 1), Between(2, 20, 9), D(100, 30), D(100, 78), D(100, 36)},
-            " 9 Arrows +1 of Slaying Giantkind"},
-        GeneratorCase{"PlusThreeComeTwoToTwelve",
-                      {D(100, 59), D(100, 84), Between(2, 12, 2), D(100, 21)},
-                      " 2 Quarrels +3"},
-        GeneratorCase{"PlusFourComeTwoToEight",
-                      {D(100, 60), D(100, 94), Between(2, 8, 8), D(100, 15), D(100, 100)},
-                      " 8 Sling Stones +4 of Wounding"}),
-    CaseName);
+        TextCase{"PlainArrowsBeginWithTheBlankOfTheQuantity",
+                 {D(100, 1), D(100, 40), Between(2, 20, 12), D(100, 31)},
+                 " 12 Arrows +1"},
+        TextCase{"SpecialRollAtTheChanceGivesAPower",
+                 {D(100, 70), D(100, 95), Between(2, 5, 3), D(100, 10), D(100, 68)},
+                 " 3 Sling Stones +5 of Seeking"},
+        TextCase{"SlayingNamesItsOpponentAfterTheBlank",
+                 {D(100, 38), D(100, 41), Between(2, 16, 7), D(100, 25), D(100, 77), D(100, 88)},
+                 " 7 Quarrels +2 of Slaying Undead"},
+        TextCase{"SlayingAtTheTopOfItsRows",
+                 {D(100, 37), D(100, 1), Between(2, 20, 9), D(100, 30), D(100, 78), D(100, 36)},
+                 " 9 Arrows +1 of Slaying Giantkind"},
+        TextCase{"PlusThreeComeTwoToTwelve",
+                 {D(100, 59), D(100, 84), Between(2, 12, 2), D(100, 21)},
+                 " 2 Quarrels +3"},
+        TextCase{"PlusFourComeTwoToEight",
+                 {D(100, 60), D(100, 94), Between(2, 8, 8), D(100, 15), D(100, 100)},
+                 " 8 Sling Stones +4 of Wounding"}),
+    CaseName());
 
 // Launchers roll kind, bonus, range d4, special, [extra, opponent | power..., intelligence,
 // [talents]].
 INSTANTIATE_TEST_SUITE_P(
     Launchers, RollMissileWeaponsCase,
     ::testing::Values(
-        GeneratorCase{
+        TextCase{
             "NoExtraAndNoRangeText", {D(100, 73), D(100, 70), D(4, 3), D(100, 31)}, "Long Bow +1"},
-        GeneratorCase{"OpponentBonusMakesNoIntelligenceRoll",
-                      {D(100, 71), D(100, 1), D(4, 4), D(100, 30), D(100, 1), D(100, 36)},
-                      "Blowgun +1, + 2 vs. Giantkind (x1.5 range)"},
-        GeneratorCase{"LargestOpponentBonus",
-                      {D(100, 93), D(100, 96), D(4, 1), D(100, 20), D(100, 83), D(100, 77)},
-                      "Sling +3, + 8 vs. Undead"},
-        GeneratorCase{"TotalOfTenHasNoBlankAfterThePlus",
-                      {D(100, 100), D(100, 100), D(4, 1), D(100, 10), D(100, 85), D(100, 10)},
-                      "Sling +5, +10 vs. Dragonkind (x1.5 range)"},
-        GeneratorCase{"RangeValueEightDoublesTheRange",
-                      {D(100, 86), D(100, 99), D(4, 4), D(100, 16)},
-                      "Heavy Crossbow +4 (x2 range)"},
-        GeneratorCase{"RangeValueNineDoublesTheRange",
-                      {D(100, 88), D(100, 100), D(4, 4), D(100, 11)},
-                      "Light Crossbow +5 (x2 range)"},
-        GeneratorCase{"RangeValueSevenGivesOneAndAHalf",
-                      {D(100, 92), D(100, 97), D(4, 3), D(100, 16)},
-                      "Light Crossbow +4 (x1.5 range)"},
-        GeneratorCase{
-            "PowerWithAnUnintelligentRoll",
-            {D(100, 81), D(100, 89), D(4, 2), D(100, 20), D(100, 86), D(100, 86), D(100, 85)},
-            "Short Bow +3 of Speeding (x1.5 range)"},
-        GeneratorCase{"SlicingIsRolledAgainAndTheTalentsFollow",
-                      Then({D(100, 80), D(100, 71), D(4, 1), D(100, 25), D(100, 100), D(100, 80),
-                            D(100, 81), D(100, 55)},
-                           kFindTrapsTalents),
-                      std::string("Long Bow +2 of Hiding") + kFindTrapsText},
-        GeneratorCase{
+        TextCase{"OpponentBonusMakesNoIntelligenceRoll",
+                 {D(100, 71), D(100, 1), D(4, 4), D(100, 30), D(100, 1), D(100, 36)},
+                 "Blowgun +1, + 2 vs. Giantkind (x1.5 range)"},
+        TextCase{"LargestOpponentBonus",
+                 {D(100, 93), D(100, 96), D(4, 1), D(100, 20), D(100, 83), D(100, 77)},
+                 "Sling +3, + 8 vs. Undead"},
+        TextCase{"TotalOfTenHasNoBlankAfterThePlus",
+                 {D(100, 100), D(100, 100), D(4, 1), D(100, 10), D(100, 85), D(100, 10)},
+                 "Sling +5, +10 vs. Dragonkind (x1.5 range)"},
+        TextCase{"RangeValueEightDoublesTheRange",
+                 {D(100, 86), D(100, 99), D(4, 4), D(100, 16)},
+                 "Heavy Crossbow +4 (x2 range)"},
+        TextCase{"RangeValueNineDoublesTheRange",
+                 {D(100, 88), D(100, 100), D(4, 4), D(100, 11)},
+                 "Light Crossbow +5 (x2 range)"},
+        TextCase{"RangeValueSevenGivesOneAndAHalf",
+                 {D(100, 92), D(100, 97), D(4, 3), D(100, 16)},
+                 "Light Crossbow +4 (x1.5 range)"},
+        TextCase{"PowerWithAnUnintelligentRoll",
+                 {D(100, 81), D(100, 89), D(4, 2), D(100, 20), D(100, 86), D(100, 86), D(100, 85)},
+                 "Short Bow +3 of Speeding (x1.5 range)"},
+        TextCase{"SlicingIsRolledAgainAndTheTalentsFollow",
+                 Then({D(100, 80), D(100, 71), D(4, 1), D(100, 25), D(100, 100), D(100, 80),
+                       D(100, 81), D(100, 55)},
+                      kFindTrapsTalents),
+                 std::string("Long Bow +2 of Hiding") + kFindTrapsText},
+        TextCase{
             "PowerThenRangeTextThenTalents",
             Then({D(100, 85), D(100, 97), D(4, 3), D(100, 15), D(100, 90), D(100, 27), D(4, 2)},
                  kFindTrapsTalents),
             std::string("Short Bow +4 of Draining, 6 levels (x1.5 range)") + kFindTrapsText}),
-    CaseName);
+    CaseName());
 
 TEST(RollMissileWeapons, FillsEveryEntryInOrder) {
   ScriptedDice dice{D(100, 87),  D(100, 1),  D(4, 1),
@@ -115,34 +114,19 @@ TEST(RollMissileWeapons, FillsEveryEntryInOrder) {
   EXPECT_EQ(items, (std::vector<std::string>{"Heavy Crossbow +1", " 16 Sling Stones +2"}));
 }
 
-const std::string kOpponents = AnyOf(
-    {"Bugs", "Constructs", "Dragonkind", "Enchanted Monsters", "Giantkind", "Lycanthropes",
-     "Planar Monsters", "Regenerating Monsters", "Reptiles and Dinosaurs", "Spell-Immune Monsters",
-     "Spellcasters", "Undead", "Water-Breathing Monsters", "Weapon-Using Monsters"});
-
 // Missiles: 1 quantity, 2 bonus.
 const std::regex kMissileGrammar(
-    " ([1-9][0-9]?) (?:Arrows|Quarrels|Sling Stones) \\+([1-5])(?: of (?:" +
-    AnyOf({"Biting", "Blinking", "Charming", "Climbing", "Curing", "Disarming", "Dispelling",
-           "Flying", "Lighting", "Penetrating", "Refilling", "Screaming", "Seeking", "Sinking",
-           "Speaking", "Stunning", "Teleporting", "Transporting", "Wounding"}) +
-    "|Slaying " + kOpponents + "))?");
+    " ([1-9][0-9]?) (?:Arrows|Quarrels|Sling Stones) \\+([1-5])"
+    "(?: of (?:Biting|Blinking|Charming|Climbing|Curing|Disarming|Dispelling|Flying|Lighting|"
+    "Penetrating|Refilling|Screaming|Seeking|Sinking|Speaking|Stunning|Teleporting|"
+    "Transporting|Wounding|Slaying " +
+    testing::kOpponentPattern + "))?");
 
-// Launchers: 1 bonus, 2 opponent total, 3 special power, 4 range text, 5 talent text. No
-// slicing for a launcher, talents only after a special power, intelligence 7 to 9 only.
+// Launchers: 1 bonus, 2 opponent total, 3 special power, 4 range text, 5 talent text.
 const std::regex kLauncherGrammar(
-    "(?:Blowgun|Long Bow|Short Bow|Heavy Crossbow|Light Crossbow|Sling) \\+([1-5])"
-    "(?:, \\+( [2-9]|10) vs\\. " +
-    kOpponents + "|( of " + AnyOf({"Breathing",     "Charming",        "Deceiving",
-                                   "Defending",     "Deflecting",      "Draining, [5-8] levels",
-                                   "Extinguishing", "Finding",         "Flaming",
-                                   "Flying",        "Healing",         "Hiding",
-                                   "Holding",       "Lighting",        "Silencing",
-                                   "Slowing",       "Speeding",        "Translating",
-                                   "Watching",      "Wishing, 1 wish", "Wishing, [2-4] wishes"}) +
-    "))?( \\(x1\\.5 range\\)| \\(x2 range\\))?"
-    "(: INT [7-9], AL (?:Lawful|Neutral|Chaotic), Ego (?:[1-9]|1[0-2]), Will Power [0-9]+, "
-    "(?:[A-Z].*)?)?");
+    "(?:Blowgun|Long Bow|Short Bow|Heavy Crossbow|Light Crossbow|Sling) \\+([1-5])(?:" +
+    testing::kOpponentBonusPattern + "|(" + testing::kSpecialPowerPattern +
+    "))?( \\(x1\\.5 range\\)| \\(x2 range\\))?(: INT.*)?");
 
 constexpr int kMostMissiles[] = {0, 20, 16, 12, 8, 5};
 
@@ -170,8 +154,11 @@ TEST(RollMissileWeapons, EveryTextMatchesTheGrammar) {
       EXPECT_GT(total, bonus) << item;
       EXPECT_LE(total, bonus + 5) << item;
     }
+    EXPECT_EQ(item.find(" of Slicing"), std::string::npos) << item;
     if (parts[5].matched) {
+      // Only a launcher with a special power is intelligent, and then at 7 to 9 only.
       EXPECT_TRUE(parts[3].matched) << item;
+      EXPECT_TRUE(testing::IsTalentText(parts[5].str(), 9));
       ++intelligent;
     }
     // The range value is the bonus plus 1 to 4.

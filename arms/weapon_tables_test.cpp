@@ -2,25 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "arms/arms_testing.h"
 #include "dice/scripted_dice.h"
 
 namespace hoard {
 namespace {
 
+using testing::CaseName;
 using testing::D;
 using testing::ScriptedDice;
 using testing::ScriptedRoll;
-
-struct TextCase {
-  const char* name;
-  std::vector<ScriptedRoll> rolls;
-  std::string text;
-};
-
-std::string CaseName(const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; }
+using testing::TextCase;
 
 class SpecialPowerTest : public ::testing::TestWithParam<TextCase> {};
 
@@ -43,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"OneWish", {D(100, 100), D(4, 1)}, " of Wishing, 1 wish"},
                       TextCase{"TwoWishes", {D(100, 100), D(4, 2)}, " of Wishing, 2 wishes"},
                       TextCase{"FourWishes", {D(100, 100), D(4, 4)}, " of Wishing, 4 wishes"}),
-    CaseName);
+    CaseName());
 
 class PowerWithoutEdgeTest : public ::testing::TestWithParam<TextCase> {};
 
@@ -63,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {D(100, 80), D(100, 81), D(100, 80), D(100, 26), D(4, 3)},
                  " of Draining, 7 levels"},
         TextCase{"ThenWishing", {D(100, 81), D(100, 100), D(4, 1)}, " of Wishing, 1 wish"}),
-    CaseName);
+    CaseName());
 
 struct OpponentCase {
   int roll;
@@ -139,6 +135,9 @@ struct ExtraCase {
   std::string text;
 };
 
+// Names the case in failure messages instead of dumping its bytes.
+void PrintTo(const ExtraCase& c, std::ostream* os) { *os << c.name; }
+
 class AppendExtraTest : public ::testing::TestWithParam<ExtraCase> {};
 
 TEST_P(AppendExtraTest, SpecialRollThenExtraRoll) {
@@ -196,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {D(100, 10), D(100, 85), D(100, 77)},
                                 WeaponExtra::kOpponentBonus,
                                 ", +10 vs. Undead"}),
-    [](const ::testing::TestParamInfo<ExtraCase>& info) { return info.param.name; });
+    CaseName());
 
 }  // namespace
 }  // namespace hoard

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "arms/arms_testing.h"
 #include "dice/scripted_dice.h"
 
 namespace hoard {
@@ -20,6 +22,9 @@ struct TalentCase {
   std::vector<ScriptedRoll> rolls;
   std::string text;
 };
+
+// Names the case in failure messages instead of dumping its bytes.
+void PrintTo(const TalentCase& c, std::ostream* os) { *os << c.name; }
 
 class WeaponTalentsTest : public ::testing::TestWithParam<TalentCase> {};
 
@@ -123,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                     D(100, 60), D(100, 80)},
                    ": INT 7, AL Lawful, Ego 1, Will Power 14, ESP, Levitation, Telekinesis, "
                    "Teleportation"}),
-    [](const ::testing::TestParamInfo<TalentCase>& info) { return info.param.name; });
+    testing::CaseName());
 
 TEST(RollIntelligence, SwordsBecomeIntelligentFromEighty) {
   {
