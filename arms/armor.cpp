@@ -25,31 +25,6 @@ constexpr std::array<TextRow, 5> kWearerSizes{{
 }};
 static_assert(CoversDie(kWearerSizes, 100));
 
-// Each kind of armour has its own spread of bonuses over the one bonus roll.
-enum class BonusColumn { kNone, kLight, kChain, kPlate };
-
-struct KindRow {
-  int high;
-  std::string_view armor;  // empty for a shield alone
-  BonusColumn column;
-  bool shield;
-};
-
-constexpr std::array<KindRow, 11> kKinds{{
-    {10, "Leather armor", BonusColumn::kLight, false},
-    {17, "Scale mail", BonusColumn::kLight, false},
-    {30, "Chain mail", BonusColumn::kChain, false},
-    {39, "Banded mail", BonusColumn::kLight, false},
-    {50, "Plate mail", BonusColumn::kPlate, false},
-    {55, "Suit armor", BonusColumn::kPlate, false},
-    {75, "", BonusColumn::kNone, true},
-    {77, "Scale mail", BonusColumn::kLight, true},
-    {85, "Chain mail", BonusColumn::kChain, true},
-    {90, "Banded mail", BonusColumn::kLight, true},
-    {100, "Plate mail", BonusColumn::kPlate, true},
-}};
-static_assert(CoversDie(kKinds, 100));
-
 // For armour the chance of a power grows with the bonus.
 using BonusTable = std::array<BonusRow, 5>;
 
@@ -89,6 +64,29 @@ constexpr BonusTable kShieldBonuses{{
 }};
 static_assert(CoversDie(kShieldBonuses, 100));
 
+// Each kind of armour has its own spread of bonuses over the one bonus roll.
+struct KindRow {
+  int high;
+  std::string_view armor;     // empty for a shield alone
+  const BonusTable* bonuses;  // null for a shield alone
+  bool shield;
+};
+
+constexpr std::array<KindRow, 11> kKinds{{
+    {10, "Leather armor", &kLightBonuses, false},
+    {17, "Scale mail", &kLightBonuses, false},
+    {30, "Chain mail", &kChainBonuses, false},
+    {39, "Banded mail", &kLightBonuses, false},
+    {50, "Plate mail", &kPlateBonuses, false},
+    {55, "Suit armor", &kPlateBonuses, false},
+    {75, "", nullptr, true},
+    {77, "Scale mail", &kLightBonuses, true},
+    {85, "Chain mail", &kChainBonuses, true},
+    {90, "Banded mail", &kLightBonuses, true},
+    {100, "Plate mail", &kPlateBonuses, true},
+}};
+static_assert(CoversDie(kKinds, 100));
+
 constexpr std::array<TextRow, 4> kShieldSizes{{
     {4, "Small "},
     {7, "Medium "},
@@ -118,19 +116,6 @@ constexpr int kCurseDie = 8;
 constexpr std::string_view kCursed = " (Cursed)";
 constexpr std::string_view kLineBreak = "\r\n";
 
-const BonusTable& BonusesOf(BonusColumn column) {
-  switch (column) {
-    case BonusColumn::kLight:
-      return kLightBonuses;
-    case BonusColumn::kChain:
-      return kChainBonuses;
-    case BonusColumn::kPlate:
-    case BonusColumn::kNone:
-      break;
-  }
-  return kPlateBonuses;
-}
-
 // One part of an item, armour or shield, while its pieces are gathered.
 struct Part {
   bool present = false;
@@ -142,14 +127,14 @@ std::string RollOneArmor(Dice& dice) {
   const std::string_view wearer = RollOn(dice, kWearerSizes).text;
   const KindRow& kind = RollOn(dice, kKinds);
   Part armor;
-  armor.present = kind.column != BonusColumn::kNone;
+  armor.present = kind.bonuses != nullptr;
   Part shield;
   shield.present = kind.shield;
 
   // Armour and shield read the same bonus roll, each in its own column.
   const int bonus_roll = dice.D100();
   if (armor.present) {
-    const BonusRow& bonus = Lookup(BonusesOf(kind.column), bonus_roll);
+    const BonusRow& bonus = Lookup(*kind.bonuses, bonus_roll);
     armor.text.append(wearer).append(kind.armor);
     AppendBonus(armor.text, bonus.bonus);
     armor.special_chance = bonus.special_chance;
