@@ -1,6 +1,10 @@
 #include <span>
 
 #include "app/press.h"
+#include "arms/armor.h"
+#include "arms/magic_weapons.h"
+#include "arms/missile_weapons.h"
+#include "arms/swords.h"
 #include "items/marvelous/marvelous_items.h"
 #include "items/misc_items.h"
 #include "items/potions.h"
@@ -22,7 +26,7 @@ SpellListKind SpellListOf(const FormState& form) {
   return form.spell_list ? SpellListKind::kExpanded : SpellListKind::kStandard;
 }
 
-// One slot per category, in category order. An empty slot leaves its items undescribed.
+// One generator per category, in category order.
 constexpr std::array<MagicGenerator, kMagicCategoryCount> kMagicGenerators{{
     // potions
     [](Dice& dice, const FormState&, std::span<std::string> items) { RollPotions(dice, items); },
@@ -47,10 +51,18 @@ constexpr std::array<MagicGenerator, kMagicCategoryCount> kMagicGenerators{{
         RollMiscItems(dice, items);
       }
     },
-    nullptr,  // armour
-    nullptr,  // missile weapons
-    nullptr,  // swords
-    nullptr,  // other weapons
+    // armour
+    [](Dice& dice, const FormState&, std::span<std::string> items) { RollArmor(dice, items); },
+    // missile weapons
+    [](Dice& dice, const FormState&, std::span<std::string> items) {
+      RollMissileWeapons(dice, items);
+    },
+    // swords
+    [](Dice& dice, const FormState&, std::span<std::string> items) { RollSwords(dice, items); },
+    // other weapons
+    [](Dice& dice, const FormState&, std::span<std::string> items) {
+      RollMagicWeapons(dice, items);
+    },
 }};
 
 int CountOf(const std::optional<float>& total) { return static_cast<int>(total.value_or(0.0f)); }
@@ -85,7 +97,7 @@ PressResult DescribeTreasure(Dice& dice, const FormState& form, const RollTotals
     if (count == 0) continue;
     std::vector<std::string>& items = result.magic_items[category];
     items.resize(static_cast<std::size_t>(count));
-    if (kMagicGenerators[category] != nullptr) kMagicGenerators[category](dice, form, items);
+    kMagicGenerators[category](dice, form, items);
   }
   return result;
 }

@@ -1,0 +1,54 @@
+#ifndef HOARD_ARMS_ARMS_TESTING_H_
+#define HOARD_ARMS_ARMS_TESTING_H_
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dice/scripted_dice.h"
+
+namespace hoard::testing {
+
+// One case of a generator's case table: the rolls it consumes and the text it gives.
+struct TextCase {
+  const char* name;
+  std::vector<ScriptedRoll> rolls;
+  std::string text;
+};
+
+// Names a case in failure messages instead of dumping its bytes.
+inline void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
+// Names the instances of a parameterized test after their cases.
+struct CaseName {
+  template <typename Case>
+  std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+    return info.param.name;
+  }
+};
+
+// Regular expressions (ECMAScript) of the pieces that weapon texts share, written out from the
+// rules of the game's tables rather than from the generators' data, for the tests that check
+// every text of a generator against its grammar.
+
+// One opponent name.
+extern const std::string kOpponentPattern;
+
+// One special-power text, beginning with " of ".
+extern const std::string kSpecialPowerPattern;
+
+// An opponent bonus: ", +", a total of 2 to 10 (below 10 with the blank of the signed form),
+// " vs. " and an opponent. Captures the total as group 1.
+extern const std::string kOpponentBonusPattern;
+
+// Succeeds when text is a whole talent text: its grammar, languages exactly from intelligence
+// 10 and ", Read Magic" exactly at 12, no power twice, at most one of good and evil, the
+// multipliers, and a will power no lower than intelligence, ego and the fixed slots.
+::testing::AssertionResult IsTalentText(std::string_view text, int highest_intelligence);
+
+}  // namespace hoard::testing
+
+#endif  // HOARD_ARMS_ARMS_TESTING_H_
