@@ -19,7 +19,9 @@ constexpr std::array<MagicGenerator, kMagicCategoryCount> kMagicGenerators{{
     nullptr,  // miscellaneous items
     nullptr,  // armour
     nullptr,  // missile weapons
+    // swords
     [](Dice& dice, const FormState&, std::span<std::string> items) { RollSwords(dice, items); },
+    // other weapons
     [](Dice& dice, const FormState&, std::span<std::string> items) {
       RollMagicWeapons(dice, items);
     },
