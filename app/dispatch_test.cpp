@@ -9,6 +9,7 @@
 namespace hoard {
 namespace {
 
+using testing::Between;
 using testing::D;
 
 RollTotals MagicItems(MagicCategory category, int count, RollTotals totals = {}) {
@@ -20,20 +21,35 @@ std::vector<std::string> Items(const PressResult& result, MagicCategory category
   return result.magic_items[static_cast<int>(category)];
 }
 
-TEST(DescribeTreasure, EachCategoryIsDescribedByItsOwnGeneratorInCategoryOrder) {
-  RollTotals totals = MagicItems(MagicCategory::kPotion, 1);
-  totals = MagicItems(MagicCategory::kWandStaffRod, 1, totals);
-  totals = MagicItems(MagicCategory::kMiscellaneous, 1, totals);
+TEST(DescribeTreasure, EveryCategoryIsDescribedByItsOwnGeneratorInCategoryOrder) {
+  RollTotals totals;
+  for (int& count : totals.magic_items) count = 1;
   FormState form;
   form.ac4_book = false;
-  // The same roll of 52 means a different item in each table.
-  testing::ScriptedDice dice{D(100, 52), D(100, 91), D(100, 52)};
+  form.spell_list = false;
+  testing::ScriptedDice dice{
+      D(100, 52),  // potion
+      D(100, 6),   // scroll
+      D(100, 91),  // wand, staff or rod
+      D(100, 10),  // ring
+      D(100, 52),  // miscellaneous item
+      D(100, 1),  D(100, 91), D(100, 1),          D(10, 1),    D(100, 100),
+      D(8, 2),    D(8, 2),                                                // armour
+      D(100, 1),  D(100, 1),  Between(2, 20, 12), D(100, 100),            // missiles
+      D(100, 29), D(100, 1),  D(100, 41),         D(100, 1),   D(10, 1),  // sword
+      D(100, 29), D(100, 1),  D(100, 41),         D(100, 1),              // other weapon
+  };
   const PressResult result = DescribeTreasure(dice, form, totals);
-  EXPECT_EQ(Items(result, MagicCategory::kPotion), std::vector<std::string>{"Potion of Healing"});
-  EXPECT_EQ(Items(result, MagicCategory::kWandStaffRod),
-            std::vector<std::string>{"Rod of Dominion"});
-  EXPECT_EQ(Items(result, MagicCategory::kMiscellaneous),
-            std::vector<std::string>{"Helm of Telepathy"});
+  const std::vector<std::vector<std::string>> expected = {
+      {"Potion of Healing"}, {"Cursed Scroll"},
+      {"Rod of Dominion"},   {"Ear Ring"},
+      {"Helm of Telepathy"}, {"Human-sized Plate mail +1\r\nHuman-sized Small Shield +1"},
+      {" 12 Arrows +1"},     {"Normal Sword +1 (Cursed)"},
+      {"Dagger +1"},
+  };
+  for (int category = 0; category < kMagicCategoryCount; ++category) {
+    EXPECT_EQ(result.magic_items[category], expected[category]) << "category " << category;
+  }
 }
 
 TEST(DescribeTreasure, TheAc4BookSwitchChoosesTheMiscellaneousTable) {

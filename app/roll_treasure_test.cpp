@@ -111,38 +111,5 @@ TEST(RollTreasure, TotalsPastSingleExactnessAreWrittenInExponentForm) {
   EXPECT_NE(form.results.total_value.front(), '-');
 }
 
-TEST(DescribeTreasure, ScrollsAndRingsAreDescribedByTheirGenerators) {
-  RollTotals totals;
-  totals.magic_items[static_cast<int>(MagicCategory::kScroll)] = 2;
-  totals.magic_items[static_cast<int>(MagicCategory::kRing)] = 1;
-  FormState form;
-  form.spell_list = false;
-  // The scrolls first, then the ring: category order.
-  testing::ScriptedDice dice{D(100, 6), D(100, 72), D(100, 1), D(100, 96),
-                             D(100, 1), D(4, 3),    D(100, 10)};
-  const PressResult result = DescribeTreasure(dice, form, totals);
-  EXPECT_EQ(result.magic_items[static_cast<int>(MagicCategory::kScroll)],
-            (std::vector<std::string>{"Cursed Scroll", "Scroll of Druidic Spells: Locate"}));
-  EXPECT_EQ(result.magic_items[static_cast<int>(MagicCategory::kRing)],
-            (std::vector<std::string>{"Ear Ring"}));
-}
-
-TEST(DescribeTreasure, ArmourAndMissileWeaponsReachTheirOwnGenerators) {
-  constexpr int kArmor = static_cast<int>(MagicCategory::kArmor);
-  constexpr int kMissileWeapon = static_cast<int>(MagicCategory::kMissileWeapon);
-  RollTotals totals;
-  totals.magic_items[kArmor] = 1;
-  totals.magic_items[kMissileWeapon] = 1;
-  testing::ScriptedDice dice{
-      // Human-sized plate mail with a small shield, both +1.
-      D(100, 1), D(100, 91), D(100, 1), D(10, 1), D(100, 100), D(8, 2), D(8, 2),
-      // Twelve arrows +1.
-      D(100, 1), D(100, 1), Between(2, 20, 12), D(100, 100)};
-  const PressResult result = DescribeTreasure(dice, FormState{}, totals);
-  EXPECT_EQ(result.magic_items[kArmor],
-            std::vector<std::string>{"Human-sized Plate mail +1\r\nHuman-sized Small Shield +1"});
-  EXPECT_EQ(result.magic_items[kMissileWeapon], std::vector<std::string>{" 12 Arrows +1"});
-}
-
 }  // namespace
 }  // namespace hoard

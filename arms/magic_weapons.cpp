@@ -44,7 +44,7 @@ enum class NameRoll { kNone, kNetSize, kPoleArm };
 
 struct WeaponRow {
   int high;
-  std::string_view name;  // a pole arm's comes from the pole-arm table
+  std::string_view name;  // a pole arm's name and edge come from the pole-arm table
   const Column* column;
   Edge edge;
   NameRoll name_roll = NameRoll::kNone;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <ostream>
 #include <regex>
 #include <set>
@@ -25,11 +24,7 @@ using testing::TextCase;
 class RollMagicWeaponsTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(RollMagicWeaponsTest, DescribesOneWeapon) {
-  const TextCase& c = GetParam();
-  ScriptedDice dice(c.rolls);
-  std::array<std::string, 1> items;
-  RollMagicWeapons(dice, items);
-  EXPECT_EQ(items[0], c.text);
+  EXPECT_EQ(testing::RollOneItem(RollMagicWeapons, GetParam().rolls), GetParam().text);
 }
 
 // Rolls per weapon: weapon [net size d7 or pole arm d13], bonus, special roll, [extra roll,

@@ -56,13 +56,16 @@ constexpr ExtraRules kSwordExtras{kSwordExtraTable, Edge::kEdged};
 
 constexpr int kCurseDie = 10;
 
+// A sword's intelligence roll is the d100 as it falls: swords reach every intelligence.
+constexpr int kSwordIntelligenceLowering = 0;
+
 std::string RollSword(Dice& dice) {
   const SwordRow& sword = RollOn(dice, kSwordTable);
   const BonusRow& bonus = RollOn(dice, *sword.bonuses);
   std::string text(sword.kind);
   AppendBonus(text, bonus.bonus);
   AppendExtra(dice, kSwordExtras, bonus.bonus, bonus.special_chance, text);
-  const std::string talents = RollIntelligence(dice, 0);
+  const std::string talents = RollIntelligence(dice, kSwordIntelligenceLowering);
   text += talents;
   // The curse die is rolled for every sword; an intelligent sword ignores it.
   const bool cursed = dice.Uniform(kCurseDie, 1) == 1;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <ostream>
 #include <regex>
 #include <string>
@@ -24,11 +23,7 @@ using testing::TextCase;
 class RollSwordsTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(RollSwordsTest, DescribesOneSword) {
-  const TextCase& c = GetParam();
-  ScriptedDice dice(c.rolls);
-  std::array<std::string, 1> items;
-  RollSwords(dice, items);
-  EXPECT_EQ(items[0], c.text);
+  EXPECT_EQ(testing::RollOneItem(RollSwords, GetParam().rolls), GetParam().text);
 }
 
 // Rolls per sword: kind, bonus, special roll, [extra roll, opponent or power roll (with its

@@ -119,6 +119,7 @@ class PowerRolls {
 
   // Appends the names of the rows taken, in the order they were taken, each with its
   // multiplier, and each preceded by ", " unless text_before is false and nothing came yet.
+  // Returns whether a name now stands before what follows.
   bool AppendNames(std::string& text, bool text_before) const {
     for (std::size_t i = 0; i < taken_count_; ++i) {
       const std::size_t row = taken_order_[i];
@@ -136,7 +137,9 @@ class PowerRolls {
   }
 
  private:
-  std::size_t RowOf(int roll) const { return &Lookup(table_, roll) - table_.data(); }
+  std::size_t RowOf(int roll) const {
+    return static_cast<std::size_t>(&Lookup(table_, roll) - table_.data());
+  }
 
   std::span<const PowerRow> table_;
   std::array<bool, kMaxPowerRows> taken_{};
