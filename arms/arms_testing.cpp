@@ -6,13 +6,6 @@
 
 namespace hoard::testing {
 
-std::string RollOneItem(ItemGenerator generate, const std::vector<ScriptedRoll>& rolls) {
-  ScriptedDice dice(rolls);
-  std::string item;
-  generate(dice, std::span<std::string>(&item, 1));
-  return item;
-}
-
 const std::string kOpponentPattern =
     "(?:Bugs|Constructs|Dragonkind|Enchanted Monsters|Giantkind|Lycanthropes|Planar Monsters|"
     "Regenerating Monsters|Reptiles and Dinosaurs|Spell-Immune Monsters|Spellcasters|Undead|"

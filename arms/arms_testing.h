@@ -24,13 +24,6 @@ struct TextCase {
 // Names a case in failure messages instead of dumping its bytes.
 inline void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
-// The form of every item generator: one text per entry of items.
-using ItemGenerator = void (*)(Dice& dice, std::span<std::string> items);
-
-// Rolls a single item with generate on exactly rolls and returns its text; the scripted dice
-// fail the test on any roll of another range, a roll too many or a roll left over.
-std::string RollOneItem(ItemGenerator generate, const std::vector<ScriptedRoll>& rolls);
-
 // Names the instances of a parameterized test after their cases.
 struct CaseName {
   template <typename Case>

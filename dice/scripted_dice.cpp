@@ -55,4 +55,11 @@ int ScriptedDice::Uniform(int count, int lowest) {
   return expected.result;
 }
 
+std::string RollOneItem(ItemGenerator generate, std::vector<ScriptedRoll> rolls) {
+  ScriptedDice dice(std::move(rolls));
+  std::string item;
+  generate(dice, {&item, 1});
+  return item;
+}
+
 }  // namespace hoard::testing

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -56,6 +57,13 @@ class ScriptedDice final : public Dice {
   std::size_t next_ = 0;
   int reseeds_ = 0;
 };
+
+// The form of every magic-item generator: one text per entry of items.
+using ItemGenerator = void (*)(Dice& dice, std::span<std::string> items);
+
+// Rolls a single item with generate on exactly rolls and returns its text; the scripted dice
+// fail the test on a roll of another range, a roll too many or a roll left over.
+std::string RollOneItem(ItemGenerator generate, std::vector<ScriptedRoll> rolls);
 
 // Describes a roll as the tests write it, for failure messages: "Between(2, 12) -> 7".
 std::string Describe(const ScriptedRoll& roll);

@@ -4,16 +4,9 @@
 
 namespace hoard::testing {
 
-std::string RollOne(ItemGenerator generate, std::vector<ScriptedRoll> rolls) {
-  ScriptedDice dice(std::move(rolls));
-  std::string item;
-  generate(dice, {&item, 1});
-  return item;
-}
-
 void ExpectTexts(ItemGenerator generate, std::span<const RollCase> cases) {
   for (const RollCase& c : cases) {
-    EXPECT_EQ(RollOne(generate, c.rolls), c.text) << "the case of " << c.text;
+    EXPECT_EQ(RollOneItem(generate, c.rolls), c.text) << "the case of " << c.text;
   }
 }
 
@@ -23,7 +16,7 @@ void ExpectBothEnds(ItemGenerator generate, std::span<const RangeRow> rows,
     for (const int roll : {row.low, row.high}) {
       std::vector<ScriptedRoll> rolls{D(100, roll)};
       rolls.insert(rolls.end(), then.begin(), then.end());
-      EXPECT_EQ(RollOne(generate, std::move(rolls)), row.text + tail) << "d100 roll " << roll;
+      EXPECT_EQ(RollOneItem(generate, std::move(rolls)), row.text + tail) << "d100 roll " << roll;
     }
   }
 }

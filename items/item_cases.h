@@ -10,9 +10,6 @@
 
 namespace hoard::testing {
 
-// A magic-item generator as the roll driver calls it.
-using ItemGenerator = void (*)(Dice& dice, std::span<std::string> items);
-
 // The rolls one item consumes and the text it must receive.
 struct RollCase {
   std::vector<ScriptedRoll> rolls;
@@ -25,9 +22,6 @@ struct RangeRow {
   int high;
   std::string text;
 };
-
-// Rolls a single item on exactly the scripted rolls and returns its text.
-std::string RollOne(ItemGenerator generate, std::vector<ScriptedRoll> rolls);
 
 // Expects every case's rolls to give the case's text.
 void ExpectTexts(ItemGenerator generate, std::span<const RollCase> cases);
