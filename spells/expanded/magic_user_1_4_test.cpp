@@ -86,7 +86,9 @@ TEST_P(MagicUserLowList, EveryEntryCoversOneToSixRolls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Expanded, MagicUserLowList,
-                         testing::Values(NamedList{"MagicUser1", MagicUser1}), PrintList);
+                         testing::Values(NamedList{"MagicUser1", MagicUser1},
+                                         NamedList{"MagicUser2", MagicUser2}),
+                         PrintList);
 
 // Rows whose rolls and texts are fixed: a game master's tables and other tools agree on them.
 struct FixedRow {
@@ -109,6 +111,9 @@ const FixedRow kFixedRows[] = {
     {MagicUser1, 45, 46, kShared, "Barrier", "Barrier(M)", ""},
     {MagicUser1, 130, 134, kReversible, "Comprehend Languages*", "Comprehend Languages",
      "Confuse Languages"},
+    {MagicUser2, 2, 6, kPlain, "Acid Arrow", "", ""},
+    {MagicUser2, 121, 125, kReversible, "Continual Light*", "Continual Light(M)",
+     "Continual Darkness(M)"},
 };
 
 TEST(MagicUserLowLists, FixedRowsHoldExactlyTheirRollsAndTexts) {
