@@ -87,7 +87,8 @@ TEST_P(MagicUserLowList, EveryEntryCoversOneToSixRolls) {
 
 INSTANTIATE_TEST_SUITE_P(Expanded, MagicUserLowList,
                          testing::Values(NamedList{"MagicUser1", MagicUser1},
-                                         NamedList{"MagicUser2", MagicUser2}),
+                                         NamedList{"MagicUser2", MagicUser2},
+                                         NamedList{"MagicUser3", MagicUser3}),
                          PrintList);
 
 // Rows whose rolls and texts are fixed: a game master's tables and other tools agree on them.
@@ -114,6 +115,8 @@ const FixedRow kFixedRows[] = {
     {MagicUser2, 2, 6, kPlain, "Acid Arrow", "", ""},
     {MagicUser2, 121, 125, kReversible, "Continual Light*", "Continual Light(M)",
      "Continual Darkness(M)"},
+    {MagicUser3, 1, 1, kShared, "Air Breathing", "Air Breathing(M)", ""},
+    {MagicUser3, 40, 40, kReversible, "Augment Undead*", "Augment Undead", "Diminish Undead"},
 };
 
 TEST(MagicUserLowLists, FixedRowsHoldExactlyTheirRollsAndTexts) {
