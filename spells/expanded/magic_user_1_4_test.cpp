@@ -88,7 +88,8 @@ TEST_P(MagicUserLowList, EveryEntryCoversOneToSixRolls) {
 INSTANTIATE_TEST_SUITE_P(Expanded, MagicUserLowList,
                          testing::Values(NamedList{"MagicUser1", MagicUser1},
                                          NamedList{"MagicUser2", MagicUser2},
-                                         NamedList{"MagicUser3", MagicUser3}),
+                                         NamedList{"MagicUser3", MagicUser3},
+                                         NamedList{"MagicUser4", MagicUser4}),
                          PrintList);
 
 // Rows whose rolls and texts are fixed: a game master's tables and other tools agree on them.
@@ -117,6 +118,8 @@ const FixedRow kFixedRows[] = {
      "Continual Darkness(M)"},
     {MagicUser3, 1, 1, kShared, "Air Breathing", "Air Breathing(M)", ""},
     {MagicUser3, 40, 40, kReversible, "Augment Undead*", "Augment Undead", "Diminish Undead"},
+    {MagicUser4, 1, 2, kPlain, "Acid Bolt", "", ""},
+    {MagicUser4, 480, 481, kReversible, "Flesh to Air*", "Flesh to Air", "Air to Flesh"},
 };
 
 TEST(MagicUserLowLists, FixedRowsHoldExactlyTheirRollsAndTexts) {
