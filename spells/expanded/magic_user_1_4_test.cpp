@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Expanded, MagicUserLowList,
                                          NamedList{"MagicUser4", MagicUser4}),
                          PrintList);
 
-// Rows whose rolls and texts are fixed: a game master's tables and other tools agree on them.
+// Entries whose rolls and texts the game fixes; the rest of each list is laid out around them.
 struct FixedRow {
   ListFunction list;
   int low;
