@@ -14,6 +14,11 @@ ListBox::ListBox(const QString& name, QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(editor_);
   setFocusProxy(editor_);
+  // The window's layout, not the editor, decides how large the box is.
+  setMinimumSize(120, 60);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  editor_->setMinimumSize(0, 0);
+  editor_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
   editor_->setUtf8(true);
   editor_->setFont(QApplication::font());

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "app/gui/counter.h"
+#include "app/gui/flow_layout.h"
 #include "app/gui/list_box.h"
 #include "app/gui/print_options.h"
 #include "app/gui/qt_printer.h"
@@ -49,12 +50,23 @@ QLabel* Heading(const char* text, QWidget* parent) {
   return label;
 }
 
-// A line of fixed texts and fields side by side, such as "There are " [gemNo] " gems ...".
-QHBoxLayout* Line(std::initializer_list<QWidget*> parts) {
-  auto* line = new QHBoxLayout;
-  line->setSpacing(0);
-  for (QWidget* part : parts) line->addWidget(part);
-  line->addStretch(1);
+// A line of fixed texts and fields side by side, such as "There are " [gemNo] " gems ...",
+// that continues on another row where the column is too narrow for it. The parts of one
+// group, such as a number and its unit, stay together on one row.
+FlowLayout* Line(std::initializer_list<std::initializer_list<QWidget*>> groups) {
+  auto* line = new FlowLayout;
+  for (const auto& parts : groups) {
+    if (parts.size() == 1) {
+      line->addWidget(*parts.begin());
+      continue;
+    }
+    auto* group = new QWidget((*parts.begin())->parentWidget());
+    auto* row = new QHBoxLayout(group);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    for (QWidget* part : parts) row->addWidget(part);
+    line->addWidget(group);
+  }
   return line;
 }
 
@@ -62,10 +74,8 @@ QLineEdit* MakeNumberBox(const char* name, QWidget* parent) {
   auto* box = new QLineEdit(QStringLiteral("0"), parent);
   box->setObjectName(QLatin1String(name));
   box->setAlignment(Qt::AlignRight);
-  // Room for the widest total, "1.234568E+07".
-  const int width = box->fontMetrics().horizontalAdvance(QStringLiteral("1.234568E+07")) + 12;
-  box->setMinimumWidth(width * 2 / 3);
-  box->setMaximumWidth(width);
+  // Room for the widest numbers: totals such as "1.234568E+07" and values of 13 digits.
+  box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")) + 14);
   return box;
 }
 
@@ -107,6 +117,14 @@ void MainForm::BuildWindow() {
       fields_[i] = MakeNumberBox(field.name, this);
     }
   }
+
+  // "There are " [count] words [value] unit.
+  const auto CountLine = [this](const char* count, const char* words, const char* value,
+                                const char* unit) {
+    return Line({{Text("There are ", this), Field(count)},
+                 {Text(words, this)},
+                 {Field(value), Text(unit, this)}});
+  };
 
   auto* window = new QVBoxLayout(this);
 
@@ -202,18 +220,15 @@ void MainForm::BuildWindow() {
   coins->setColumnStretch(2, 1);
   auto* coin_column = new QVBoxLayout;
   coin_column->addLayout(coins);
-  coin_column->addLayout(
-      Line({Text("There are ", this), Field("TotalCoins"), Text("coins for a value of ", this),
-            Field("TotalCoinValue"), Text(" gp", this)}));
+  coin_column->addLayout(CountLine("TotalCoins", "coins for a value of ", "TotalCoinValue", " gp"));
   coin_column->addSpacing(8);
-  coin_column->addLayout(Line({Text("This treasure's total monetary value is ", this),
-                               Field("TotalValue"), Text("gp", this)}));
+  coin_column->addLayout(Line({{Text("This treasure's total monetary value is ", this)},
+                               {Field("TotalValue"), Text("gp", this)}}));
   coin_column->addSpacing(8);
   coin_column->addWidget(Heading("Specials:", this));
   coin_column->addWidget(Field("specialPrint"), 1);
   coin_column->addLayout(
-      Line({Text("There are ", this), Field("specialNo"),
-            Text("special items for a value of ", this), Field("specialValue"), Text("gp", this)}));
+      CountLine("specialNo", "special items for a value of ", "specialValue", "gp"));
   middle->addLayout(coin_column, 4);
   middle->addSpacing(12);
 
@@ -221,17 +236,14 @@ void MainForm::BuildWindow() {
   auto* gems = new QVBoxLayout;
   gems->addWidget(Heading("Gems:", this));
   gems->addWidget(Field("gemPrint"), 1);
-  gems->addLayout(
-      Line({Text("There are ", this), Field("gemNo"), Text(" gems with a value of ", this),
-            Field("gemValue"), Text("gp", this)}));
+  gems->addLayout(CountLine("gemNo", " gems with a value of ", "gemValue", "gp"));
   middle->addLayout(gems, 4);
   middle->addSpacing(12);
   auto* jewelry = new QVBoxLayout;
   jewelry->addWidget(Heading("Jewelry:", this));
   jewelry->addWidget(Field("jewelryPrint"), 1);
-  jewelry->addLayout(Line({Text("There are ", this), Field("jewelryNo"),
-                           Text(" pieces of jewelry with a value of ", this), Field("jewelryValue"),
-                           Text("gp", this)}));
+  jewelry->addLayout(
+      CountLine("jewelryNo", " pieces of jewelry with a value of ", "jewelryValue", "gp"));
   middle->addLayout(jewelry, 5);
 
   // The magic items across the whole width.
