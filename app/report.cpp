@@ -59,9 +59,8 @@ double LeadingNumber(std::string_view text) {
     const std::size_t exponent_end = SkipDigits(text, exponent);
     if (exponent_end > exponent) at = exponent_end;
   }
-  // from_chars takes no leading plus sign; the sign was read above.
-  std::string number(text.substr(digits, at - digits));
-  if (!number.empty() && number.front() == '.') number.insert(0, "0");
+  // The sign was read above: from_chars takes none.
+  const std::string_view number = text.substr(digits, at - digits);
   double value = 0.0;
   std::from_chars(number.data(), number.data() + number.size(), value);
   return negative ? -value : value;

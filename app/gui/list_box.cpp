@@ -44,13 +44,15 @@ ListBox::ListBox(const QString& name, QWidget* parent)
 }
 
 void ListBox::SetText(std::string_view text) {
-  // The bytes go in as they are: no conversion of line breaks, and no undo copy of a text
-  // that may hold millions of lines.
-  const std::string terminated(text);
+  // The bytes go in as they are: no copy, no conversion of line breaks, and no undo record of
+  // a text that may hold millions of lines.
   editor_->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
-  editor_->SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, terminated.c_str());
+  editor_->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
+  editor_->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<uintptr_t>(text.size()),
+                         text.data());
   editor_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
   editor_->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
+  editor_->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0UL);
   editor_->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1UL);
 }
 
