@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian 12 machine, builds Hoard and rolls an example hoard.
+# Sets up a fresh Debian 12 machine, builds Hoard and opens its window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/setup.sh
 cmake --preset release
-cmake --build --preset release --parallel "$(nproc)" --target hoard-cli
-./build/release/app/cli/hoard-cli --title "Dragon's lair" H=1 A=2 P=5 "$@"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  cmake --build --preset release --parallel "$(nproc)" --target hoard-cli
+  echo "No display here (DISPLAY and WAYLAND_DISPLAY are unset), so the window cannot open; roll with hoard-cli instead: ./build/release/app/cli/hoard-cli --title \"Dragon's lair\" H=1 A=2 P=5 (add --report for the printed lines)"
+  exit 1
+fi
+cmake --build --preset release --parallel "$(nproc)" --target hoard
+exec ./build/release/app/gui/hoard "$@"

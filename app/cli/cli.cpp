@@ -3,10 +3,12 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string_view>
 
+#include "app/listing.h"
 #include "app/press.h"
 #include "dice/dice.h"
 
@@ -45,6 +47,29 @@ std::optional<std::string> SetQuantity(std::string_view argument, FormState& for
   return std::nullopt;
 }
 
+// "30,0,31": the gem, jewelry and special-treasure limits, each 0 to 32767.
+std::optional<std::string> SetPrintLimits(std::string_view text, PrintLimits& limits) {
+  const std::string problem = "--print-limits needs three whole numbers from 0 to " +
+                              std::to_string(kMaxQuantity) + " separated by commas, got '" +
+                              std::string(text) + "'";
+  std::string_view rest = text;
+  for (int kind = 0; kind < kPrintLimitCount; ++kind) {
+    const std::size_t comma = rest.find(',');
+    const bool last = kind == kPrintLimitCount - 1;
+    if (last != (comma == std::string_view::npos)) return problem;
+    const std::string_view number = rest.substr(0, comma);
+    int value = -1;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (number.empty() || number.front() == '-' || error != std::errc() ||
+        end != number.data() + number.size() || value > kMaxQuantity) {
+      return problem;
+    }
+    limits[kind] = value;
+    if (!last) rest = rest.substr(comma + 1);
+  }
+  return std::nullopt;
+}
+
 // CLI11 writes some messages over several lines; a usage error is one line.
 std::string OneLine(std::string message) {
   std::replace(message.begin(), message.end(), '\n', ' ');
@@ -62,6 +87,8 @@ ParseResult ParseArguments(const std::vector<std::string>& arguments) {
   bool standard_spells = false;
   bool standard_misc = false;
   bool json = false;
+  bool report = false;
+  std::string print_limits;
   std::vector<std::string> hoards;
   CLI::Option* seed_option =
       app.add_option("--seed", seed, "Make the run reproducible with this seed");
@@ -69,7 +96,13 @@ ParseResult ParseArguments(const std::vector<std::string>& arguments) {
   app.add_flag("--standard-misc", standard_misc,
                "Roll miscellaneous items on the standard table instead of the catalogue");
   app.add_option("--title", request.form.title, "The hoard's name");
-  app.add_flag("--json", json, "Write one JSON object of the result fields");
+  CLI::Option* json_option =
+      app.add_flag("--json", json, "Write one JSON object of the result fields");
+  app.add_flag("--report", report, "Write the lines the printed report holds")
+      ->excludes(json_option);
+  app.add_option("--print-limits", print_limits,
+                 "Gems, jewelry and special treasures the report lists one by one (30,30,30)")
+      ->type_name("G,J,S");
   app.add_option("hoards", hoards, "TYPE=COUNT, for example H=2 A=1")->type_name("TYPE=COUNT");
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
@@ -85,10 +118,17 @@ ParseResult ParseArguments(const std::vector<std::string>& arguments) {
   for (const std::string& hoard : hoards) {
     if (auto problem = SetQuantity(hoard, request.form, given)) return UsageError{*problem};
   }
+  if (app.count("--print-limits") > 0) {
+    if (auto problem = SetPrintLimits(print_limits, request.print_limits)) {
+      return UsageError{*problem};
+    }
+  }
   if (seed_option->count() > 0) request.seed = seed;
   request.form.spell_list = !standard_spells;
   request.form.ac4_book = !standard_misc;
-  request.format = json ? OutputFormat::kJson : OutputFormat::kFields;
+  request.format = json     ? OutputFormat::kJson
+                   : report ? OutputFormat::kReport
+                            : OutputFormat::kFields;
   return request;
 }
 
@@ -115,6 +155,17 @@ void WriteJson(const ResultFields& fields, std::ostream& out) {
   out << object.dump(2) << '\n';
 }
 
+void WriteReport(const std::vector<std::string>& steps, std::ostream& out) {
+  for (const std::string& step : steps) {
+    std::string_view rest = step;
+    for (std::size_t end; (end = rest.find(kLineBreak)) != std::string_view::npos;
+         rest = rest.substr(end + 2)) {
+      out << rest.substr(0, end) << '\n';
+    }
+    out << rest << '\n';
+  }
+}
+
 int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
   const ParseResult parsed = ParseArguments(arguments);
   if (const auto* help = std::get_if<HelpRequest>(&parsed)) {
@@ -130,6 +181,8 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
   RollTreasure(request.form, dice);
   if (request.format == OutputFormat::kJson) {
     WriteJson(request.form.results, out);
+  } else if (request.format == OutputFormat::kReport) {
+    WriteReport(BuildReport(request.form.title, request.form.results, request.print_limits), out);
   } else {
     WriteFields(request.form.results, out);
   }

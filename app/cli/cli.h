@@ -9,16 +9,18 @@
 #include <vector>
 
 #include "app/form_state.h"
+#include "app/report.h"
 
 namespace hoard::cli {
 
-enum class OutputFormat { kFields, kJson };
+enum class OutputFormat { kFields, kJson, kReport };
 
 // What a command line asks for.
 struct Request {
   FormState form;                     // quantities, title and switches to roll with
   std::optional<std::uint64_t> seed;  // reproducible run when set
   OutputFormat format = OutputFormat::kFields;
+  PrintLimits print_limits = kStartPrintLimits;  // for the report
 };
 
 // The usage text, asked for with --help.
@@ -41,6 +43,10 @@ void WriteFields(const ResultFields& fields, std::ostream& out);
 
 // One JSON object from each result field's name to its exact text.
 void WriteJson(const ResultFields& fields, std::ostream& out);
+
+// The report's print steps as lines of text: each step, then a line break, with the line
+// breaks inside a step written as "\n".
+void WriteReport(const std::vector<std::string>& steps, std::ostream& out);
 
 // Runs a whole command line; returns the exit status (0, or 2 for a usage error, after which
 // nothing has been written to out).

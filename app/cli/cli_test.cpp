@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/press.h"
+#include "dice/dice.h"
+
 namespace hoard::cli {
 namespace {
 
@@ -44,22 +47,29 @@ TEST_P(BadInputTest, NamesTheProblemOnOneLineAndWritesNothingElse) {
   EXPECT_EQ(outcome.err.rfind("hoard-cli: ", 0), 0u) << outcome.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, BadInputTest,
-                         ::testing::Values(BadInput{{"W=1"}, "unknown treasure type 'W'"},
-                                           BadInput{{"HH=1"}, "unknown treasure type 'HH'"},
-                                           BadInput{{"=1"}, "unknown treasure type ''"},
-                                           BadInput{{"H=1", "A=2", "h=3"}, "type H is given twice"},
-                                           BadInput{{"H=32768"}, "from 0 to 32767, got '32768'"},
-                                           BadInput{{"H=-1"}, "got '-1'"},
-                                           BadInput{{"H=2.5"}, "got '2.5'"},
-                                           BadInput{{"H=abc"}, "got 'abc'"},
-                                           BadInput{{"H=100000000000"}, "got '100000000000'"},
-                                           BadInput{{"H="}, "got ''"},
-                                           BadInput{{"H"}, "expected TYPE=COUNT, got 'H'"},
-                                           BadInput{{"--frobnicate", "H=1"}, "--frobnicate"},
-                                           BadInput{{"H=1", "--seed"}, "--seed"},
-                                           BadInput{{"--seed", "soon", "H=1"}, "soon"},
-                                           BadInput{{"H=1", "--title"}, "--title"}));
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, BadInputTest,
+    ::testing::Values(
+        BadInput{{"W=1"}, "unknown treasure type 'W'"},
+        BadInput{{"HH=1"}, "unknown treasure type 'HH'"},
+        BadInput{{"=1"}, "unknown treasure type ''"},
+        BadInput{{"H=1", "A=2", "h=3"}, "type H is given twice"},
+        BadInput{{"H=32768"}, "from 0 to 32767, got '32768'"}, BadInput{{"H=-1"}, "got '-1'"},
+        BadInput{{"H=2.5"}, "got '2.5'"}, BadInput{{"H=abc"}, "got 'abc'"},
+        BadInput{{"H=100000000000"}, "got '100000000000'"}, BadInput{{"H="}, "got ''"},
+        BadInput{{"H"}, "expected TYPE=COUNT, got 'H'"},
+        BadInput{{"--frobnicate", "H=1"}, "--frobnicate"}, BadInput{{"H=1", "--seed"}, "--seed"},
+        BadInput{{"--seed", "soon", "H=1"}, "soon"}, BadInput{{"H=1", "--title"}, "--title"},
+        BadInput{{"--print-limits", "30,30", "H=1"}, "three whole numbers from 0 to 32767"},
+        BadInput{{"--print-limits", "1,2,3,4"}, "got '1,2,3,4'"},
+        BadInput{{"--print-limits", "30,x,30"}, "got '30,x,30'"},
+        BadInput{{"--print-limits", "30,-1,30"}, "got '30,-1,30'"},
+        BadInput{{"--print-limits", "0,32768,0"}, "got '0,32768,0'"},
+        BadInput{{"--print-limits", ",30,30"}, "got ',30,30'"},
+        BadInput{{"--print-limits", "30,30,"}, "got '30,30,'"},
+        BadInput{{"--print-limits", ""}, "got ''"},
+        BadInput{{"H=1", "--print-limits"}, "--print-limits"},
+        BadInput{{"--report", "--json", "H=1"}, "--json"}));
 
 TEST(Run, SameSeedGivesTheSameOutput) {
   const Outcome first = RunWith({"--seed", "7", "H=20", "A=3"});
@@ -113,6 +123,34 @@ TEST(ParseArguments, SwitchesAndTitleReachTheForm) {
   EXPECT_TRUE(plain.form.spell_list);
   EXPECT_TRUE(plain.form.ac4_book);
   EXPECT_EQ(plain.form.quantities[21], 32767);
+}
+
+TEST(Run, ReportWritesThePrintedLines) {
+  FormState form;
+  form.title = "Lair";
+  form.quantities['P' - 'A'] = 1;
+  RandomDice dice(3);
+  RollTreasure(form, dice);
+  const std::string cp = form.results.cp_print;
+  const std::string expected = "Lair\n\n" + cp + " cp\nThere are " + cp +
+                               " coins with a total value of " + form.results.total_coin_value +
+                               " gp\n\nThe treasure's total value is " + form.results.total_value +
+                               " gp\n\n";
+  const Outcome outcome = RunWith({"--report", "--seed", "3", "--title", "Lair", "P=1"});
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(outcome.out, expected);
+}
+
+TEST(Run, ReportKeepsListLinesAndAppliesThePrintLimits) {
+  std::ostringstream out;
+  WriteReport({"Lair\r\n", "Topaz = 500 gold pieces\r\nOnyx = 50 gold pieces", ""}, out);
+  EXPECT_EQ(out.str(), "Lair\n\nTopaz = 500 gold pieces\nOnyx = 50 gold pieces\n\n");
+
+  const ParseResult parsed = ParseArguments({"--report", "--print-limits", "0,32767,7"});
+  const Request& request = std::get<Request>(parsed);
+  EXPECT_EQ(request.format, OutputFormat::kReport);
+  EXPECT_EQ(request.print_limits, (PrintLimits{0, 32767, 7}));
+  EXPECT_EQ(std::get<Request>(ParseArguments({})).print_limits, (PrintLimits{30, 30, 30}));
 }
 
 TEST(Run, HelpGoesToStandardOutput) {

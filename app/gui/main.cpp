@@ -1,0 +1,13 @@
+// The window program: one random source for the whole run, one main window, opened maximized.
+#include <QApplication>
+
+#include "app/gui/main_form.h"
+#include "dice/dice.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  hoard::RandomDice dice;
+  hoard::gui::MainForm form(dice);
+  form.showMaximized();
+  return QApplication::exec();
+}

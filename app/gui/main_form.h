@@ -1,0 +1,78 @@
+#ifndef HOARD_APP_GUI_MAIN_FORM_H_
+#define HOARD_APP_GUI_MAIN_FORM_H_
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "app/form_state.h"
+#include "app/report.h"
+#include "dice/dice.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+
+namespace hoard::gui {
+
+class PrintOptions;
+
+// The program's main window ("Form1"): the hoard's name, the two catalogue switches, the 22
+// quantity counters, the buttons and every result field. It only copies between its widgets
+// and a FormState: "Roll Treasure" hands the state to the press and shows what comes back,
+// "Print" hands the fields to the report printing.
+class MainForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  // What "Roll Treasure" runs; RollTreasure unless a test says otherwise.
+  using PressFunction = std::function<void(FormState& form, Dice& dice)>;
+  // Makes the printer for one press of "Print".
+  using PrinterFactory = std::function<std::unique_ptr<Printer>()>;
+
+  // Every press draws from dice, which must outlive the window.
+  explicit MainForm(Dice& dice, QWidget* parent = nullptr);
+  ~MainForm() override;
+
+  void SetPress(PressFunction press);
+  // The printing question is asked through ask instead of the input dialog.
+  void SetPrompt(AskFunction ask);
+  void SetPrinterFactory(PrinterFactory make_printer);
+
+  PrintOptions& print_options() const { return *print_options_; }
+
+  // The window's state as its widgets show it: quantities, name, switches and field texts.
+  FormState ReadForm() const;
+
+  // Writes every result field.
+  void ShowResults(const ResultFields& results);
+
+ private:
+  // The quantities, the name and the switches; the result fields keep their start texts.
+  FormState ReadInputs() const;
+  void BuildWindow();
+  void Roll();
+  void ClearCounters();
+  void PrintTreasure();
+  std::string AskWithDialog(std::string_view question);
+  QWidget* Field(const char* name) const;
+
+  Dice& dice_;
+  PressFunction press_;
+  AskFunction ask_;
+  PrinterFactory make_printer_;
+  QLineEdit* title_ = nullptr;
+  QCheckBox* spell_list_ = nullptr;
+  QCheckBox* ac4_book_ = nullptr;
+  std::array<QScrollBar*, kTreasureTypeCount> counters_{};
+  std::array<QLabel*, kTreasureTypeCount> quantity_labels_{};
+  // One widget per result field, in the order of kResultFieldNames.
+  std::array<QWidget*, kResultFieldNames.size()> fields_{};
+  PrintOptions* print_options_ = nullptr;
+};
+
+}  // namespace hoard::gui
+
+#endif  // HOARD_APP_GUI_MAIN_FORM_H_

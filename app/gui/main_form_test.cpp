@@ -1,0 +1,443 @@
+#include "app/gui/main_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "app/cli/cli.h"
+#include "app/gui/counter.h"
+#include "app/gui/list_box.h"
+#include "app/gui/print_options.h"
+#include "app/gui/qt_printer.h"
+#include "app/testing/recording_printer.h"
+
+namespace hoard::gui {
+namespace {
+
+using testing::PrinterProxy;
+using testing::RecordingPrinter;
+
+class MainFormTest : public ::testing::Test {
+ protected:
+  explicit MainFormTest(std::uint64_t seed = 7) : dice_(seed), form_(dice_) {
+    form_.resize(1280, 800);
+    form_.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form_));
+  }
+
+  template <typename Widget>
+  Widget* Find(const QString& name) const {
+    auto* widget = form_.findChild<Widget*>(name);
+    EXPECT_NE(widget, nullptr) << name.toStdString();
+    return widget;
+  }
+  template <typename Widget>
+  Widget* Find(const char* array, int index) const {
+    return Find<Widget>(ElementName(array, index));
+  }
+
+  void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+
+  std::string FieldText(const char* name) const {
+    if (auto* box = form_.findChild<QLineEdit*>(name)) return box->text().toStdString();
+    return Find<ListBox>(name)->Text();
+  }
+
+  // Answers "Print this treasure (Y/N)?" with answer and keeps what is printed.
+  RecordingPrinter& AnswerAndRecord(std::string answer) {
+    form_.SetPrompt([answer](std::string_view) { return answer; });
+    return Record(form_);
+  }
+
+  // Keeps what form prints next.
+  RecordingPrinter& Record(MainForm& form) {
+    RecordingPrinter& printer = printers_.emplace_back();
+    form.SetPrinterFactory([&printer] { return std::make_unique<PrinterProxy>(printer); });
+    return printer;
+  }
+
+  RandomDice dice_;
+  MainForm form_;
+  std::deque<RecordingPrinter> printers_;
+};
+
+// Where on a counter to click: its upper or lower arrow, or the track above the thumb.
+QPoint PointOf(QScrollBar* bar, QStyle::SubControl part) {
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.orientation = bar->orientation();
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = bar->sliderPosition();
+  option.sliderValue = bar->value();
+  option.singleStep = bar->singleStep();
+  option.pageStep = bar->pageStep();
+  option.upsideDown = bar->invertedAppearance();
+  option.subControls = QStyle::SC_All;
+  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+}
+
+void ClickOn(QScrollBar* bar, QStyle::SubControl part, int times = 1) {
+  for (int i = 0; i < times; ++i) QTest::mouseClick(bar, Qt::LeftButton, {}, PointOf(bar, part));
+}
+
+constexpr auto kUpperArrow = QStyle::SC_ScrollBarSubLine;
+constexpr auto kLowerArrow = QStyle::SC_ScrollBarAddLine;
+
+TEST_F(MainFormTest, StartsWithEmptyQuantitiesBothSwitchesOnAndZeroFields) {
+  EXPECT_EQ(form_.windowTitle(), "Form1");
+  EXPECT_EQ(Find<QLineEdit>("Title")->text(), "");
+  for (const char* name : {"SpellList", "AC4Book"}) EXPECT_TRUE(Find<QCheckBox>(name)->isChecked());
+  EXPECT_EQ(Find<QCheckBox>("SpellList")->text(), "Use expanded spell list");
+  EXPECT_EQ(Find<QCheckBox>("AC4Book")->text(), "Use AC4 - The Book of Marvelous Magic");
+  const std::vector<std::pair<const char*, const char*>> buttons{{"Clear", "Clear Treasure Types"},
+                                                                 {"go", "Roll Treasure"},
+                                                                 {"Hardcopy", "Print"},
+                                                                 {"PrintOps", "Print Options"}};
+  int left = -1;
+  for (const auto& [name, caption] : buttons) {
+    auto* button = Find<QPushButton>(name);
+    EXPECT_EQ(button->text(), caption);
+    EXPECT_GT(button->x(), left) << name;  // left to right in this order
+    left = button->x();
+  }
+  for (int type = 0; type < kTreasureTypeCount; ++type) {
+    EXPECT_EQ(Find<QLabel>("Label3", type)->text(), QString(QChar('A' + type)));
+    EXPECT_EQ(Find<QLabel>("NText", type)->text(), "") << type;
+    auto* counter = Find<QScrollBar>("NT", type);
+    EXPECT_EQ(counter->value(), 0);
+    EXPECT_EQ(counter->minimum(), -32767);
+    EXPECT_EQ(counter->maximum(), 0);
+    EXPECT_EQ(counter->orientation(), Qt::Vertical);
+  }
+  // A to K in the left column, L to V in the right one.
+  EXPECT_EQ(Find<QScrollBar>("NT", 11)->y(), Find<QScrollBar>("NT", 0)->y());
+  EXPECT_GT(Find<QScrollBar>("NT", 11)->x(), Find<QScrollBar>("NT", 10)->x());
+  EXPECT_GT(Find<QScrollBar>("NT", 10)->y(), Find<QScrollBar>("NT", 9)->y());
+  for (const ResultFieldName& field : kResultFieldNames) {
+    if (field.multi_line) {
+      EXPECT_EQ(Find<ListBox>(field.name)->Text(), "") << field.name;
+    } else {
+      auto* box = Find<QLineEdit>(field.name);
+      EXPECT_EQ(box->text(), "0") << field.name;
+      EXPECT_TRUE(box->alignment() & Qt::AlignRight) << field.name;
+      EXPECT_FALSE(box->isReadOnly()) << field.name;
+    }
+  }
+  std::set<QString> texts;
+  for (const QLabel* label : form_.findChildren<QLabel*>()) texts.insert(label->text());
+  for (const char* fragment : {"Treasure Name:",
+                               "Treasure Type",
+                               "Quantity",
+                               "Coins:",
+                               "cp",
+                               "sp",
+                               "ep",
+                               "gp",
+                               "pp",
+                               "There are ",
+                               "coins for a value of ",
+                               " gp",
+                               "Gems:",
+                               " gems with a value of ",
+                               "Jewelry:",
+                               " pieces of jewelry with a value of ",
+                               "This treasure's total monetary value is ",
+                               "Specials:",
+                               "special items for a value of ",
+                               "Magic Items:"}) {
+    EXPECT_TRUE(texts.count(QString::fromUtf8(fragment))) << '\'' << fragment << '\'';
+  }
+  EXPECT_FALSE(form_.print_options().isVisible());
+}
+
+TEST_F(MainFormTest, CounterShowsItsQuantityOnceMovedAlsoBackAtZero) {
+  auto* counter = Find<QScrollBar>("NT", 4);
+  auto* shown = Find<QLabel>("NText", 4);
+  ClickOn(counter, kUpperArrow, 2);
+  ClickOn(counter, QStyle::SC_ScrollBarSubPage);  // the track above the thumb
+  EXPECT_EQ(shown->text(), "3");
+  EXPECT_EQ(form_.ReadForm().quantities[4], 3);
+  ClickOn(counter, kLowerArrow, 3);
+  EXPECT_EQ(shown->text(), "0");
+  EXPECT_EQ(form_.ReadForm().quantities[4], 0);
+}
+
+TEST_F(MainFormTest, CountersStopAtZeroAndAt32767) {
+  auto* counter = Find<QScrollBar>("NT", 21);
+  auto* shown = Find<QLabel>("NText", 21);
+  ClickOn(counter, kLowerArrow);
+  EXPECT_EQ(counter->value(), 0);
+  EXPECT_EQ(shown->text(), "");  // the value did not change
+  counter->setValue(-32766);
+  ClickOn(counter, kUpperArrow, 3);
+  EXPECT_EQ(shown->text(), "32767");
+  EXPECT_EQ(form_.ReadForm().quantities[21], 32767);
+  // Dragging the thumb to the very top.
+  auto* other = Find<QScrollBar>("NT", 0);
+  const QPoint thumb = PointOf(other, QStyle::SC_ScrollBarSlider);
+  QTest::mousePress(other, Qt::LeftButton, {}, thumb);
+  QMouseEvent move(QEvent::MouseMove, QPointF(thumb.x(), -50),
+                   other->mapToGlobal(QPointF(thumb.x(), -50)), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(other, &move);
+  QTest::mouseRelease(other, Qt::LeftButton, {}, QPoint(thumb.x(), -50));
+  EXPECT_EQ(Find<QLabel>("NText", 0)->text(), "32767");
+}
+
+TEST_F(MainFormTest, ClearEmptiesEveryQuantityAndLeavesTheRestAlone) {
+  ClickOn(Find<QScrollBar>("NT", 0), kUpperArrow, 2);
+  ClickOn(Find<QScrollBar>("NT", 21), kUpperArrow, 5);
+  QTest::keyClicks(Find<QLineEdit>("Title"), "Lair");
+  Find<QCheckBox>("AC4Book")->setChecked(false);
+  ResultFields results;
+  results.cp_print = "12";
+  results.gem_print = "Topaz = 500 gold pieces";
+  form_.ShowResults(results);
+  Click("Clear");
+  for (int type = 0; type < kTreasureTypeCount; ++type) {
+    EXPECT_EQ(Find<QScrollBar>("NT", type)->value(), 0) << type;
+    EXPECT_EQ(Find<QLabel>("NText", type)->text(), "") << type;
+  }
+  const FormState after = form_.ReadForm();
+  EXPECT_EQ(after.title, "Lair");
+  EXPECT_TRUE(after.spell_list);
+  EXPECT_FALSE(after.ac4_book);
+  EXPECT_EQ(after.results.cp_print, "12");
+  EXPECT_EQ(after.results.gem_print, "Topaz = 500 gold pieces");
+}
+
+class SeededMainFormTest : public MainFormTest {
+ protected:
+  SeededMainFormTest() : MainFormTest(42) {}
+};
+
+TEST_F(SeededMainFormTest, RollShowsExactlyTheFieldsOfTheCommandLine) {
+  const std::vector<std::pair<int, int>> quantities{{0, 3}, {7, 2}, {15, 5}, {17, 40}, {21, 1}};
+  std::vector<std::string> arguments{"--json", "--seed", "42", "--standard-misc"};
+  for (const auto& [type, quantity] : quantities) {
+    Find<QScrollBar>("NT", type)->setValue(-quantity);
+    arguments.push_back(std::string(1, static_cast<char>('A' + type)) + "=" +
+                        std::to_string(quantity));
+  }
+  QTest::mouseClick(Find<QCheckBox>("AC4Book"), Qt::LeftButton, {}, QPoint(6, 10));
+  ASSERT_FALSE(Find<QCheckBox>("AC4Book")->isChecked());
+  Click("go");
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(cli::Run(arguments, out, err), 0) << err.str();
+  const auto expected = nlohmann::json::parse(out.str());
+  for (const ResultFieldName& field : kResultFieldNames) {
+    EXPECT_EQ(FieldText(field.name), expected[field.name].get<std::string>()) << field.name;
+  }
+  EXPECT_NE(FieldText("TotalCoins"), "0");
+}
+
+TEST_F(MainFormTest, TheSwitchesNameAndQuantitiesReachTheRollUnderABusyCursor) {
+  std::vector<FormState> rolled;
+  bool busy = false;
+  form_.SetPress([&](FormState& form, Dice&) {
+    rolled.push_back(form);
+    busy = QApplication::overrideCursor() != nullptr &&
+           QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    form.results.magic_item = "Sword +1";
+  });
+  // A click near the left edge hits the box of a stretched check box.
+  QTest::mouseClick(Find<QCheckBox>("SpellList"), Qt::LeftButton, {}, QPoint(6, 10));
+  ClickOn(Find<QScrollBar>("NT", 2), kUpperArrow);
+  QTest::keyClicks(Find<QLineEdit>("Title"), "Crypt");
+  Click("go");
+  QTest::mouseClick(Find<QCheckBox>("AC4Book"), Qt::LeftButton, {}, QPoint(6, 10));
+  QTest::mouseClick(Find<QCheckBox>("SpellList"), Qt::LeftButton, {}, QPoint(6, 10));
+  Click("go");
+  ASSERT_EQ(rolled.size(), 2u);
+  EXPECT_FALSE(rolled[0].spell_list);
+  EXPECT_TRUE(rolled[0].ac4_book);
+  EXPECT_EQ(rolled[0].quantities[2], 1);
+  EXPECT_EQ(rolled[0].title, "Crypt");
+  EXPECT_TRUE(rolled[1].spell_list);
+  EXPECT_FALSE(rolled[1].ac4_book);
+  EXPECT_TRUE(busy);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(FieldText("magicItem"), "Sword +1");
+}
+
+TEST_F(MainFormTest, PrintsTheReportOnlyAfterYOrLowercaseY) {
+  const std::vector<std::pair<std::string, bool>> answers{
+      {"yes", false}, {" Y", false}, {"", false}, {"Y", true}, {"y", true}};
+  for (const auto& [answer, prints] : answers) {
+    RecordingPrinter& printer = AnswerAndRecord(answer);
+    Click("Hardcopy");
+    // A fresh window prints the empty name and its blank line.
+    EXPECT_EQ(printer.steps, prints ? std::vector<std::string>{"\r\n"} : std::vector<std::string>{})
+        << '\'' << answer << '\'';
+  }
+}
+
+TEST_F(MainFormTest, AnEmptyRollPrintsUnitsAndCountLinesWithoutNumbers) {
+  Click("go");
+  QTest::keyClicks(Find<QLineEdit>("Title"), "Empty");
+  RecordingPrinter& printer = AnswerAndRecord("Y");
+  Click("Hardcopy");
+  const std::vector<std::string> expected{
+      "Empty\r\n", " cp",
+      " sp",       " ep",
+      " gp",       " pp",
+      "",          "There are  gems with a total value of  gp\r\n",
+      "",          "There are  pieces of jewelry with a total value of  gp\r\n",
+      "",          "There are  special items with a total value of  gp\r\n"};
+  EXPECT_EQ(printer.steps, expected);
+}
+
+TEST_F(MainFormTest, PrintsWhatTheFieldsShowWithTheLimitsOfThePrintOptions) {
+  ResultFields results;
+  std::string gems;
+  for (int gem = 0; gem < 31; ++gem)
+    gems += gem == 0 ? "Onyx = 50 gold pieces" : "\r\nOnyx = 50 gold pieces";
+  results.gem_print = gems;
+  results.gem_no = "31";
+  results.gem_value = "1550";
+  results.total_value = "1550";
+  form_.ShowResults(results);
+  // What the user types into a field is printed as it stands.
+  auto* total = Find<QLineEdit>("TotalValue");
+  total->selectAll();
+  QTest::keyClicks(total, "1551");
+
+  RecordingPrinter& at_thirty = AnswerAndRecord("y");
+  Click("Hardcopy");
+  EXPECT_EQ(at_thirty.steps,
+            (std::vector<std::string>{"\r\n", "There are 31 gems with a total value of 1550 gp\r\n",
+                                      "The treasure's total value is 1551 gp\r\n"}));
+
+  Click("PrintOps");
+  ClickOn(Find<QScrollBar>("PrintLimit", 0), kUpperArrow);
+  RecordingPrinter& at_thirty_one = AnswerAndRecord("y");
+  Click("Hardcopy");
+  ASSERT_EQ(at_thirty_one.steps.size(), 4u);
+  EXPECT_EQ(at_thirty_one.steps[1], gems);
+}
+
+TEST_F(MainFormTest, PrintOptionsIsANonModalDialogThatKeepsItsLimits) {
+  PrintOptions& options = form_.print_options();
+  EXPECT_EQ(options.windowTitle(), "Form2");
+  EXPECT_EQ(options.Limits(), kStartPrintLimits);
+  Click("PrintOps");
+  EXPECT_TRUE(options.isVisible());
+  EXPECT_FALSE(options.isModal());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  const std::array<const char*, 3> captions{"Maximum number of gems to print",
+                                            "Maximum number of jewelry to print",
+                                            "Maximum number of special treasures to print"};
+  std::set<QString> texts;
+  for (const QLabel* label : options.findChildren<QLabel*>()) texts.insert(label->text());
+  for (const char* caption : captions) EXPECT_TRUE(texts.count(caption)) << caption;
+  for (int kind = 0; kind < 3; ++kind) {
+    EXPECT_EQ(options.findChild<QLabel*>(ElementName("PrintLimitP", kind))->text(), "30");
+  }
+  auto* jewelry = options.findChild<QScrollBar*>(ElementName("PrintLimit", 1));
+  ClickOn(jewelry, kUpperArrow, 2);
+  auto* specials = options.findChild<QScrollBar*>(ElementName("PrintLimit", 2));
+  ClickOn(specials, kLowerArrow);
+  EXPECT_EQ(options.findChild<QLabel*>(ElementName("PrintLimitP", 1))->text(), "32");
+  QTest::mouseClick(options.findChild<QPushButton*>("Done"), Qt::LeftButton);
+  EXPECT_FALSE(options.isVisible());
+  Click("PrintOps");
+  EXPECT_EQ(options.Limits(), (PrintLimits{30, 32, 29}));
+}
+
+// Runs act on the next modal dialog as soon as it is open.
+void OnNextDialog(std::function<void(QWidget*)> act) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      timer->stop();
+      timer->deleteLater();
+      act(dialog);
+    }
+  });
+  timer->start(10);
+}
+
+TEST_F(MainFormTest, TheRealPromptAsksWithAnEmptyAnswerAndPrintsOnY) {
+  // A window of its own, with the question dialog it opens itself.
+  MainForm form(dice_);
+  RecordingPrinter& answered = Record(form);
+  QString question;
+  QString start_answer;
+  OnNextDialog([&](QWidget* dialog) {
+    auto* input = qobject_cast<QInputDialog*>(dialog);
+    ASSERT_NE(input, nullptr);
+    question = input->labelText();
+    start_answer = input->textValue();
+    QTest::keyClicks(input->findChild<QLineEdit*>(), "y");
+    QTest::keyClick(input->findChild<QLineEdit*>(), Qt::Key_Return);
+  });
+  QTest::mouseClick(form.findChild<QPushButton*>("Hardcopy"), Qt::LeftButton);
+  EXPECT_EQ(question, "Print this treasure (Y/N)?");
+  EXPECT_EQ(start_answer, "");
+  EXPECT_EQ(answered.steps, std::vector<std::string>{"\r\n"});
+
+  RecordingPrinter& cancelled = Record(form);
+  OnNextDialog([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
+  QTest::mouseClick(form.findChild<QPushButton*>("Hardcopy"), Qt::LeftButton);
+  EXPECT_TRUE(cancelled.calls.empty());
+}
+
+TEST_F(MainFormTest, SaysSoWhenThereIsNoPrinterOrItRefuses) {
+  form_.SetPrompt([](std::string_view) { return std::string("Y"); });
+  const std::vector<std::pair<std::function<std::unique_ptr<Printer>()>, QString>> printers{
+      {[] { return QtPrinter::ForQueue(QString()); }, "There is no printer on this system"},
+      {[]() -> std::unique_ptr<Printer> {
+         auto refusing = std::make_unique<RecordingPrinter>();
+         refusing->fail_end = true;
+         refusing->problem = "The printer \"Office\" did not take the treasure: out of paper";
+         return refusing;
+       },
+       "did not take the treasure: out of paper"}};
+  for (const auto& [make_printer, problem] : printers) {
+    form_.SetPrinterFactory(make_printer);
+    QString shown;
+    OnNextDialog([&](QWidget* dialog) {
+      auto* box = qobject_cast<QMessageBox*>(dialog);
+      ASSERT_NE(box, nullptr);
+      shown = box->text();
+      box->accept();
+    });
+    Click("Hardcopy");
+    EXPECT_TRUE(shown.contains(problem)) << shown.toStdString();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  }
+}
+
+TEST_F(MainFormTest, ListBoxesAreEditableAndATypedLineBreakIsCarriageReturnLineFeed) {
+  auto* gems = Find<ListBox>("gemPrint");
+  const std::string listing = "Star Opal = 2000 gold pieces\r\n Topaz \xC3\xA9 = 500 gold pieces";
+  gems->SetText(listing);
+  EXPECT_EQ(gems->Text(), listing);
+  gems->SetText("");
+  gems->Editor()->setFocus();
+  QTest::keyClicks(gems->Editor(), "Onyx");
+  QTest::keyClick(gems->Editor(), Qt::Key_Return);
+  QTest::keyClicks(gems->Editor(), "Jet");
+  EXPECT_EQ(gems->Text(), "Onyx\r\nJet");
+  EXPECT_EQ(form_.ReadForm().results.gem_print, "Onyx\r\nJet");
+}
+
+}  // namespace
+}  // namespace hoard::gui

@@ -1,0 +1,71 @@
+#ifndef HOARD_APP_REPORT_H_
+#define HOARD_APP_REPORT_H_
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/form_state.h"
+
+namespace hoard {
+
+// How many gems, pieces of jewelry and special treasures (in that order) the report lists one
+// by one; a longer list is left out and only its count line is printed.
+inline constexpr int kPrintLimitCount = 3;
+using PrintLimits = std::array<int, kPrintLimitCount>;
+inline constexpr int kStartPrintLimit = 30;
+inline constexpr PrintLimits kStartPrintLimits{kStartPrintLimit, kStartPrintLimit,
+                                               kStartPrintLimit};
+
+// The question asked before printing.
+inline constexpr char kPrintQuestion[] = "Print this treasure (Y/N)?";
+
+// The number a text begins with, after optional blanks: digits with an optional sign, decimal
+// point and exponent ("31", "1.234568E+07"); 0 when the text does not begin with a number.
+double LeadingNumber(std::string_view text);
+
+// The print steps of the report, in order. The printer ends every step with a line break; a
+// step that is followed by an empty line carries one more line break ("\r\n") at its end. List
+// texts are single steps that keep their own line breaks. The fields are read as their texts
+// stand: only the exact text "0" counts as zero.
+std::vector<std::string> BuildReport(std::string_view title, const ResultFields& fields,
+                                     const PrintLimits& limits);
+
+// Only "Y" or "y" is a yes to the printing question; "yes", " Y" and a cancelled prompt
+// (empty text) are not.
+bool IsPrintAnswer(std::string_view answer);
+
+// A document on a printer. Begin, any number of Print, End; after a false return Problem()
+// says in one sentence what went wrong, and nothing more is printed.
+class Printer {
+ public:
+  virtual ~Printer() = default;
+
+  // Starts a document at the top of its first page.
+  virtual bool Begin() = 0;
+
+  // Prints text, then a line break. Line breaks inside text ("\r\n", "\n" or "\r") start new
+  // lines; a full page continues on a new one.
+  virtual void Print(std::string_view text) = 0;
+
+  // Ends the document and hands it to the printer.
+  virtual bool End() = 0;
+
+  virtual std::string Problem() const = 0;
+};
+
+// Asks for one line of text with the question and returns the answer; empty when cancelled.
+using AskFunction = std::function<std::string(std::string_view question)>;
+
+// One press of "Print": asks the printing question and, on a yes, prints the report of the
+// fields. Returns the printer's problem when the report could not be printed.
+std::optional<std::string> PrintOnRequest(const AskFunction& ask, Printer& printer,
+                                          std::string_view title, const ResultFields& fields,
+                                          const PrintLimits& limits);
+
+}  // namespace hoard
+
+#endif  // HOARD_APP_REPORT_H_

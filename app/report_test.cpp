@@ -1,0 +1,166 @@
+#include "app/report.h"
+
+#include <gtest/gtest.h>
+
+#include "app/press.h"
+#include "app/testing/recording_printer.h"
+#include "dice/dice.h"
+
+namespace hoard {
+namespace {
+
+using Steps = std::vector<std::string>;
+
+// A press that found a little of everything.
+ResultFields SmallHoard() {
+  ResultFields fields;
+  fields.cp_print = "3000";
+  fields.sp_print = "0";
+  fields.ep_print = "0";
+  fields.gp_print = "250";
+  fields.pp_print = "0";
+  fields.total_coins = "3250";
+  fields.total_coin_value = "280";
+  fields.gem_print = "Topaz = 500 gold pieces\r\nOnyx = 50 gold pieces";
+  fields.gem_no = "2";
+  fields.gem_value = "550";
+  fields.jewelry_print = "Crown = 20000 gold pieces";
+  fields.jewelry_no = "1";
+  fields.jewelry_value = "20000";
+  fields.special_print = "Statuette = 700 gold pieces, encumbrance 35 cn";
+  fields.special_no = "1";
+  fields.special_value = "700";
+  fields.total_value = "21530";
+  fields.magic_item = "3x Potion of Healing\r\nSword +1";
+  return fields;
+}
+
+TEST(BuildReport, ListsEveryKindInOrderWithBlankLinesAfterTheTotals) {
+  const Steps expected{
+      "Dragon's lair\r\n",
+      "3000 cp",
+      "250 gp",
+      "There are 3250 coins with a total value of 280 gp\r\n",
+      "Topaz = 500 gold pieces\r\nOnyx = 50 gold pieces",
+      "There are 2 gems with a total value of 550 gp\r\n",
+      "Crown = 20000 gold pieces",
+      "There are 1 pieces of jewelry with a total value of 20000 gp\r\n",
+      "Statuette = 700 gold pieces, encumbrance 35 cn",
+      "There are 1 special items with a total value of 700 gp\r\n",
+      "The treasure's total value is 21530 gp\r\n",
+      "3x Potion of Healing\r\nSword +1",
+  };
+  EXPECT_EQ(BuildReport("Dragon's lair", SmallHoard(), kStartPrintLimits), expected);
+}
+
+TEST(BuildReport, AFreshWindowPrintsOnlyTheEmptyNameAndItsBlankLine) {
+  EXPECT_EQ(BuildReport("", ResultFields{}, kStartPrintLimits), Steps{"\r\n"});
+}
+
+TEST(BuildReport, AnEmptyPressPrintsUnitsAndCountLinesWithoutNumbers) {
+  // An empty field is not "0": its lines are printed with nothing in place of the number.
+  FormState form;
+  RandomDice dice(5);
+  RollTreasure(form, dice);
+  const Steps expected{
+      "\r\n", " cp",
+      " sp",  " ep",
+      " gp",  " pp",
+      "",     "There are  gems with a total value of  gp\r\n",
+      "",     "There are  pieces of jewelry with a total value of  gp\r\n",
+      "",     "There are  special items with a total value of  gp\r\n",
+  };
+  EXPECT_EQ(BuildReport("", form.results, kStartPrintLimits), expected);
+}
+
+struct LimitCase {
+  const char* name;
+  const char* count;  // the text of gemNo, jewelryNo and specialNo alike
+  PrintLimits limits;
+  std::array<bool, 3> listed;  // gems, jewelry, specials
+};
+
+class LimitTest : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(LimitTest, ListsOnlyKindsWhoseCountIsWithinTheirLimit) {
+  const LimitCase& c = GetParam();
+  ResultFields fields = SmallHoard();
+  fields.gem_no = fields.jewelry_no = fields.special_no = c.count;
+  const Steps steps = BuildReport("", fields, c.limits);
+  const std::array<const std::string*, 3> lists{&fields.gem_print, &fields.jewelry_print,
+                                                &fields.special_print};
+  for (int kind = 0; kind < 3; ++kind) {
+    const bool listed = std::find(steps.begin(), steps.end(), *lists[kind]) != steps.end();
+    EXPECT_EQ(listed, c.listed[kind]) << "kind " << kind;
+  }
+  // The count lines are printed whatever the limits.
+  EXPECT_NE(
+      std::find(steps.begin(), steps.end(),
+                "There are " + std::string(c.count) + " gems with a total value of 550 gp\r\n"),
+      steps.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, LimitTest,
+    ::testing::Values(
+        LimitCase{"OneAboveTheLimit", "31", {30, 30, 30}, {false, false, false}},
+        LimitCase{"AtTheLimit", "31", {31, 31, 31}, {true, true, true}},
+        LimitCase{"EachKindItsOwnLimit", "31", {31, 30, 32}, {true, false, true}},
+        LimitCase{"ZeroLeavesOutAList", "1", {0, 1, 0}, {false, true, false}},
+        LimitCase{
+            "ExponentFormCount", "1.234568E+07", {32767, 32767, 32767}, {false, false, false}},
+        LimitCase{"TextAfterTheNumber", "31 gems", {30, 31, 30}, {false, true, false}},
+        LimitCase{"NoNumberCountsAsZero", "many", {0, 0, 0}, {true, true, true}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LeadingNumber, ReadsTheNumberATextBeginsWith) {
+  const std::vector<std::pair<const char*, double>> cases{
+      {"31", 31},     {"", 0},      {"gems", 0}, {"  12 gems", 12}, {"1.234568E+07", 12345680},
+      {"1E+07", 1e7}, {"2.5", 2.5}, {"3E", 3},   {"3E+", 3},        {"-4", -4},
+      {"+7", 7},      {".5", 0.5},  {".", 0},    {"12abc", 12},     {"-", 0},
+  };
+  for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(LeadingNumber(text), value) << text;
+}
+
+using testing::RecordingPrinter;
+
+TEST(PrintOnRequest, PrintsOnlyAfterAnExactYes) {
+  const std::vector<std::pair<std::string, bool>> answers{
+      {"Y", true},   {"y", true}, {"yes", false}, {" Y", false},
+      {"Y ", false}, {"", false}, {"N", false},   {"n", false},
+  };
+  for (const auto& [answer, prints] : answers) {
+    RecordingPrinter printer;
+    std::vector<std::string> questions;
+    const auto ask = [&](std::string_view question) {
+      questions.emplace_back(question);
+      return answer;
+    };
+    EXPECT_EQ(PrintOnRequest(ask, printer, "Lair", SmallHoard(), kStartPrintLimits), std::nullopt);
+    EXPECT_EQ(questions, std::vector<std::string>{"Print this treasure (Y/N)?"});
+    if (prints) {
+      EXPECT_EQ(printer.calls, (std::vector<std::string>{"begin", "end"})) << answer;
+      EXPECT_EQ(printer.steps, BuildReport("Lair", SmallHoard(), kStartPrintLimits));
+    } else {
+      EXPECT_TRUE(printer.calls.empty()) << '\'' << answer << '\'';
+      EXPECT_TRUE(printer.steps.empty()) << '\'' << answer << '\'';
+    }
+  }
+}
+
+TEST(PrintOnRequest, ReportsAPrinterThatCannotStartOrFinish) {
+  const auto yes = [](std::string_view) { return std::string("Y"); };
+  RecordingPrinter absent;
+  absent.fail_begin = true;
+  EXPECT_EQ(PrintOnRequest(yes, absent, "", ResultFields{}, kStartPrintLimits),
+            "the printer is on fire");
+  EXPECT_TRUE(absent.steps.empty());
+
+  RecordingPrinter refusing;
+  refusing.fail_end = true;
+  EXPECT_EQ(PrintOnRequest(yes, refusing, "", ResultFields{}, kStartPrintLimits),
+            "the printer is on fire");
+}
+
+}  // namespace
+}  // namespace hoard

@@ -1,0 +1,49 @@
+#ifndef HOARD_APP_TESTING_RECORDING_PRINTER_H_
+#define HOARD_APP_TESTING_RECORDING_PRINTER_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/report.h"
+
+namespace hoard::testing {
+
+// A printer for tests: remembers every call and every print step, and fails where told to.
+class RecordingPrinter final : public Printer {
+ public:
+  bool Begin() override {
+    calls.push_back("begin");
+    return !fail_begin;
+  }
+  void Print(std::string_view text) override { steps.emplace_back(text); }
+  bool End() override {
+    calls.push_back("end");
+    return !fail_end;
+  }
+  std::string Problem() const override { return problem; }
+
+  bool fail_begin = false;
+  bool fail_end = false;
+  std::string problem = "the printer is on fire";
+  std::vector<std::string> calls;  // "begin", "end"
+  std::vector<std::string> steps;
+};
+
+// Hands every call on to a printer that outlives it, so that a test can read what was
+// printed after the window has dropped the printer it was given.
+class PrinterProxy final : public Printer {
+ public:
+  explicit PrinterProxy(Printer& target) : target_(target) {}
+  bool Begin() override { return target_.Begin(); }
+  void Print(std::string_view text) override { target_.Print(text); }
+  bool End() override { return target_.End(); }
+  std::string Problem() const override { return target_.Problem(); }
+
+ private:
+  Printer& target_;
+};
+
+}  // namespace hoard::testing
+
+#endif  // HOARD_APP_TESTING_RECORDING_PRINTER_H_

@@ -1,0 +1,90 @@
+// Times the largest press the window allows, from the click on "Roll Treasure" until every
+// field has been painted, on the real window. With --synthetic the press also fills the four
+// list boxes with listings of the size a full press gives once every generator describes its
+// items, so that the cost of the boxes themselves is known.
+//
+//   window_press_bench [--synthetic] [--runs N]
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/gui/counter.h"
+#include "app/gui/main_form.h"
+#include "app/press.h"
+
+namespace {
+
+std::string Listing(int lines, const char* line) {
+  std::string text;
+  text.reserve(static_cast<std::size_t>(lines) * (std::strlen(line) + 12));
+  for (int i = 0; i < lines; ++i) {
+    if (i > 0) text += "\r\n";
+    text += line;
+    text += std::to_string(i % 5000);
+  }
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  bool synthetic = false;
+  int runs = 5;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--synthetic") == 0) synthetic = true;
+    if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) runs = std::atoi(argv[++i]);
+  }
+
+  hoard::RandomDice dice(2026);
+  hoard::gui::MainForm form(dice);
+  form.resize(1920, 1080);
+  form.show();
+  for (int type = 0; type < hoard::kTreasureTypeCount; ++type) {
+    form.findChild<QScrollBar*>(hoard::gui::ElementName("NT", type))
+        ->setValue(-hoard::kMaxQuantity);
+  }
+  hoard::ResultFields lists;
+  if (synthetic) {
+    lists.gem_print = Listing(1'800'000, "Star Opal = 2000 gold pieces #");
+    lists.jewelry_print = Listing(1'100'000, "Crown = 20000 gold pieces #");
+    lists.special_print = Listing(200'000, "Statuette = 700 gold pieces, encumbrance 35 cn #");
+    lists.magic_item = Listing(400'000, "Sword +1, +3 vs. Dragons, Intelligence 9, Ego 4 #");
+    form.SetPress([&lists](hoard::FormState& state, hoard::Dice& press_dice) {
+      hoard::RollTreasure(state, press_dice);
+      state.results.gem_print = lists.gem_print;
+      state.results.jewelry_print = lists.jewelry_print;
+      state.results.special_print = lists.special_print;
+      state.results.magic_item = lists.magic_item;
+    });
+  }
+  if (!QTest::qWaitForWindowExposed(&form)) {
+    std::fprintf(stderr, "window_press_bench: the window was never shown\n");
+    return 1;
+  }
+
+  auto* go = form.findChild<QPushButton*>("go");
+  std::vector<double> seconds;
+  for (int run = 0; run < runs; ++run) {
+    QElapsedTimer timer;
+    timer.start();
+    QTest::mouseClick(go, Qt::LeftButton);
+    // Painting the whole window shows every field with its new text.
+    form.repaint();
+    QApplication::processEvents();
+    seconds.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    std::printf("run %d: %.3f s\n", run + 1, seconds.back());
+  }
+  std::sort(seconds.begin(), seconds.end());
+  std::printf("largest press%s, click to every field shown: median %.3f s over %d runs\n",
+              synthetic ? " with synthetic full listings" : "", seconds[seconds.size() / 2], runs);
+  return 0;
+}
