@@ -68,5 +68,25 @@ TEST(DescribeTreasure, TheAc4BookSwitchChoosesTheMiscellaneousTable) {
       (std::vector<std::string>{"Caldron of Heating", "Rotten Egg"}));
 }
 
+TEST(DescribeTreasure, TheSpellListSwitchChoosesTheListOfEveryLaterPick) {
+  const RollTotals totals = MagicItems(MagicCategory::kScroll, 1);
+  FormState form;
+  // A scroll of one magic-user spell of level 1: the lists differ in their dice.
+  const auto scroll_rolls = [](testing::ScriptedRoll pick) {
+    return std::vector<testing::ScriptedRoll>{D(100, 72), D(100, 1), D(100, 1), D(100, 1), pick};
+  };
+  testing::ScriptedDice expanded(scroll_rolls(D(684, 1)));
+  EXPECT_EQ(Items(DescribeTreasure(expanded, form, totals), MagicCategory::kScroll),
+            std::vector<std::string>{"Scroll of Magic User Spells: Accuracy"});
+  form.spell_list = false;
+  testing::ScriptedDice standard(scroll_rolls(D(13, 3)));
+  EXPECT_EQ(Items(DescribeTreasure(standard, form, totals), MagicCategory::kScroll),
+            std::vector<std::string>{"Scroll of Magic User Spells: Detect Magic"});
+  form.spell_list = true;
+  testing::ScriptedDice again(scroll_rolls(D(684, 2)));
+  EXPECT_EQ(Items(DescribeTreasure(again, form, totals), MagicCategory::kScroll),
+            std::vector<std::string>{"Scroll of Magic User Spells: Adhesion"});
+}
+
 }  // namespace
 }  // namespace hoard

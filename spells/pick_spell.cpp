@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dice/range_table.h"
+#include "spells/expanded/expanded_lists.h"
 #include "spells/standard_lists.h"
 
 namespace hoard {
@@ -33,10 +34,9 @@ static_assert(CoversDie(kColours, 12));
 
 }  // namespace
 
-std::span<const SpellEntry> SpellList(SpellClass spell_class, int level,
-                                      [[maybe_unused]] SpellListKind kind) {
-  // Both kinds roll on the standard lists while the expanded tables are not part of the build.
-  return StandardSpellList(spell_class, level);
+std::span<const SpellEntry> SpellList(SpellClass spell_class, int level, SpellListKind kind) {
+  return kind == SpellListKind::kExpanded ? ExpandedSpellList(spell_class, level)
+                                          : StandardSpellList(spell_class, level);
 }
 
 std::string RollEntryText(Dice& dice, const SpellEntry& entry, SpellPickMode mode) {

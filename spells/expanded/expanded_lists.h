@@ -5,7 +5,13 @@
 
 #include "spells/spell_entry.h"
 
-namespace hoard::expanded {
+namespace hoard {
+
+// The expanded list of a class and level.
+// REQUIRES: 1 <= level <= 9 for magic-users, 1 <= level <= 7 for clerics and druids
+std::span<const SpellEntry> ExpandedSpellList(SpellClass spell_class, int level);
+
+namespace expanded {
 
 // The expanded, weighted spell lists, one per class and level. Each covers every roll of its
 // die exactly once; the die is the high of its last entry.
@@ -33,6 +39,7 @@ std::span<const SpellEntry> Druid5();
 std::span<const SpellEntry> Druid6();
 std::span<const SpellEntry> Druid7();
 
-}  // namespace hoard::expanded
+}  // namespace expanded
+}  // namespace hoard
 
 #endif  // HOARD_SPELLS_EXPANDED_EXPANDED_LISTS_H_
