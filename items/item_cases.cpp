@@ -28,6 +28,7 @@ void ExpectEntries(ItemGenerator generate, std::vector<ScriptedRoll> rolls,
     std::vector<std::string> items(texts.size());
     generate(dice, items);
     EXPECT_EQ(items, texts);
+    EXPECT_EQ(dice.reseeds(), 0) << "only spell picks reseed the dice";
   }
   ScriptedDice no_dice{};
   generate(no_dice, {});

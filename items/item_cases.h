@@ -32,7 +32,7 @@ void ExpectBothEnds(ItemGenerator generate, std::span<const RangeRow> rows,
                     const std::vector<ScriptedRoll>& then = {}, const std::string& tail = "");
 
 // Expects the generator, given as many entries as texts, to fill them in order with texts on
-// exactly the scripted rolls, and to draw nothing for no entries.
+// exactly the scripted rolls without reseeding the dice, and to draw nothing for no entries.
 void ExpectEntries(ItemGenerator generate, std::vector<ScriptedRoll> rolls,
                    const std::vector<std::string>& texts);
 

@@ -5,16 +5,18 @@
 
 namespace hoard {
 
+std::string RollCharges(Dice& dice, const Charges& charges) {
+  const int count = dice.Uniform(charges.highest - charges.lowest + 1, charges.lowest);
+  std::string text(charges.separator);
+  text += SignedForm(count);
+  text += " charges";
+  return text;
+}
+
 std::string ComposeItem(Dice& dice, const ItemRow& row) {
   std::string text(row.name);
   if (!row.subtable.empty()) text += RollOn(dice, row.subtable).text;
-  if (row.charges != nullptr) {
-    const int charges =
-        dice.Uniform(row.charges->highest - row.charges->lowest + 1, row.charges->lowest);
-    text += row.charges->separator;
-    text += SignedForm(charges);
-    text += " charges";
-  }
+  if (row.charges != nullptr) text += RollCharges(dice, *row.charges);
   return text;
 }
 

@@ -32,6 +32,10 @@ struct ItemRow {
   const Charges* charges = nullptr;     // null when the item carries no charges
 };
 
+// Draws the number of charges and returns what follows the item's name: the separator, the
+// number in the signed form and " charges".
+std::string RollCharges(Dice& dice, const Charges& charges);
+
 // The text of the item row stands for: draws the sub-table roll, then the charges roll.
 std::string ComposeItem(Dice& dice, const ItemRow& row);
 

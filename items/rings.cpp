@@ -3,19 +3,18 @@
 #include <array>
 #include <string_view>
 
-#include "dice/number_forms.h"
 #include "dice/range_table.h"
 #include "items/carried_spells.h"
+#include "items/item_row.h"
 
 namespace hoard {
 namespace {
 
 enum class RingKind {
-  kNamed,         // "Ring of " + text
+  kNamed,         // "Ring of " + text, then its charges if it carries any
   kEarRing,       // the text alone
   kDelusion,      // marks the ring a delusion and rolls again
   kElement,       // text + an element
-  kCharges,       // text + charges in the signed form + " charges"
   kRadius,        // text, then ", 5' radius" on a d100 of 1 to 5
   kSpellStoring,  // the text of RollSpellStoring
   kWishes,        // a number of wishes
@@ -25,9 +24,13 @@ struct RingRow {
   int high;
   RingKind kind;
   std::string_view text;
-  int lowest_charges = 0;
-  int highest_charges = 0;
+  const Charges* charges = nullptr;  // null when the ring carries no charges
 };
+
+constexpr Charges kLifeProtectionCharges{1, 6, ","};
+constexpr Charges kSafetyCharges{1, 4, ","};
+constexpr Charges kSpellCharges{2, 12, ","};
+constexpr Charges kSurvivalCharges{101, 200, ","};
 
 // Spell storing takes the rolls 68 and 69, spell turning 70 and 71: the two rings split the
 // four rolls evenly.
@@ -41,7 +44,7 @@ constexpr std::array<RingRow, 33> kRings{{
     {26, RingKind::kNamed, "Holiness"},
     {27, RingKind::kNamed, "Human Control"},
     {32, RingKind::kNamed, "Invisibility"},
-    {35, RingKind::kCharges, "Life Protection,", 1, 6},
+    {35, RingKind::kNamed, "Life Protection", &kLifeProtectionCharges},
     {38, RingKind::kNamed, "Memory"},
     {40, RingKind::kNamed, "Plant Control"},
     {45, RingKind::kRadius, "Protection +1"},
@@ -51,12 +54,12 @@ constexpr std::array<RingRow, 33> kRings{{
     {55, RingKind::kNamed, "Quickness"},
     {56, RingKind::kNamed, "Regeneration"},
     {59, RingKind::kNamed, "Remedies"},
-    {61, RingKind::kCharges, "Safety,", 1, 4},
+    {61, RingKind::kNamed, "Safety", &kSafetyCharges},
     {64, RingKind::kNamed, "Seeing"},
-    {67, RingKind::kCharges, "Spell Eating,", 2, 12},
+    {67, RingKind::kNamed, "Spell Eating", &kSpellCharges},
     {69, RingKind::kSpellStoring, {}},
-    {71, RingKind::kCharges, "Spell Turning,", 2, 12},
-    {75, RingKind::kCharges, "Survival,", 101, 200},
+    {71, RingKind::kNamed, "Spell Turning", &kSpellCharges},
+    {75, RingKind::kNamed, "Survival", &kSurvivalCharges},
     {77, RingKind::kNamed, "Telekinesis"},
     {81, RingKind::kNamed, "Truth"},
     {84, RingKind::kNamed, "Truthfulness"},
@@ -67,11 +70,6 @@ constexpr std::array<RingRow, 33> kRings{{
     {100, RingKind::kNamed, "X-Ray Vision"},
 }};
 static_assert(CoversDie(kRings, 100));
-
-struct TextRow {
-  int high;
-  std::string_view text;
-};
 
 // "(Earth and Fire" has always been written without its closing parenthesis.
 constexpr std::array<TextRow, 7> kElements{{
@@ -114,19 +112,14 @@ std::string RollRingName(Dice& dice, SpellListKind list_kind, const RingRow& row
   std::string name(row.text);
   switch (row.kind) {
     case RingKind::kNamed:
+      if (row.charges != nullptr) name += RollCharges(dice, *row.charges);
+      break;
     case RingKind::kEarRing:
     case RingKind::kDelusion:
       break;
     case RingKind::kElement:
       name += RollOn(dice, kElements).text;
       break;
-    case RingKind::kCharges: {
-      const int charges =
-          dice.Uniform(row.highest_charges - row.lowest_charges + 1, row.lowest_charges);
-      name += SignedForm(charges);
-      name += " charges";
-      break;
-    }
     case RingKind::kRadius:
       if (dice.Chance(kRadiusChance)) name += ", 5' radius";
       break;

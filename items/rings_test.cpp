@@ -147,6 +147,7 @@ TEST(RollRings, FillsEveryEntryAndClearsTheDelusionForEachRing) {
   RollRings(dice, SpellListKind::kStandard, items);
   EXPECT_EQ(items, (std::array<std::string, 3>{"Ring of Animal Control, Delusion",
                                                "Ring of Animal Control", "Ear Ring"}));
+  EXPECT_EQ(dice.reseeds(), 0) << "only the spell picks of spell storing reseed";
 }
 
 TEST(RollSpellStoring, HoldsUpToSixSpellsOfOneClassInStoringForm) {

@@ -100,15 +100,12 @@ TEST(RollWandsStavesRods, RodsOfTheWyrmShowTheirColour) {
 }
 
 TEST(RollWandsStavesRods, FillsEveryEntryInOrderAndNothingForNoItems) {
-  testing::ScriptedDice dice{D(100, 60), Between(3, 30, 9), D(100, 97), D(100, 80),
-                             Between(2, 40, 31)};
-  std::vector<std::string> items(3);
-  RollWandsStavesRods(dice, items);
-  EXPECT_EQ(items, (std::vector<std::string>{"Wand of Trap Detection, 9 charges", "Rod of Weaponry",
-                                             "Snake Staff, 31 charges"}));
-
-  testing::ScriptedDice no_dice{};
-  RollWandsStavesRods(no_dice, {});
+  testing::ExpectEntries(
+      RollWandsStavesRods,
+      {D(100, 60), Between(3, 30, 9), D(100, 97), D(100, 80), Between(2, 40, 31), D(100, 68),
+       D(100, 22), Between(2, 40, 4), D(100, 100), D(10, 9)},
+      {"Wand of Trap Detection, 9 charges", "Rod of Weaponry", "Snake Staff, 31 charges",
+       "Staff of Elemental Power, 4 charges", "Rod of the Wyrm (Black)"});
 }
 
 TEST(RollWandsStavesRods, EveryRandomItemIsOneOfTheForms) {
