@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "arms/weapon_tables.h"
 #include "dice/number_forms.h"
 #include "dice/range_table.h"
 
@@ -32,12 +33,7 @@ constexpr std::array<IntelligenceRow, 6> kIntelligenceTable{{
 }};
 static_assert(CoversDie(kIntelligenceTable, 100));
 
-struct AlignmentRow {
-  int high;
-  std::string_view name;
-};
-
-constexpr std::array<AlignmentRow, 3> kAlignmentTable{{
+constexpr std::array<TextRow, 3> kAlignmentTable{{
     {13, "Lawful"},
     {18, "Neutral"},
     {20, "Chaotic"},
@@ -157,7 +153,7 @@ std::string RollWeaponTalents(Dice& dice, int intelligence_roll) {
   if (intelligence.language_die > 0) {
     languages = dice.Uniform(intelligence.language_die, 1) + intelligence.language_add;
   }
-  const std::string_view alignment = RollOn(dice, kAlignmentTable).name;
+  const std::string_view alignment = RollOn(dice, kAlignmentTable).text;
   const int ego = dice.Uniform(kEgoDie, 1);
 
   int wanted_detection = intelligence.detection_powers;
