@@ -11,11 +11,6 @@
 namespace hoard {
 namespace {
 
-struct TextRow {
-  int high;
-  std::string_view text;
-};
-
 constexpr std::array<TextRow, 5> kWearerSizes{{
     {68, "Human-sized "},
     {81, "Dwarf-sized "},
@@ -26,9 +21,8 @@ constexpr std::array<TextRow, 5> kWearerSizes{{
 static_assert(CoversDie(kWearerSizes, 100));
 
 // For armour the chance of a power grows with the bonus.
-using BonusTable = std::array<BonusRow, 5>;
 
-constexpr BonusTable kLightBonuses{{
+constexpr BonusColumn kLightBonuses{{
     {70, 1, 10},
     {88, 2, 15},
     {96, 3, 20},
@@ -37,7 +31,7 @@ constexpr BonusTable kLightBonuses{{
 }};
 static_assert(CoversDie(kLightBonuses, 100));
 
-constexpr BonusTable kChainBonuses{{
+constexpr BonusColumn kChainBonuses{{
     {60, 1, 10},
     {81, 2, 15},
     {92, 3, 20},
@@ -46,7 +40,7 @@ constexpr BonusTable kChainBonuses{{
 }};
 static_assert(CoversDie(kChainBonuses, 100));
 
-constexpr BonusTable kPlateBonuses{{
+constexpr BonusColumn kPlateBonuses{{
     {50, 1, 10},
     {74, 2, 15},
     {88, 3, 20},
@@ -55,7 +49,7 @@ constexpr BonusTable kPlateBonuses{{
 }};
 static_assert(CoversDie(kPlateBonuses, 100));
 
-constexpr BonusTable kShieldBonuses{{
+constexpr BonusColumn kShieldBonuses{{
     {40, 1, 10},
     {67, 2, 15},
     {84, 3, 20},
@@ -67,8 +61,8 @@ static_assert(CoversDie(kShieldBonuses, 100));
 // Each kind of armour has its own spread of bonuses over the one bonus roll.
 struct KindRow {
   int high;
-  std::string_view armor;     // empty for a shield alone
-  const BonusTable* bonuses;  // null for a shield alone
+  std::string_view armor;      // empty for a shield alone
+  const BonusColumn* bonuses;  // null for a shield alone
   bool shield;
 };
 

@@ -22,11 +22,7 @@ using testing::TextCase;
 class RollArmorCase : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(RollArmorCase, ConsumesTheRollsAndWritesTheText) {
-  const TextCase& c = GetParam();
-  ScriptedDice dice(c.rolls);
-  std::string item;
-  RollArmor(dice, {&item, 1});
-  EXPECT_EQ(item, c.text);
+  EXPECT_EQ(testing::RollOneItem(RollArmor, GetParam().rolls), GetParam().text);
 }
 
 // Rolls per item: size, kind, bonus, [shield size], special, [armour power], [shield power],

@@ -10,9 +10,7 @@
 namespace hoard {
 namespace {
 
-using Column = std::array<BonusRow, 5>;
-
-constexpr Column kColumnA{{
+constexpr BonusColumn kColumnA{{
     {50, 1, 40},
     {74, 2, 30},
     {88, 3, 20},
@@ -21,7 +19,7 @@ constexpr Column kColumnA{{
 }};
 static_assert(CoversDie(kColumnA, 100));
 
-constexpr Column kColumnB{{
+constexpr BonusColumn kColumnB{{
     {60, 1, 40},
     {81, 2, 30},
     {92, 3, 20},
@@ -30,7 +28,7 @@ constexpr Column kColumnB{{
 }};
 static_assert(CoversDie(kColumnB, 100));
 
-constexpr Column kColumnC{{
+constexpr BonusColumn kColumnC{{
     {70, 1, 40},
     {88, 2, 30},
     {96, 3, 20},
@@ -45,7 +43,7 @@ enum class NameRoll { kNone, kNetSize, kPoleArm };
 struct WeaponRow {
   int high;
   std::string_view name;  // a pole arm's name and edge come from the pole-arm table
-  const Column* column;
+  const BonusColumn* column;
   Edge edge;
   NameRoll name_roll = NameRoll::kNone;
 };
@@ -78,12 +76,7 @@ constexpr std::array<WeaponRow, 21> kWeaponTable{{
 }};
 static_assert(CoversDie(kWeaponTable, 100));
 
-struct NetSizeRow {
-  int high;
-  std::string_view size;
-};
-
-constexpr std::array<NetSizeRow, 7> kNetSizeTable{{
+constexpr std::array<TextRow, 7> kNetSizeTable{{
     {1, "Very Small "},
     {2, "Small "},
     {3, "Medium "},
@@ -130,7 +123,7 @@ std::string RollWeapon(Dice& dice) {
       text = weapon.name;
       break;
     case NameRoll::kNetSize:
-      text = RollOn(dice, kNetSizeTable).size;
+      text = RollOn(dice, kNetSizeTable).text;
       text += weapon.name;
       break;
     case NameRoll::kPoleArm: {

@@ -66,7 +66,7 @@ constexpr std::array<MissilePowerRow, 20> kMissilePowers{{
 }};
 static_assert(CoversDie(kMissilePowers, 100));
 
-constexpr std::array<BonusRow, 5> kLauncherBonuses{{
+constexpr BonusColumn kLauncherBonuses{{
     {70, 1, 30},
     {88, 2, 25},
     {96, 3, 20},
@@ -79,12 +79,7 @@ constexpr int kRangeDie = 4;
 
 // The range text by the range value, the launcher's bonus plus a d4 (2 to 9). Values past 7
 // double the range, so a better launcher never shoots shorter than a weaker one.
-struct RangeRow {
-  int high;
-  std::string_view text;
-};
-
-constexpr std::array<RangeRow, 3> kRangeTexts{{
+constexpr std::array<TextRow, 3> kRangeTexts{{
     {4, ""},
     {7, " (x1.5 range)"},
     {9, " (x2 range)"},

@@ -23,11 +23,7 @@ using testing::TextCase;
 class RollMissileWeaponsCase : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(RollMissileWeaponsCase, ConsumesTheRollsAndWritesTheText) {
-  const TextCase& c = GetParam();
-  ScriptedDice dice(c.rolls);
-  std::string item;
-  RollMissileWeapons(dice, {&item, 1});
-  EXPECT_EQ(item, c.text);
+  EXPECT_EQ(testing::RollOneItem(RollMissileWeapons, GetParam().rolls), GetParam().text);
 }
 
 // The talents of an intelligence roll of 86 lowered to 80: alignment, ego, one detection roll.

@@ -10,7 +10,7 @@
 namespace hoard {
 namespace {
 
-constexpr std::array<BonusRow, 5> kOneHandedBonuses{{
+constexpr BonusColumn kOneHandedBonuses{{
     {60, 1, 40},
     {81, 2, 30},
     {92, 3, 25},
@@ -19,7 +19,7 @@ constexpr std::array<BonusRow, 5> kOneHandedBonuses{{
 }};
 static_assert(CoversDie(kOneHandedBonuses, 100));
 
-constexpr std::array<BonusRow, 5> kLargeBonuses{{
+constexpr BonusColumn kLargeBonuses{{
     {70, 1, 40},
     {88, 2, 30},
     {96, 3, 25},
@@ -31,7 +31,7 @@ static_assert(CoversDie(kLargeBonuses, 100));
 struct SwordRow {
   int high;
   std::string_view kind;
-  const std::array<BonusRow, 5>* bonuses;
+  const BonusColumn* bonuses;
 };
 
 constexpr std::array<SwordRow, 4> kSwordTable{{

@@ -9,7 +9,7 @@ void AppendBonus(std::string& text, int bonus) {
   AppendPlainForm(text, bonus);
 }
 
-std::string_view RollOpponent(Dice& dice) { return RollOn(dice, kOpponentTable).name; }
+std::string_view RollOpponent(Dice& dice) { return RollOn(dice, kOpponentTable).text; }
 
 void AppendOpponentBonus(Dice& dice, int total, std::string& text) {
   text += ", +";

@@ -21,16 +21,20 @@ struct BonusRow {
   int special_chance;  // percent
 };
 
+// The five bonuses " +1" to " +5" of one kind of weapon or armour over a d100 roll.
+using BonusColumn = std::array<BonusRow, 5>;
+
+// A row that gives one fixed piece of text.
+struct TextRow {
+  int high;
+  std::string_view text;
+};
+
 // Appends the bonus piece " +1" to " +5".
 void AppendBonus(std::string& text, int bonus);
 
-struct OpponentRow {
-  int high;
-  std::string_view name;
-};
-
 // The kinds of opponent a weapon's opponent bonus (or a missile of slaying) is aimed at.
-inline constexpr std::array<OpponentRow, 14> kOpponentTable{{
+inline constexpr std::array<TextRow, 14> kOpponentTable{{
     {6, "Bugs"},
     {9, "Constructs"},
     {15, "Dragonkind"},

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "arms/weapon_tables.h"
 #include "dice/number_forms.h"
 #include "dice/range_table.h"
 
@@ -32,12 +33,7 @@ constexpr std::array<IntelligenceRow, 6> kIntelligenceTable{{
 }};
 static_assert(CoversDie(kIntelligenceTable, 100));
 
-struct AlignmentRow {
-  int high;
-  std::string_view name;
-};
-
-constexpr std::array<AlignmentRow, 3> kAlignmentTable{{
+constexpr std::array<TextRow, 3> kAlignmentTable{{
     {13, "Lawful"},
     {18, "Neutral"},
     {20, "Chaotic"},
@@ -50,7 +46,7 @@ constexpr int kEgoDie = 12;
 // set) or makes the weapon roll more powers; each row is taken once at most.
 struct PowerRow {
   int high;
-  std::string_view name;  // empty: the row names no power
+  std::string_view name = {};  // empty: the row names no power
   std::string_view other_name = {};
   int more_detection = 0;
   int more_extraordinary = 0;
@@ -69,8 +65,8 @@ constexpr std::array<PowerRow, 11> kDetectionTable{{
     {75, "Find Secret Doors"},
     {85, "Find Traps"},
     {95, "See Invisible"},
-    {99, "", "", 0, 1},
-    {100, "", "", 2, 0, true},
+    {.high = 99, .more_extraordinary = 1},
+    {.high = 100, .more_detection = 2, .rolled_again_once_taken = true},
 }};
 static_assert(CoversDie(kDetectionTable, 100));
 
@@ -78,17 +74,17 @@ constexpr std::array<PowerRow, 14> kExtraordinaryTable{{
     {10, "Clairaudiance"},
     {20, "Clairvoyance"},
     {30, "ESP"},
-    {35, "Extra Damage", "", 0, 0, false, 4, 1},
+    {.high = 35, .name = "Extra Damage", .multiplier_base = 4, .multiplier_step = 1},
     {40, "Flying"},
-    {45, "Healing", "", 0, 0, false, 6, 6},
+    {.high = 45, .name = "Healing", .multiplier_base = 6, .multiplier_step = 6},
     {54, "Illusion"},
     {59, "Levitation"},
     {69, "Telekinesis"},
     {79, "Telepathy"},
     {88, "Teleportation"},
     {97, "X-Ray Vision"},
-    {99, "", "", 0, 2},
-    {100, "", "", 0, 3, true},
+    {.high = 99, .more_extraordinary = 2},
+    {.high = 100, .more_extraordinary = 3, .rolled_again_once_taken = true},
 }};
 static_assert(CoversDie(kExtraordinaryTable, 100));
 
@@ -157,7 +153,7 @@ std::string RollWeaponTalents(Dice& dice, int intelligence_roll) {
   if (intelligence.language_die > 0) {
     languages = dice.Uniform(intelligence.language_die, 1) + intelligence.language_add;
   }
-  const std::string_view alignment = RollOn(dice, kAlignmentTable).name;
+  const std::string_view alignment = RollOn(dice, kAlignmentTable).text;
   const int ego = dice.Uniform(kEgoDie, 1);
 
   int wanted_detection = intelligence.detection_powers;

@@ -121,6 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
                    80,
                    {D(20, 1), D(12, 1), D(100, 97), D(100, 98), D(100, 1), D(100, 11)},
                    ": INT 7, AL Lawful, Ego 1, Will Power 11, Clairaudiance, Clairvoyance"},
+        // Rolls that name nothing leave both lists empty: the text ends with the blank that
+        // stands for the missing languages, and no separator follows it.
+        TalentCase{"NoPowerNamed",
+                   80,
+                   {D(20, 1), D(12, 1), D(100, 97), D(100, 98), D(100, 99), D(100, 98)},
+                   ": INT 7, AL Lawful, Ego 1, Will Power 11, "},
         // Every row that adds slots comes up once: 1 + 3 + 2 extraordinary slots.
         TalentCase{"AllGrowthRows",
                    80,
