@@ -13,13 +13,22 @@ namespace {
 
 constexpr std::int64_t kCentsPerGoldPiece = 100;
 
-// Joins lines with a line break between them.
+// The most characters two whole numbers and a line break add to a line.
+constexpr std::size_t kNumbersAndBreak = 2 * 20 + 2;
+
+// Joins one line per valuable, with a line break between them. The text is reserved once for
+// its longest possible size: the names, the fixed pieces and the numbers.
 template <typename AppendLine>
-std::string JoinLines(std::size_t count, AppendLine append_line, std::size_t bytes_per_line) {
+std::string JoinLines(const ValuableList& valuables, std::size_t fixed_bytes,
+                      AppendLine append_line) {
+  std::size_t bytes = 0;
+  for (const std::string& name : valuables.names) bytes += name.size();
+  bytes += valuables.names.size() * (fixed_bytes + kNumbersAndBreak);
   std::string text;
-  text.reserve(count * bytes_per_line);
-  for (std::size_t i = 0; i < count; ++i) {
+  text.reserve(bytes);
+  for (std::size_t i = 0; i < valuables.names.size(); ++i) {
     if (i > 0) text += kLineBreak;
+    text += valuables.names[i];
     append_line(text, i);
   }
   return text;
@@ -27,31 +36,30 @@ std::string JoinLines(std::size_t count, AppendLine append_line, std::size_t byt
 
 // "Star Opal = 2000 gold pieces", "Crown = 20000 gold pieces". Values are never negative, so
 // the signed form of a gem's value after " =" reads the same as " = " and the plain form.
+constexpr std::string_view kEquals = " = ";
+constexpr std::string_view kGoldPieces = " gold pieces";
+constexpr std::string_view kEncumbrance = " gold pieces, encumbrance ";
+constexpr std::string_view kCn = " cn";
+
 std::string ValueLines(const ValuableList& valuables) {
-  return JoinLines(
-      valuables.names.size(),
-      [&](std::string& text, std::size_t i) {
-        text += valuables.names[i];
-        text += " = ";
-        AppendPlainForm(text, valuables.values[i]);
-        text += " gold pieces";
-      },
-      40);
+  return JoinLines(valuables, kEquals.size() + kGoldPieces.size(),
+                   [&](std::string& text, std::size_t i) {
+                     text += kEquals;
+                     AppendPlainForm(text, valuables.values[i]);
+                     text += kGoldPieces;
+                   });
 }
 
 // "Statuette = 700 gold pieces, encumbrance 35 cn"
 std::string SpecialLines(const ValuableList& specials) {
-  return JoinLines(
-      specials.names.size(),
-      [&](std::string& text, std::size_t i) {
-        text += specials.names[i];
-        text += " = ";
-        AppendPlainForm(text, specials.values[i]);
-        text += " gold pieces, encumbrance ";
-        AppendPlainForm(text, specials.encumbrances[i]);
-        text += " cn";
-      },
-      64);
+  return JoinLines(specials, kEquals.size() + kEncumbrance.size() + kCn.size(),
+                   [&](std::string& text, std::size_t i) {
+                     text += kEquals;
+                     AppendPlainForm(text, specials.values[i]);
+                     text += kEncumbrance;
+                     AppendPlainForm(text, specials.encumbrances[i]);
+                     text += kCn;
+                   });
 }
 
 std::string MagicItemLines(const std::vector<std::string>& items) {
