@@ -133,10 +133,10 @@ std::string TotalValueText(float coin_value, std::int64_t valuables) {
 
 void WriteResultFields(PressResult result, ResultFields& fields) {
   const RollTotals& totals = result.totals;
-  std::string* const coin_fields[5] = {&fields.cp_print, &fields.sp_print, &fields.ep_print,
-                                       &fields.gp_print, &fields.pp_print};
+  std::string* const coin_fields[kCoinColumnCount] = {
+      &fields.cp_print, &fields.sp_print, &fields.ep_print, &fields.gp_print, &fields.pp_print};
   float all_coins = 0.0f;
-  for (int coin = 0; coin < 5; ++coin) {
+  for (int coin = 0; coin < kCoinColumnCount; ++coin) {
     *coin_fields[coin] = PlainForm(totals.coins[coin]);
     all_coins += totals.coins[coin].value_or(0.0f);
   }

@@ -16,7 +16,7 @@ namespace hoard {
 // The running totals of one press. A total that nothing was ever added to has no value: it
 // counts as 0 and is written as empty text.
 struct RollTotals {
-  std::array<std::optional<float>, 5> coins;  // cp, sp, ep, gp, pp
+  std::array<std::optional<float>, kCoinColumnCount> coins;  // cp, sp, ep, gp, pp
   std::optional<float> gems;
   std::optional<float> jewelry;
   std::optional<float> specials;

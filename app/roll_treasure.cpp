@@ -20,7 +20,7 @@ void RollHoard(Dice& dice, const TreasureTypeRow& row, RollTotals& totals) {
   for (int column = 0; column < kTreasureColumnCount; ++column) {
     amounts[column] = RollAmount(dice, row.entries[column]);
   }
-  for (int coin = 0; coin < 5; ++coin) Add(totals.coins[coin], amounts[coin]);
+  for (int coin = 0; coin < kCoinColumnCount; ++coin) Add(totals.coins[coin], amounts[coin]);
   Add(totals.gems, amounts[static_cast<int>(TreasureColumn::kGems)]);
   Add(totals.jewelry, amounts[static_cast<int>(TreasureColumn::kJewelry)]);
   Add(totals.specials, amounts[static_cast<int>(TreasureColumn::kSpecials)]);

@@ -10,6 +10,8 @@ namespace hoard {
 // The kinds of yield of one hoard, in the order a hoard is rolled.
 enum class TreasureColumn { kCp, kSp, kEp, kGp, kPp, kGems, kJewelry, kSpecials, kMagicItems };
 inline constexpr int kTreasureColumnCount = 9;
+// The coin columns kCp to kPp come first.
+inline constexpr int kCoinColumnCount = 5;
 
 // How the magic items of a hoard are steered into categories.
 enum class AllocationRule {

@@ -70,6 +70,6 @@ constexpr auto kNames = DistinctNames<21>(kRows);
 
 }  // namespace
 
-const Subtable kBooksAndWriting{"books and writing", kNames, &RollOnRows<kRows>};
+constinit const Subtable kBooksAndWriting{"books and writing", kNames, &RollOnRows<kRows>};
 
 }  // namespace hoard::marvelous

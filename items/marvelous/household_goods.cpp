@@ -38,6 +38,6 @@ constexpr auto kNames = DistinctNames<18>(kRows);
 
 }  // namespace
 
-const Subtable kHouseholdGoods{"household goods", kNames, &RollOnRows<kRows>};
+constinit const Subtable kHouseholdGoods{"household goods", kNames, &RollOnRows<kRows>};
 
 }  // namespace hoard::marvelous

@@ -112,6 +112,6 @@ constexpr auto kNames = DistinctNames<56>(kRows);
 
 }  // namespace
 
-const Subtable kJewelryAndCharms{"jewelry and charms", kNames, &RollOnRows<kRows>};
+constinit const Subtable kJewelryAndCharms{"jewelry and charms", kNames, &RollOnRows<kRows>};
 
 }  // namespace hoard::marvelous

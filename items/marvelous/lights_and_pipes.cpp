@@ -84,6 +84,6 @@ constexpr auto kNames = DistinctNames<20>(kRows);
 
 }  // namespace
 
-const Subtable kLightsAndPipes{"lights and pipes", kNames, &RollOnRows<kRows>};
+constinit const Subtable kLightsAndPipes{"lights and pipes", kNames, &RollOnRows<kRows>};
 
 }  // namespace hoard::marvelous

@@ -132,6 +132,6 @@ constexpr auto kNames = DistinctNames<59>(kRows);
 
 }  // namespace
 
-const Subtable kMiscellany{"miscellany", kNames, &RollOnRows<kRows>};
+constinit const Subtable kMiscellany{"miscellany", kNames, &RollOnRows<kRows>};
 
 }  // namespace hoard::marvelous

@@ -145,10 +145,10 @@ constexpr auto kWindNames = DistinctNames<17>(kWindRows);
 
 }  // namespace
 
-const Subtable kHorns{"horns", kHornNames, &RollOnRows<kHornRows>};
-const Subtable kPercussion{"percussion", kPercussionNames, &RollOnRows<kPercussionRows>};
-const Subtable kStringedInstruments{"stringed instruments", kStringedNames,
-                                    &RollOnRows<kStringedRows>};
-const Subtable kWindInstruments{"wind instruments", kWindNames, &RollOnRows<kWindRows>};
+constinit const Subtable kHorns{"horns", kHornNames, &RollOnRows<kHornRows>};
+constinit const Subtable kPercussion{"percussion", kPercussionNames, &RollOnRows<kPercussionRows>};
+constinit const Subtable kStringedInstruments{"stringed instruments", kStringedNames,
+                                              &RollOnRows<kStringedRows>};
+constinit const Subtable kWindInstruments{"wind instruments", kWindNames, &RollOnRows<kWindRows>};
 
 }  // namespace hoard::marvelous

@@ -75,6 +75,6 @@ constexpr auto kNames = DistinctNames<36>(kRows);
 
 }  // namespace
 
-const Subtable kTools{"tools", kNames, &RollOnRows<kRows>};
+constinit const Subtable kTools{"tools", kNames, &RollOnRows<kRows>};
 
 }  // namespace hoard::marvelous

@@ -92,7 +92,7 @@ constexpr auto kWaterNames = DistinctNames<23>(kWaterRows);
 
 }  // namespace
 
-const Subtable kLandTravel{"land travel", kLandNames, &RollOnRows<kLandRows>};
-const Subtable kWaterTravel{"water travel", kWaterNames, &RollOnRows<kWaterRows>};
+constinit const Subtable kLandTravel{"land travel", kLandNames, &RollOnRows<kLandRows>};
+constinit const Subtable kWaterTravel{"water travel", kWaterNames, &RollOnRows<kWaterRows>};
 
 }  // namespace hoard::marvelous
