@@ -20,7 +20,9 @@ std::uint64_t SteadyClock() {
 
 std::uint64_t SystemEntropy() {
   std::random_device device;
-  return (static_cast<std::uint64_t>(device()) << 32) ^ device() ^ SteadyClock();
+  const std::uint64_t high = device();
+  const std::uint64_t low = device();
+  return (high << 32) ^ low ^ SteadyClock();
 }
 
 }  // namespace
