@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -55,16 +57,25 @@ TEST(ExpandedSpellList, EveryListHasItsDieEntriesAndReversibleEntries) {
   }
 }
 
+// A spell's name as a reader compares it: without the reversible mark, in lower case.
+std::string Comparable(std::string_view text) {
+  std::string name(text.substr(0, text.find('*')));
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return name;
+}
+
 TEST(ExpandedSpellList, EveryEntryIsAWellFormedSpell) {
   const std::map<SpellClass, std::string> marks = {{kM, "(M)"}, {kC, "(C)"}, {kD, "(D)"}};
+  int coloured = 0;
   for (const Members& members : kMembers) {
     SCOPED_TRACE(Describe(members));
-    std::set<std::string_view> names;
+    std::set<std::string> names;
     int previous_high = 0;
     for (const SpellEntry& entry : ExpandedSpellList(members.spell_class, members.level)) {
       SCOPED_TRACE(std::string(entry.text));
       EXPECT_FALSE(entry.text.empty());
-      EXPECT_TRUE(names.insert(entry.text).second) << "twice in one list";
+      EXPECT_TRUE(names.insert(Comparable(entry.text)).second) << "twice in one list";
       const int weight = entry.high - previous_high;
       previous_high = entry.high;
       if (entry.text != "Giant Insect*") {
@@ -73,8 +84,10 @@ TEST(ExpandedSpellList, EveryEntryIsAWellFormedSpell) {
       }
       EXPECT_EQ(entry.text.back() == '*', entry.kind == SpellEntryKind::kReversible);
       switch (entry.kind) {
-        case SpellEntryKind::kPlain:
         case SpellEntryKind::kColoured:
+          ++coloured;
+          [[fallthrough]];
+        case SpellEntryKind::kPlain:
           EXPECT_TRUE(entry.storing.empty());
           break;
         case SpellEntryKind::kShared:
@@ -85,10 +98,13 @@ TEST(ExpandedSpellList, EveryEntryIsAWellFormedSpell) {
           EXPECT_FALSE(entry.reversed.empty());
           EXPECT_FALSE(entry.storing.ends_with("*"));
           EXPECT_FALSE(entry.reversed.ends_with("*"));
+          EXPECT_NE(entry.storing, entry.reversed);
           break;
       }
     }
   }
+  // The magic-user level-7 dragon breath is the one entry with a colour of its own.
+  EXPECT_EQ(coloured, 1);
 }
 
 // A row of the expanded lists that is fixed by name and place, with its texts in both forms:
@@ -111,7 +127,15 @@ class TellingRowTest : public ::testing::TestWithParam<TellingRow> {};
 
 TEST_P(TellingRowTest, PicksItsTextsAtBothEndsOfItsRange) {
   const TellingRow& row = GetParam();
-  const int die = DieOf(ExpandedSpellList(row.spell_class, row.level));
+  const auto list = ExpandedSpellList(row.spell_class, row.level);
+  const int die = DieOf(list);
+  // The range is exactly the row's: the rolls just outside it belong to other entries.
+  if (row.lowest > 1) {
+    EXPECT_NE(&Lookup(list, row.lowest - 1), &Lookup(list, row.lowest));
+  }
+  if (row.highest < die) {
+    EXPECT_NE(&Lookup(list, row.highest + 1), &Lookup(list, row.highest));
+  }
   for (int roll : {row.lowest, row.highest}) {
     SCOPED_TRACE(roll);
     {
@@ -190,6 +214,15 @@ TEST(PickSpell, DragonBreathCarriesItsColourInBothForms) {
   testing::ScriptedDice first{D(356, 74), D(12, 1)};
   EXPECT_EQ(PickSpell(first, kM, 7, SpellListKind::kExpanded, SpellPickMode::kScroll),
             "Black Dragon Breath");
+}
+
+TEST(ExpandedSpellList, BearHugCoversASingleValueOfTheDruidLevelFourList) {
+  const auto list = ExpandedSpellList(kD, 4);
+  const auto bear_hug = std::find_if(list.begin(), list.end(),
+                                     [](const SpellEntry& e) { return e.text == "Bear Hug"; });
+  ASSERT_NE(bear_hug, list.end());
+  const int lowest = bear_hug == list.begin() ? 1 : std::prev(bear_hug)->high + 1;
+  EXPECT_EQ(bear_hug->high, lowest);
 }
 
 TEST(PickSpell, HeavierEntriesComeUpMoreOften) {
