@@ -24,12 +24,6 @@ struct BonusRow {
 // The five bonuses " +1" to " +5" of one kind of weapon or armour over a d100 roll.
 using BonusColumn = std::array<BonusRow, 5>;
 
-// A row that gives one fixed piece of text.
-struct TextRow {
-  int high;
-  std::string_view text;
-};
-
 // Appends the bonus piece " +1" to " +5".
 void AppendBonus(std::string& text, int bonus);
 

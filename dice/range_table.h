@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <iterator>
 #include <ranges>
+#include <string_view>
 
 #include "dice/dice.h"
 
@@ -17,6 +18,12 @@ namespace hoard {
 template <typename Rows>
 concept RangeRows = std::ranges::contiguous_range<Rows> && requires(const Rows& rows) {
   { std::ranges::begin(rows)->high } -> std::convertible_to<int>;
+};
+
+// The row of a table whose rolls each give one fixed piece of text.
+struct TextRow {
+  int high;
+  std::string_view text;
 };
 
 // True when every row covers at least one roll and the last row ends at die: every roll of

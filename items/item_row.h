@@ -6,14 +6,9 @@
 #include <string_view>
 
 #include "dice/dice.h"
+#include "dice/range_table.h"
 
 namespace hoard {
-
-// A row of a small table that yields one piece of text.
-struct TextRow {
-  int high;
-  std::string_view text;
-};
 
 // The charges of an item: one uniform roll of lowest to highest, written after the item's name
 // as separator, the number in the signed form and " charges" ("," + " 17" + " charges").

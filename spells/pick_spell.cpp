@@ -10,13 +10,8 @@
 namespace hoard {
 namespace {
 
-struct ColourRow {
-  int high;
-  std::string_view colour;
-};
-
 // The colour that goes before a coloured entry's text (" Dragon Breath"), on a d12.
-constexpr std::array<ColourRow, 12> kColours{{
+constexpr std::array<TextRow, 12> kColours{{
     {1, "Black"},
     {2, "Blue"},
     {3, "Brown"},
@@ -54,8 +49,7 @@ std::string RollEntryText(Dice& dice, const SpellEntry& entry, SpellPickMode mod
       }
       break;
     case SpellEntryKind::kColoured: {
-      const ColourRow& row = RollOn(dice, kColours);
-      std::string text(row.colour);
+      std::string text(RollOn(dice, kColours).text);
       text += entry.text;
       return text;
     }
