@@ -163,7 +163,7 @@ constexpr std::array kMagicUser1{
     Plain(354, "Kelgore's Fire Bolt"),
     Plain(355, "Kindle"),
     Plain(356, "Knot"),
-    Plain(357, "Laeral's Dancing Dweomer"),
+    Plain(357, "Larloch's Minor Drain"),
     Plain(358, "Lasting Breath"),
     Plain(362, "Lesser Orb of Acid"),
     Plain(367, "Lesser Orb of Cold"),
