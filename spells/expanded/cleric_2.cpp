@@ -71,7 +71,7 @@ constexpr std::array<SpellEntry, 74> kCleric2{{
     Plain(175, "Snake Charm"),
     Plain(178, "Soothe Beast"),
     Plain(183, "Sound Burst"),
-    Plain(187, "Speak With Animals"),
+    Plain(187, "Speak with Animals"),
     Plain(188, "Spiritual Hammer"),
     Plain(189, "Spiritual Weapon"),
     Plain(191, "Stabilize"),

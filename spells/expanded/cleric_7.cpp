@@ -13,7 +13,7 @@ constexpr std::array<SpellEntry, 57> kCleric7{{
     Plain(4, "Animate Rock"),
     Shared(9, "Astral Spell", "Astral Spell(C)"),
     Plain(10, "Aura of Vitality"),
-    Plain(13, "Binding Word"),
+    Plain(13, "Benediction"),
     Plain(14, "Blasphemy"),
     Reversible(18, "Breath of Life*", "Breath of Life", "Breath of Death"),
     Plain(23, "Changestaff"),

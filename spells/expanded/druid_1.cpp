@@ -24,7 +24,7 @@ constexpr std::array<SpellEntry, 32> kDruid1{{
     Plain(41, "Hide from Animals"),
     Plain(43, "Invisibility to Animals"),
     Plain(44, "Know Direction"),
-    Plain(49, "Locate"),
+    Plain(49, "Lay of the Land"),
     Plain(51, "Locate Animals or Plants"),
     Plain(53, "Longstrider"),
     Plain(55, "Magic Fang"),

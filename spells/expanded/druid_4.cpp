@@ -18,7 +18,7 @@ constexpr std::array<SpellEntry, 23> kDruid4{{
     Reversible(24, "Cure Serious Wounds*", "Cure Serious Wounds(D)", "Cause Serious Wounds(D)"),
     Shared(26, "Dispel Magic", "Dispel Magic(D)"),
     Reversible(51, "Giant Insect*", "Giant Insect", "Shrink Insect"),
-    Plain(56, "Giant Vermin"),
+    Plain(56, "Hail of Thorns"),
     Plain(60, "Hallucinatory Forest"),
     Plain(61, "Hold Plant"),
     Shared(65, "Ice Storm", "Ice Storm(D)"),
@@ -32,7 +32,7 @@ constexpr std::array<SpellEntry, 23> kDruid4{{
     Plain(98, "Speak with Plants"),
     Reversible(100, "Sticks to Snakes*", "Sticks to Snakes(D)", "Snakes to Sticks(D)"),
     Plain(105, "Stinging Swarm"),
-    Plain(110, "Summon Animals"),
+    Plain(110, "Tree Sentinel"),
 }};
 static_assert(CoversDie(kDruid4, 110));
 static_assert(kDruid4.size() == 23);

@@ -21,7 +21,7 @@ constexpr std::array<SpellEntry, 18> kDruid6{{
     Plain(30, "Repel Wood"),
     Plain(34, "Spellstaff"),
     Plain(36, "Stone Tell"),
-    Plain(41, "Summon Weather"),
+    Plain(41, "Tidal Surge"),
     Reversible(46, "Transmute Water to Dust*", "Transmute Water to Dust(D)",
                "Transmute Dust to Water(D)"),
     Plain(50, "Transport Through Plants"),
