@@ -27,7 +27,7 @@ constexpr std::array<SpellEntry, 28> kDruid2{{
     Shared(48, "Gust of Wind", "Gust of Wind(D)"),
     Reversible(52, "Heat Metal*", "Heat Metal(D)", "Chill Metal(D)"),
     Plain(56, "Obscure"),
-    Plain(61, "Owl's Wisdom"),
+    Plain(61, "Produce Fire"),
     Plain(63, "Reflecting Pool"),
     Plain(67, "Slow Poison"),
     Plain(69, "Snake Charm"),
