@@ -166,6 +166,22 @@ TEST_F(MainFormTest, StartsWithEmptyQuantitiesBothSwitchesOnAndZeroFields) {
   EXPECT_FALSE(form_.print_options().isVisible());
 }
 
+TEST_F(MainFormTest, OpensInTheNameFieldAndTabWalksTheWindowAsItReads) {
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>("Title"));
+  // Up to the first list box, which keeps a typed Tab as text.
+  for (const char* name :
+       {"SpellList", "AC4Book", "Clear", "go", "Hardcopy", "PrintOps", "cpPrint", "spPrint",
+        "epPrint", "gpPrint", "ppPrint", "TotalCoins", "TotalCoinValue", "gemPrint"}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr) << name;
+    if (auto* list = qobject_cast<ListBox*>(focused->parentWidget())) focused = list;
+    EXPECT_EQ(focused->objectName().toStdString(), name);
+  }
+}
+
 TEST_F(MainFormTest, CounterShowsItsQuantityOnceMovedAlsoBackAtZero) {
   auto* counter = Find<QScrollBar>("NT", 4);
   auto* shown = Find<QLabel>("NText", 4);
