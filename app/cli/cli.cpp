@@ -91,6 +91,27 @@ std::optional<std::string> SetSeed(std::string_view text, std::optional<std::uin
          "'";
 }
 
+// The arguments as CLI11 parses them: last first. CLI11 reads "--title=" as "--title" without
+// a value and would take the next argument for it, so the empty value after the equals sign
+// is passed as an argument of its own.
+std::vector<std::string> ForParsing(const std::vector<std::string>& arguments) {
+  std::vector<std::string> reversed;
+  reversed.reserve(arguments.size() + 1);
+  bool options = true;  // until "--", after which every argument is a hoard
+  for (const std::string& argument : arguments) {
+    options = options && argument != "--";
+    if (options && argument.size() > 3 && argument.rfind("--", 0) == 0 &&
+        argument.find('=') == argument.size() - 1) {
+      reversed.push_back(argument.substr(0, argument.size() - 1));
+      reversed.emplace_back();
+    } else {
+      reversed.push_back(argument);
+    }
+  }
+  std::reverse(reversed.begin(), reversed.end());
+  return reversed;
+}
+
 // CLI11 writes some messages over several lines; a usage error is one line.
 std::string OneLine(std::string message) {
   std::replace(message.begin(), message.end(), '\n', ' ');
@@ -126,7 +147,7 @@ ParseResult ParseArguments(const std::vector<std::string>& arguments) {
       ->type_name("G,J,S");
   app.add_option("hoards", hoards, "TYPE=COUNT, for example H=2 A=1")->type_name("TYPE=COUNT");
 
-  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+  std::vector<std::string> reversed = ForParsing(arguments);
   try {
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
