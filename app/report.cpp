@@ -1,7 +1,9 @@
 #include "app/report.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <limits>
 
 #include "app/listing.h"
 
@@ -13,6 +15,29 @@ bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; 
 std::size_t SkipDigits(std::string_view text, std::size_t at) {
   while (at < text.size() && IsDigit(text[at])) ++at;
   return at;
+}
+
+// Roughly where a decimal number's first significant digit stands: 3 for 123.4, -2 for
+// 0.001, plus the exponent. Only its sign is used, for a number beyond a double's range.
+long long DecimalPlaces(std::string_view whole, std::string_view fraction,
+                        std::string_view exponent) {
+  long long places = 0;
+  const std::size_t first = whole.find_first_not_of('0');
+  if (first != std::string_view::npos) {
+    places = static_cast<long long>(whole.size() - first);
+  } else {
+    places = -static_cast<long long>(std::min(fraction.find_first_not_of('0'), fraction.size()));
+  }
+  const bool down = !exponent.empty() && exponent.front() == '-';
+  if (!exponent.empty() && (exponent.front() == '-' || exponent.front() == '+')) {
+    exponent.remove_prefix(1);
+  }
+  int shift = 0;
+  if (std::from_chars(exponent.data(), exponent.data() + exponent.size(), shift).ec ==
+      std::errc::result_out_of_range) {
+    shift = std::numeric_limits<int>::max();  // as far out as an exponent can be
+  }
+  return down ? places - shift : places + shift;
 }
 
 std::string Join(std::initializer_list<std::string_view> pieces) {
@@ -43,26 +68,39 @@ double LeadingNumber(std::string_view text) {
     ++at;
   }
   const std::size_t digits = at;
-  at = SkipDigits(text, at);
-  bool has_digits = at > digits;
+  const std::size_t digits_end = SkipDigits(text, digits);
+  at = digits_end;
+  std::string_view fraction;
   if (at < text.size() && text[at] == '.') {
-    const std::size_t fraction = at + 1;
-    const std::size_t fraction_end = SkipDigits(text, fraction);
-    if (fraction_end > fraction || has_digits) at = fraction_end;
-    has_digits = has_digits || fraction_end > fraction;
+    const std::size_t fraction_end = SkipDigits(text, at + 1);
+    fraction = text.substr(at + 1, fraction_end - at - 1);
+    if (!fraction.empty() || digits_end > digits) at = fraction_end;
   }
-  if (!has_digits) return 0.0;
+  if (digits_end == digits && fraction.empty()) return 0.0;
   // An exponent counts only when digits follow the E and its sign.
+  std::string_view exponent;
   if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
-    std::size_t exponent = at + 1;
-    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
-    const std::size_t exponent_end = SkipDigits(text, exponent);
-    if (exponent_end > exponent) at = exponent_end;
+    std::size_t exponent_digits = at + 1;
+    if (exponent_digits < text.size() &&
+        (text[exponent_digits] == '+' || text[exponent_digits] == '-')) {
+      ++exponent_digits;
+    }
+    const std::size_t exponent_end = SkipDigits(text, exponent_digits);
+    if (exponent_end > exponent_digits) {
+      exponent = text.substr(at + 1, exponent_end - at - 1);
+      at = exponent_end;
+    }
   }
   // The sign was read above: from_chars takes none.
   const std::string_view number = text.substr(digits, at - digits);
   double value = 0.0;
-  std::from_chars(number.data(), number.data() + number.size(), value);
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    // Beyond a double: a number above every limit, or one so small that it is as good as 0.
+    value = DecimalPlaces(text.substr(digits, digits_end - digits), fraction, exponent) > 0
+                ? std::numeric_limits<double>::infinity()
+                : 0.0;
+  }
   return negative ? -value : value;
 }
 

@@ -115,11 +115,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LeadingNumber, ReadsTheNumberATextBeginsWith) {
   const std::vector<std::pair<const char*, double>> cases{
-      {"31", 31},     {"", 0},      {"gems", 0}, {"  12 gems", 12}, {"1.234568E+07", 12345680},
-      {"1E+07", 1e7}, {"2.5", 2.5}, {"3E", 3},   {"3E+", 3},        {"-4", -4},
-      {"+7", 7},      {".5", 0.5},  {".", 0},    {"12abc", 12},     {"-", 0},
+      {"31", 31},
+      {"", 0},
+      {"gems", 0},
+      {"  12 gems", 12},
+      {"1.234568E+07", 12345680},
+      {"1E+07", 1e7},
+      {"2.5", 2.5},
+      {"3E", 3},
+      {"3E+", 3},
+      {"-4", -4},
+      {"+7", 7},
+      {".5", 0.5},
+      {".", 0},
+      {"12abc", 12},
+      {"-", 0},
+      {"1E-400", 0},
+      {"-1E-400", 0},
+      {"0.000001E-399", 0},
+
   };
   for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(LeadingNumber(text), value) << text;
+}
+
+TEST(LeadingNumber, ANumberBeyondADoubleIsAboveEveryLimit) {
+  const std::string four_hundred_digits(400, '7');
+  for (const std::string& text :
+       {std::string("1E+400"), four_hundred_digits, four_hundred_digits + "E-50",
+        std::string("0.01E+999999999999")}) {
+    EXPECT_GT(LeadingNumber(text), 1e308) << text;
+    EXPECT_LT(LeadingNumber("-" + text), -1e308) << text;
+  }
+  ResultFields fields;
+  fields.gem_print = "Onyx = 50 gold pieces";
+  fields.gem_no = "1E+400";
+  fields.gem_value = "50";
+  EXPECT_EQ(BuildReport("", fields, {32767, 32767, 32767}),
+            (Steps{"\r\n", "There are 1E+400 gems with a total value of 50 gp\r\n"}));
 }
 
 using testing::RecordingPrinter;

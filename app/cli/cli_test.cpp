@@ -59,7 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{{"H=100000000000"}, "got '100000000000'"}, BadInput{{"H="}, "got ''"},
         BadInput{{"H"}, "expected TYPE=COUNT, got 'H'"},
         BadInput{{"--frobnicate", "H=1"}, "--frobnicate"}, BadInput{{"H=1", "--seed"}, "--seed"},
-        BadInput{{"--seed", "soon", "H=1"}, "soon"}, BadInput{{"H=1", "--title"}, "--title"},
+        BadInput{{"--seed", "soon", "H=1"}, "soon"},
+        BadInput{{"--seed", "-1", "H=1"}, "--seed needs a whole number from 0 to"},
+        BadInput{{"--seed", "18446744073709551616"}, "got '18446744073709551616'"},
+        BadInput{{"--seed", "0x10"}, "got '0x10'"}, BadInput{{"--seed", "+3"}, "got '+3'"},
+        BadInput{{"H=1", "--title"}, "--title"}, BadInput{{"--seed=", "H=1"}, "got ''"},
+        BadInput{{"--", "--title=", "H=1"}, "unknown treasure type '--title'"},
         BadInput{{"--print-limits", "30,30", "H=1"}, "three whole numbers from 0 to 32767"},
         BadInput{{"--print-limits", "1,2,3,4"}, "got '1,2,3,4'"},
         BadInput{{"--print-limits", "30,x,30"}, "got '30,x,30'"},
@@ -123,6 +128,28 @@ TEST(ParseArguments, SwitchesAndTitleReachTheForm) {
   EXPECT_TRUE(plain.form.spell_list);
   EXPECT_TRUE(plain.form.ac4_book);
   EXPECT_EQ(plain.form.quantities[21], 32767);
+}
+
+TEST(ParseArguments, NumbersAreDecimalWhateverTheirLeadingZeros) {
+  const ParseResult parsed = ParseArguments(
+      {"--seed", "010", "--print-limits", "030,0,00007", "C=032767", "D=0000000000003"});
+  const Request& request = std::get<Request>(parsed);
+  EXPECT_EQ(request.seed, 10u);
+  EXPECT_EQ(request.print_limits, (PrintLimits{30, 0, 7}));
+  EXPECT_EQ(request.form.quantities[2], 32767);
+  EXPECT_EQ(request.form.quantities[3], 3);
+  EXPECT_EQ(std::get<Request>(ParseArguments({"--seed", "18446744073709551615"})).seed,
+            18446744073709551615u);
+}
+
+TEST(ParseArguments, AnEmptyValueAfterAnEqualsSignTakesNoOtherArgument) {
+  const ParseResult parsed = ParseArguments({"--title=", "H=1", "--seed=4"});
+  const Request& request = std::get<Request>(parsed);
+  EXPECT_EQ(request.form.title, "");
+  EXPECT_EQ(request.form.quantities['H' - 'A'], 1);
+  EXPECT_EQ(request.seed, 4u);
+  EXPECT_EQ(std::get<Request>(ParseArguments({"A=2", "--title="})).form.title, "");
+  EXPECT_EQ(std::get<Request>(ParseArguments({"--title=Lair", "A=2"})).form.title, "Lair");
 }
 
 TEST(Run, ReportWritesThePrintedLines) {

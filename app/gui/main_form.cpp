@@ -249,6 +249,19 @@ void MainForm::BuildWindow() {
   // The magic items across the whole width.
   window->addWidget(Heading("Magic Items:", this));
   window->addWidget(Field("magicItem"), 2);
+
+  // Tab walks the window as it reads: the name field, which has the focus when the window
+  // opens, the switches, the buttons, then the result fields.
+  QWidget* previous = title_;
+  const auto TabTo = [this, &previous](QWidget* next) {
+    setTabOrder(previous, next);
+    previous = next;
+  };
+  TabTo(spell_list_);
+  TabTo(ac4_book_);
+  for (QWidget* button : pressed) TabTo(button);
+  for (QWidget* field : fields_) TabTo(field);
+  title_->setFocus();
 }
 
 FormState MainForm::ReadInputs() const {

@@ -166,6 +166,63 @@ TEST_F(MainFormTest, StartsWithEmptyQuantitiesBothSwitchesOnAndZeroFields) {
   EXPECT_FALSE(form_.print_options().isVisible());
 }
 
+TEST_F(MainFormTest, PlacesEachGroupWhereTheWindowShowsIt) {
+  const auto At = [this](const QString& name) {
+    const QWidget* widget = Find<QWidget>(name);
+    return QRect(widget->mapTo(&form_, QPoint(0, 0)), widget->size());
+  };
+  // The name and the switches on the top line, the buttons below them.
+  EXPECT_LT(At("Title").right(), At("SpellList").left());
+  EXPECT_LT(At("SpellList").right(), At("AC4Book").left());
+  EXPECT_LT(At("AC4Book").bottom(), At("Clear").top());
+  // Each counter row: the letter, the quantity, the counter beside it, on one height.
+  for (int type = 0; type < kTreasureTypeCount; ++type) {
+    const QRect letter = At(ElementName("Label3", type));
+    const QRect quantity = At(ElementName("NText", type));
+    const QRect counter = At(ElementName("NT", type));
+    EXPECT_LT(letter.right(), quantity.left()) << type;
+    EXPECT_LT(quantity.right(), counter.left()) << type;
+    for (const QRect& part : {letter, quantity}) {
+      EXPECT_LT(std::abs(part.center().y() - counter.center().y()), counter.height() / 2) << type;
+    }
+    EXPECT_GT(counter.top(), At("Clear").bottom()) << type;
+  }
+  // Counters, coins, gems and jewelry from left to right.
+  EXPECT_LT(At(ElementName("NT", 21)).right(), At("cpPrint").left());
+  EXPECT_LT(At("TotalCoinValue").right(), At("gemPrint").left());
+  EXPECT_LT(At("gemValue").right(), At("jewelryPrint").left());
+  // The coins top to bottom, then the grand total, then the special treasures.
+  const std::vector<const char*> column{
+      "cpPrint",    "spPrint",        "epPrint",    "gpPrint",      "ppPrint",
+      "TotalCoins", "TotalCoinValue", "TotalValue", "specialPrint", "specialValue"};
+  for (std::size_t i = 1; i < column.size(); ++i) {
+    EXPECT_GT(At(column[i]).top(), At(column[i - 1]).top()) << column[i];
+  }
+  // The magic items below everything else, across the whole width.
+  for (const ResultFieldName& field : kResultFieldNames) {
+    if (std::string_view(field.name) == "magicItem") continue;
+    EXPECT_GT(At("magicItem").top(), At(field.name).bottom()) << field.name;
+  }
+  EXPECT_LE(At("magicItem").left(), At(ElementName("Label3", 0)).left());
+  EXPECT_GE(At("magicItem").right(), At("jewelryPrint").right());
+}
+
+TEST_F(MainFormTest, OpensInTheNameFieldAndTabWalksTheWindowAsItReads) {
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>("Title"));
+  // Up to the first list box, which keeps a typed Tab as text.
+  for (const char* name :
+       {"SpellList", "AC4Book", "Clear", "go", "Hardcopy", "PrintOps", "cpPrint", "spPrint",
+        "epPrint", "gpPrint", "ppPrint", "TotalCoins", "TotalCoinValue", "gemPrint"}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr) << name;
+    if (auto* list = qobject_cast<ListBox*>(focused->parentWidget())) focused = list;
+    EXPECT_EQ(focused->objectName().toStdString(), name);
+  }
+}
+
 TEST_F(MainFormTest, CounterShowsItsQuantityOnceMovedAlsoBackAtZero) {
   auto* counter = Find<QScrollBar>("NT", 4);
   auto* shown = Find<QLabel>("NText", 4);
