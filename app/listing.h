@@ -10,9 +10,6 @@
 
 namespace hoard {
 
-// The line break inside a multi-line result field.
-inline constexpr char kLineBreak[] = "\r\n";
-
 // Merges equal texts (same characters, same case) into the first of them, which becomes the
 // count, "x " and the text ("3x Potion of Healing"); the later ones become empty. Every text
 // that then begins with a blank loses that one blank.

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <limits>
 
-#include "app/listing.h"
+#include "dice/number_forms.h"
 
 namespace hoard {
 namespace {

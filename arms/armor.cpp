@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "arms/weapon_tables.h"
+#include "dice/number_forms.h"
 #include "dice/range_table.h"
 
 namespace hoard {
@@ -108,7 +109,6 @@ static_assert(CoversDie(kArmorPowers, 100));
 constexpr std::string_view kShield = "Shield";
 constexpr int kCurseDie = 8;
 constexpr std::string_view kCursed = " (Cursed)";
-constexpr std::string_view kLineBreak = "\r\n";
 
 // One part of an item, armour or shield, while its pieces are gathered.
 struct Part {

@@ -5,8 +5,12 @@
 #include <concepts>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace hoard {
+
+// The line break inside a text of several lines: an armour with its shield, a list field.
+inline constexpr std::string_view kLineBreak = "\r\n";
 
 // The two ways numbers are written into texts. The plain form has no leading blank; the
 // signed form puts one blank before a number that is not negative (" 17", "-3"), and that

@@ -9,9 +9,9 @@
 #include <ostream>
 #include <string_view>
 
-#include "app/listing.h"
 #include "app/press.h"
 #include "dice/dice.h"
+#include "dice/number_forms.h"
 
 namespace hoard::cli {
 namespace {
