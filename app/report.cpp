@@ -40,12 +40,6 @@ long long DecimalPlaces(std::string_view whole, std::string_view fraction,
   return down ? places - shift : places + shift;
 }
 
-std::string Join(std::initializer_list<std::string_view> pieces) {
-  std::string text;
-  for (std::string_view piece : pieces) text += piece;
-  return text;
-}
-
 // One kind of valuables on the report: its list unless it is longer than the limit, then its
 // count line, both only when the count's text is not "0".
 void AddValuables(std::vector<std::string>& steps, const std::string& list,
@@ -53,7 +47,7 @@ void AddValuables(std::vector<std::string>& steps, const std::string& list,
                   int limit) {
   if (count == "0") return;
   if (LeadingNumber(count) <= limit) steps.push_back(list);
-  steps.push_back(Join({"There are ", count, noun, value, " gp", kLineBreak}));
+  steps.push_back(Joined({"There are ", count, noun, value, " gp", kLineBreak}));
 }
 
 }  // namespace
@@ -107,7 +101,7 @@ double LeadingNumber(std::string_view text) {
 std::vector<std::string> BuildReport(std::string_view title, const ResultFields& fields,
                                      const PrintLimits& limits) {
   std::vector<std::string> steps;
-  steps.push_back(Join({title, kLineBreak}));
+  steps.push_back(Joined({title, kLineBreak}));
   const std::array<std::pair<const std::string*, std::string_view>, 5> coins{{
       {&fields.cp_print, " cp"},
       {&fields.sp_print, " sp"},
@@ -116,11 +110,11 @@ std::vector<std::string> BuildReport(std::string_view title, const ResultFields&
       {&fields.pp_print, " pp"},
   }};
   for (const auto& [text, unit] : coins) {
-    if (*text != "0") steps.push_back(Join({*text, unit}));
+    if (*text != "0") steps.push_back(Joined({*text, unit}));
   }
   if (fields.total_coins != "0") {
-    steps.push_back(Join({"There are ", fields.total_coins, " coins with a total value of ",
-                          fields.total_coin_value, " gp", kLineBreak}));
+    steps.push_back(Joined({"There are ", fields.total_coins, " coins with a total value of ",
+                            fields.total_coin_value, " gp", kLineBreak}));
   }
   AddValuables(steps, fields.gem_print, fields.gem_no, fields.gem_value,
                " gems with a total value of ", limits[0]);
@@ -130,7 +124,7 @@ std::vector<std::string> BuildReport(std::string_view title, const ResultFields&
                " special items with a total value of ", limits[2]);
   if (fields.total_value != "0") {
     steps.push_back(
-        Join({"The treasure's total value is ", fields.total_value, " gp", kLineBreak}));
+        Joined({"The treasure's total value is ", fields.total_value, " gp", kLineBreak}));
   }
   if (!fields.magic_item.empty()) steps.push_back(fields.magic_item);
   return steps;

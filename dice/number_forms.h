@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <concepts>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@ namespace hoard {
 
 // The line break inside a text of several lines: an armour with its shield, a list field.
 inline constexpr std::string_view kLineBreak = "\r\n";
+
+// The pieces of a text, one after the other; every piece carries its own blanks.
+std::string Joined(std::initializer_list<std::string_view> pieces);
 
 // The two ways numbers are written into texts. The plain form has no leading blank; the
 // signed form puts one blank before a number that is not negative (" 17", "-3"), and that

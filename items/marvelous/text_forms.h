@@ -1,9 +1,10 @@
 #ifndef HOARD_ITEMS_MARVELOUS_TEXT_FORMS_H_
 #define HOARD_ITEMS_MARVELOUS_TEXT_FORMS_H_
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
+
+#include "dice/number_forms.h"
 
 namespace hoard::marvelous {
 
@@ -12,9 +13,6 @@ namespace hoard::marvelous {
 
 // Where a piece goes: in front of the name ("Cursed ", "Chain ") or behind it (" (wolf)").
 enum class Place { kFront, kBehind };
-
-// The pieces, one after the other.
-std::string Joined(std::initializer_list<std::string_view> pieces);
 
 // The piece on its side of the name: "Chain " + "Barding of Easy Travel", or
 // "Egg of Wonder" + " (wolf)".
