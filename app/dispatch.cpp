@@ -82,11 +82,13 @@ PressResult DescribeTreasure(Dice& dice, const FormState& form, const RollTotals
   if (const int count = CountOf(totals.specials); count > 0) {
     Prepare(result.specials, count, true);
     RollSpecialTreasures(dice, result.specials.names, result.specials.values,
-                         result.specials.encumbrances, result.specials.total_value);
+                         result.specials.encumbrances, result.specials.composed_names,
+                         result.specials.total_value);
   }
   if (const int count = CountOf(totals.gems); count > 0) {
     Prepare(result.gems, count, false);
-    RollGems(dice, result.gems.names, result.gems.values, result.gems.total_value);
+    RollGems(dice, result.gems.names, result.gems.values, result.gems.composed_names,
+             result.gems.total_value);
   }
   if (const int count = CountOf(totals.jewelry); count > 0) {
     Prepare(result.jewelry, count, false);

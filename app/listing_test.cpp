@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hoard {
@@ -88,13 +89,13 @@ PressResult EmptyPress() {
 TEST(WriteResultFields, WritesValuableLinesWithTheirForms) {
   PressResult press = EmptyPress();
   press.totals.gems = 2.0f;
-  press.gems = {{"Star Opal", "Very poor, very small Agate"}, {2000, 0}, {}, 2000};
+  press.gems = {{"Star Opal", "Very poor, very small Agate"}, {2000, 0}, {}, 2000, {}};
   press.totals.jewelry = 1.0f;
-  press.jewelry = {{"Crown"}, {20000}, {}, 20000};
+  press.jewelry = {{"Crown"}, {20000}, {}, 20000, {}};
   press.totals.specials = 2.0f;
-  press.specials = {{" 4 sticks of rare incense", "Statuette"}, {61, 700}, {4, 35}, 761};
+  press.specials = {{" 4 sticks of rare incense", "Statuette"}, {61, 700}, {4, 35}, 761, {}};
   ResultFields fields;
-  WriteResultFields(press, fields);
+  WriteResultFields(std::move(press), fields);
   EXPECT_EQ(fields.gem_print,
             "Star Opal = 2000 gold pieces\r\nVery poor, very small Agate = 0 gold pieces");
   EXPECT_EQ(fields.gem_no, "2");
@@ -124,7 +125,7 @@ TEST_P(MagicItemFieldTest, JoinsTheCategoriesInOrder) {
   press.magic_items[static_cast<int>(MagicCategory::kSword)] = GetParam().swords;
   press.magic_items[static_cast<int>(MagicCategory::kPotion)] = GetParam().potions;
   ResultFields fields;
-  WriteResultFields(press, fields);
+  WriteResultFields(std::move(press), fields);
   EXPECT_EQ(fields.magic_item, GetParam().expected);
 }
 

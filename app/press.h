@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/allocation.h"
 #include "app/form_state.h"
 #include "dice/dice.h"
+#include "dice/text_arena.h"
 
 namespace hoard {
 
@@ -24,12 +26,13 @@ struct RollTotals {
 };
 
 // The described valuables of one kind. Values are whole gold pieces; 64 bits, since the
-// totals of a large press overflow 32.
+// totals of a large press overflow 32. Names view the generators' tables or composed_names.
 struct ValuableList {
-  std::vector<std::string> names;
+  std::vector<std::string_view> names;
   std::vector<std::int64_t> values;
   std::vector<std::int64_t> encumbrances;  // in cn; special treasures only
   std::optional<std::int64_t> total_value;
+  TextArena composed_names;
 };
 
 // Everything one press produces before it is written into the result fields.

@@ -43,7 +43,13 @@ RollTotals RollHoards(Dice& dice, const std::array<int, kTreasureTypeCount>& qua
 
 void RollTreasure(FormState& form, Dice& dice) {
   dice.Reseed();
-  for (const ResultFieldName& field : kResultFieldNames) (form.results.*field.text).clear();
+  // The texts of the last press are given back first: a large press's lists are tens of
+  // megabytes, and holding them while the next press builds its own doubles the peak.
+  for (const ResultFieldName& field : kResultFieldNames) {
+    std::string& text = form.results.*field.text;
+    text.clear();
+    text.shrink_to_fit();
+  }
   const RollTotals totals = RollHoards(dice, form.quantities);
   WriteResultFields(DescribeTreasure(dice, form, totals), form.results);
 }

@@ -124,19 +124,18 @@ std::array<std::string_view, 2> RollWords(Dice& dice, std::int64_t& value) {
 
 }  // namespace
 
-void RollGems(Dice& dice, std::span<std::string> names, std::span<std::int64_t> values,
-              std::optional<std::int64_t>& total_value) {
+void RollGems(Dice& dice, std::span<std::string_view> names, std::span<std::int64_t> values,
+              TextArena& composed, std::optional<std::int64_t>& total_value) {
   constexpr std::string_view kStar = "Star ";
   for (std::size_t i = 0; i < names.size(); ++i) {
     const GemKind gem = RollKind(dice);
     std::int64_t value = gem.value;
     const auto [first_word, second_word] = RollWords(dice, value);
-    std::string& name = names[i];
-    name.reserve(first_word.size() + second_word.size() + kStar.size() + gem.kind.size());
-    name += first_word;
-    name += second_word;
-    if (gem.star) name += kStar;
-    name += gem.kind;
+    if (first_word.empty() && !gem.star) {
+      names[i] = gem.kind;
+    } else {
+      names[i] = composed.Store({first_word, second_word, gem.star ? kStar : "", gem.kind});
+    }
     values[i] = value;
     total_value = total_value.value_or(0) + value;
   }

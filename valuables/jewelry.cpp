@@ -76,7 +76,7 @@ std::int64_t ApplyPercent(std::int64_t value, std::int64_t percent) {
 
 }  // namespace
 
-void RollJewelry(Dice& dice, std::span<std::string> names, std::span<std::int64_t> values,
+void RollJewelry(Dice& dice, std::span<std::string_view> names, std::span<std::int64_t> values,
                  std::optional<std::int64_t>& total_value) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     std::int64_t value = RollOn(dice, kValueBands).value;

@@ -81,18 +81,18 @@ std::int64_t RollFor(Dice& dice, Rolls rolls, const Amount& amount, std::int64_t
 
 }  // namespace
 
-void RollSpecialTreasures(Dice& dice, std::span<std::string> names, std::span<std::int64_t> values,
-                          std::span<std::int64_t> encumbrances,
-                          std::optional<std::int64_t>& total_value) {
+void RollSpecialTreasures(Dice& dice, std::span<std::string_view> names,
+                          std::span<std::int64_t> values, std::span<std::int64_t> encumbrances,
+                          TextArena& composed, std::optional<std::int64_t>& total_value) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     const SpecialRow& row = RollOn(dice, kSpecialTreasures);
     const std::int64_t units = row.count ? Roll(dice, *row.count) : 1;
     const std::int64_t encumbrance = RollFor(dice, row.encumbrance_rolls, row.encumbrance, units);
     const std::int64_t value = RollFor(dice, row.value_rolls, row.value, units);
-    names[i] = row.name;
-    if (!row.after_count.empty()) {
-      names[i] += SignedForm(units);
-      names[i] += row.after_count;
+    if (row.after_count.empty()) {
+      names[i] = row.name;
+    } else {
+      names[i] = composed.Store({row.name, SignedForm(units), row.after_count});
     }
     values[i] = value;
     encumbrances[i] = encumbrance;
