@@ -74,9 +74,8 @@ void Prepare(ValuableList& list, int count, bool with_encumbrance) {
   if (with_encumbrance) list.encumbrances.resize(static_cast<std::size_t>(count));
 }
 
-}  // namespace
-
-PressResult DescribeTreasure(Dice& dice, const FormState& form, const RollTotals& totals) {
+template <typename AnyDice>
+PressResult Describe(AnyDice& dice, const FormState& form, const RollTotals& totals) {
   PressResult result;
   result.totals = totals;
   if (const int count = CountOf(totals.specials); count > 0) {
@@ -102,6 +101,16 @@ PressResult DescribeTreasure(Dice& dice, const FormState& form, const RollTotals
     kMagicGenerators[category](dice, form, items);
   }
   return result;
+}
+
+}  // namespace
+
+PressResult DescribeTreasure(Dice& dice, const FormState& form, const RollTotals& totals) {
+  return Describe(dice, form, totals);
+}
+
+PressResult DescribeTreasure(RandomDice& dice, const FormState& form, const RollTotals& totals) {
+  return Describe(dice, form, totals);
 }
 
 }  // namespace hoard

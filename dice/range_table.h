@@ -2,6 +2,7 @@
 #define HOARD_DICE_RANGE_TABLE_H_
 
 #include <algorithm>
+#include <concepts>
 #include <cstddef>
 #include <iterator>
 #include <ranges>
@@ -51,9 +52,10 @@ constexpr const auto& Lookup(const Rows& rows, int roll) {
   return *std::ranges::lower_bound(rows, roll, {}, [](const auto& row) { return row.high; });
 }
 
-// Rolls the table's own die and returns the row the roll lands on.
-template <RangeRows Rows>
-const auto& RollOn(Dice& dice, const Rows& rows) {
+// Rolls the table's own die and returns the row the roll lands on. Dice of a final type draw
+// without a virtual call.
+template <std::derived_from<Dice> AnyDice, RangeRows Rows>
+const auto& RollOn(AnyDice& dice, const Rows& rows) {
   const int roll = dice.Uniform(DieOf(rows), 1);
   return Lookup(rows, roll);
 }

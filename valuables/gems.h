@@ -19,6 +19,9 @@ namespace hoard {
 // REQUIRES: values.size() == names.size()
 void RollGems(Dice& dice, std::span<std::string_view> names, std::span<std::int64_t> values,
               TextArena& composed, std::optional<std::int64_t>& total_value);
+// The same, drawing directly from the production dice.
+void RollGems(RandomDice& dice, std::span<std::string_view> names, std::span<std::int64_t> values,
+              TextArena& composed, std::optional<std::int64_t>& total_value);
 
 }  // namespace hoard
 

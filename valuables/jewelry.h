@@ -17,6 +17,9 @@ namespace hoard {
 // REQUIRES: values.size() == names.size()
 void RollJewelry(Dice& dice, std::span<std::string_view> names, std::span<std::int64_t> values,
                  std::optional<std::int64_t>& total_value);
+// The same, drawing directly from the production dice.
+void RollJewelry(RandomDice& dice, std::span<std::string_view> names,
+                 std::span<std::int64_t> values, std::optional<std::int64_t>& total_value);
 
 }  // namespace hoard
 

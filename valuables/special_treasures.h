@@ -21,6 +21,10 @@ namespace hoard {
 void RollSpecialTreasures(Dice& dice, std::span<std::string_view> names,
                           std::span<std::int64_t> values, std::span<std::int64_t> encumbrances,
                           TextArena& composed, std::optional<std::int64_t>& total_value);
+// The same, drawing directly from the production dice.
+void RollSpecialTreasures(RandomDice& dice, std::span<std::string_view> names,
+                          std::span<std::int64_t> values, std::span<std::int64_t> encumbrances,
+                          TextArena& composed, std::optional<std::int64_t>& total_value);
 
 }  // namespace hoard
 
