@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -21,12 +22,18 @@ constexpr std::int64_t kCentsPerGoldPiece = 100;
 // writes them into a text of exactly that size, so that the text, which for a large press is
 // tens of megabytes, is allocated once and never grown or copied.
 
+// The most characters of a whole number's plain form: 19 digits and a sign.
+constexpr std::size_t kMaxNumberLength = 20;
+
 std::size_t Length(std::string_view piece) { return piece.size(); }
 
-// The characters of a whole number's plain form.
+// The characters of a whole number's plain form, counted against powers of ten. No magnitude
+// of a 64-bit number reaches 10^19, so the power never overflows.
 std::size_t Length(std::int64_t number) {
+  const std::uint64_t magnitude =
+      number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
   std::size_t length = number < 0 ? 2 : 1;
-  for (std::int64_t rest = number / 10; rest != 0; rest /= 10) ++length;
+  for (std::uint64_t power = 10; magnitude >= power; power *= 10) ++length;
   return length;
 }
 
@@ -36,8 +43,10 @@ char* Put(char* out, std::string_view piece) {
   return out + piece.size();
 }
 
+// Needs room for kMaxNumberLength characters at out, so that the number's length is not
+// counted a second time; the text of a listing keeps that much room past its end.
 char* Put(char* out, std::int64_t number) {
-  return std::to_chars(out, out + Length(number), number).ptr;
+  return std::to_chars(out, out + kMaxNumberLength, number).ptr;
 }
 
 // Joins count lines with a line break between them; line i is the pieces that
@@ -49,12 +58,13 @@ std::string JoinLines(std::size_t count, PiecesOf pieces_of) {
   for (std::size_t i = 0; i < count; ++i) {
     bytes += std::apply([](const auto&... piece) { return (Length(piece) + ...); }, pieces_of(i));
   }
-  std::string text(bytes, '\0');
+  std::string text(bytes + kMaxNumberLength, '\0');
   char* out = text.data();
   for (std::size_t i = 0; i < count; ++i) {
     if (i > 0) out = Put(out, kLineBreak);
     std::apply([&out](const auto&... piece) { ((out = Put(out, piece)), ...); }, pieces_of(i));
   }
+  text.resize(bytes);
   return text;
 }
 

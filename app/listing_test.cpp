@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
 #include <utility>
@@ -109,6 +110,33 @@ TEST(WriteResultFields, WritesValuableLinesWithTheirForms) {
   EXPECT_EQ(fields.special_no, "2");
   EXPECT_EQ(fields.special_value, "761");
   EXPECT_EQ(fields.total_value, "22761");
+}
+
+TEST(WriteResultFields, WritesEveryLengthOfNumberInFull) {
+  // The listing counts the characters of every number before it writes them: every length
+  // from 1 to 19 digits at both of its ends, and signs.
+  std::vector<std::int64_t> values{0, INT64_MAX, -7, INT64_MIN};
+  std::int64_t power = 1;
+  for (int digits = 1; digits < 19; ++digits) {
+    power *= 10;
+    values.push_back(power - 1);  // the highest number of that many digits
+    values.push_back(power);      // the lowest of one more
+  }
+  PressResult press = EmptyPress();
+  std::string expected;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    press.specials.names.push_back("Statuette");
+    press.specials.values.push_back(values[i]);
+    press.specials.encumbrances.push_back(values[values.size() - 1 - i]);
+    if (i > 0) expected += "\r\n";
+    expected += "Statuette = " + std::to_string(values[i]) + " gold pieces, encumbrance " +
+                std::to_string(values[values.size() - 1 - i]) + " cn";
+  }
+  press.totals.specials = static_cast<float>(values.size());
+  press.specials.total_value = 0;
+  ResultFields fields;
+  WriteResultFields(std::move(press), fields);
+  EXPECT_EQ(fields.special_print, expected);
 }
 
 struct MagicListCase {
