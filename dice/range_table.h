@@ -45,11 +45,20 @@ constexpr int DieOf(const Rows& rows) {
   return std::ranges::rbegin(rows)->high;
 }
 
-// The row whose range holds roll.
+// The row whose range holds roll: the first row whose high is not below it. The search halves
+// the rows a fixed number of times for the table's size and picks each half without a jump, so
+// that random rolls cost no mispredicted branches.
 // REQUIRES: 1 <= roll <= DieOf(rows)
 template <RangeRows Rows>
 constexpr const auto& Lookup(const Rows& rows, int roll) {
-  return *std::ranges::lower_bound(rows, roll, {}, [](const auto& row) { return row.high; });
+  // The row sought is always one of base[0] ... base[count].
+  const auto* base = std::data(rows);
+  for (std::size_t count = std::size(rows); count > 1;) {
+    const std::size_t half = count / 2;
+    base = base[half].high < roll ? base + half : base;
+    count -= half;
+  }
+  return base->high < roll ? base[1] : base[0];
 }
 
 // Rolls the table's own die and returns the row the roll lands on. Dice of a final type draw
