@@ -25,11 +25,11 @@ constexpr std::int64_t kCentsPerGoldPiece = 100;
 // The most characters of a whole number's plain form: 19 digits and a sign.
 constexpr std::size_t kMaxNumberLength = 20;
 
-std::size_t Length(std::string_view piece) { return piece.size(); }
+inline std::size_t Length(std::string_view piece) { return piece.size(); }
 
 // The characters of a whole number's plain form, counted against powers of ten. No magnitude
 // of a 64-bit number reaches 10^19, so the power never overflows.
-std::size_t Length(std::int64_t number) {
+inline std::size_t Length(std::int64_t number) {
   const std::uint64_t magnitude =
       number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
   std::size_t length = number < 0 ? 2 : 1;
@@ -37,7 +37,7 @@ std::size_t Length(std::int64_t number) {
   return length;
 }
 
-char* Put(char* out, std::string_view piece) {
+inline char* Put(char* out, std::string_view piece) {
   // An empty view may hold no address at all, which memcpy must never be given.
   if (!piece.empty()) std::memcpy(out, piece.data(), piece.size());
   return out + piece.size();
@@ -45,7 +45,7 @@ char* Put(char* out, std::string_view piece) {
 
 // Needs room for kMaxNumberLength characters at out, so that the number's length is not
 // counted a second time; the text of a listing keeps that much room past its end.
-char* Put(char* out, std::int64_t number) {
+inline char* Put(char* out, std::int64_t number) {
   return std::to_chars(out, out + kMaxNumberLength, number).ptr;
 }
 
