@@ -1,5 +1,6 @@
 #include <span>
 
+#include "app/huge_pages.h"
 #include "app/press.h"
 #include "arms/armor.h"
 #include "arms/magic_weapons.h"
@@ -69,9 +70,9 @@ int CountOf(const std::optional<float>& total) { return static_cast<int>(total.v
 
 // Fresh lists of count entries; the value of a list starts without value.
 void Prepare(ValuableList& list, int count, bool with_encumbrance) {
-  list.names.resize(static_cast<std::size_t>(count));
-  list.values.resize(static_cast<std::size_t>(count));
-  if (with_encumbrance) list.encumbrances.resize(static_cast<std::size_t>(count));
+  ResizeOnHugePages(list.names, static_cast<std::size_t>(count));
+  ResizeOnHugePages(list.values, static_cast<std::size_t>(count));
+  if (with_encumbrance) ResizeOnHugePages(list.encumbrances, static_cast<std::size_t>(count));
 }
 
 template <typename AnyDice>

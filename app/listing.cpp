@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "app/huge_pages.h"
 #include "dice/number_forms.h"
 
 namespace hoard {
@@ -58,7 +59,8 @@ std::string JoinLines(std::size_t count, PiecesOf pieces_of) {
   for (std::size_t i = 0; i < count; ++i) {
     bytes += std::apply([](const auto&... piece) { return (Length(piece) + ...); }, pieces_of(i));
   }
-  std::string text(bytes + kMaxNumberLength, '\0');
+  std::string text;
+  ResizeOnHugePages(text, bytes + kMaxNumberLength);
   char* out = text.data();
   for (std::size_t i = 0; i < count; ++i) {
     if (i > 0) out = Put(out, kLineBreak);
@@ -97,7 +99,8 @@ std::string MagicItemLines(const std::vector<std::string>& items) {
     if (!items[i].empty())
       bytes += items[i].size() + (i + 1 < items.size() ? kLineBreak.size() : 0);
   }
-  std::string text(bytes, '\0');
+  std::string text;
+  ResizeOnHugePages(text, bytes);
   char* out = text.data();
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (items[i].empty()) continue;
