@@ -64,6 +64,14 @@ for option in "${options[@]}"; do
   grep -qE -- "(^|[ ,])$option([ ,=]|$)" <<<"$manual" || fail "hoard-cli(1) does not document $option"
 done
 grep -q '^EXIT STATUS' <<<"$manual" || fail "hoard-cli(1) has no EXIT STATUS section"
+# The man page's footer and --version both carry the project's one version.
+if printf '%s\n' "${options[@]}" | grep -qx -- --version; then
+  version=$(tail -n 1 <<<"$manual" | grep -oE 'Hoard [^ ]+' | cut -d' ' -f2)
+  first_line=$("$cli" --version)
+  first_line=${first_line%%$'\n'*}
+  [ "$first_line" = "hoard-cli $version" ] ||
+    fail "hoard-cli --version says '$first_line', its man page Hoard $version"
+fi
 
 # The desktop entry starts an installed program and shows an installed icon that renders.
 desktop-file-validate "$desktop" || fail "desktop-file-validate refuses $app_id.desktop"
