@@ -1,7 +1,6 @@
 #ifndef HOARD_DICE_RANGE_TABLE_H_
 #define HOARD_DICE_RANGE_TABLE_H_
 
-#include <algorithm>
 #include <concepts>
 #include <cstddef>
 #include <iterator>
@@ -42,7 +41,7 @@ constexpr bool CoversDie(const Rows& rows, int die) {
 // The die a table is rolled on: the high of its last row.
 template <RangeRows Rows>
 constexpr int DieOf(const Rows& rows) {
-  return std::ranges::rbegin(rows)->high;
+  return std::prev(std::ranges::end(rows))->high;
 }
 
 // The row whose range holds roll: the first row whose high is not below it. The search halves
