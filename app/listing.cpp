@@ -21,7 +21,8 @@ constexpr std::int64_t kCentsPerGoldPiece = 100;
 
 // A listing is written in two passes over its pieces: one adds up their lengths, the other
 // writes them into a text of exactly that size, so that the text, which for a large press is
-// tens of megabytes, is allocated once and never grown or copied.
+// tens of megabytes, is allocated once and never grown or copied. The helpers are inline so
+// that the fixed pieces are copied in place, without a call.
 
 // The most characters of a whole number's plain form: 19 digits and a sign.
 constexpr std::size_t kMaxNumberLength = 20;
@@ -72,7 +73,8 @@ std::string JoinLines(std::size_t count, PiecesOf pieces_of) {
 
 // "Star Opal = 2000 gold pieces", "Crown = 20000 gold pieces". Values are never negative, so
 // the signed form of a gem's value after " =" reads the same as " = " and the plain form.
-// The list is taken over, so that its memory is given back as soon as its lines stand.
+// The writers of valuables take their list over, so that its memory is given back as soon as
+// its lines stand.
 constexpr std::string_view kEquals = " = ";
 constexpr std::string_view kGoldPieces = " gold pieces";
 constexpr std::string_view kEncumbrance = " gold pieces, encumbrance ";
