@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -116,6 +117,9 @@ struct MagicListCase {
   Items swords;
   const char* expected;
 };
+
+// Names the case by its name, so that test names stay short and the same in every build.
+void PrintTo(const MagicListCase& c, std::ostream* os) { *os << c.name; }
 
 class MagicItemFieldTest : public ::testing::TestWithParam<MagicListCase> {};
 

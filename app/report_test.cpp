@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/press.h"
 #include "app/testing/recording_printer.h"
 #include "dice/dice.h"
@@ -79,6 +81,9 @@ struct LimitCase {
   PrintLimits limits;
   std::array<bool, 3> listed;  // gems, jewelry, specials
 };
+
+// Names the case by its name, so that test names stay short and the same in every build.
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
 
 class LimitTest : public ::testing::TestWithParam<LimitCase> {};
 
