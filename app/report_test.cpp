@@ -124,6 +124,8 @@ TEST(LeadingNumber, ReadsTheNumberATextBeginsWith) {
       {"", 0},
       {"gems", 0},
       {"  12 gems", 12},
+      {"\t9", 9},
+      {" \t 12 gems", 12},
       {"1.234568E+07", 12345680},
       {"1E+07", 1e7},
       {"2.5", 2.5},
