@@ -1,9 +1,11 @@
 #include "app/report.h"
 
-#include <algorithm>
+#include <locale.h>
+#include <stdlib.h>
+
 #include <cctype>
-#include <charconv>
-#include <limits>
+#include <new>
+#include <string>
 
 #include "dice/number_forms.h"
 
@@ -15,29 +17,6 @@ bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; 
 std::size_t SkipDigits(std::string_view text, std::size_t at) {
   while (at < text.size() && IsDigit(text[at])) ++at;
   return at;
-}
-
-// Roughly where a decimal number's first significant digit stands: 3 for 123.4, -2 for
-// 0.001, plus the exponent. Only its sign is used, for a number beyond a double's range.
-long long DecimalPlaces(std::string_view whole, std::string_view fraction,
-                        std::string_view exponent) {
-  long long places = 0;
-  const std::size_t first = whole.find_first_not_of('0');
-  if (first != std::string_view::npos) {
-    places = static_cast<long long>(whole.size() - first);
-  } else {
-    places = -static_cast<long long>(std::min(fraction.find_first_not_of('0'), fraction.size()));
-  }
-  const bool down = !exponent.empty() && exponent.front() == '-';
-  if (!exponent.empty() && (exponent.front() == '-' || exponent.front() == '+')) {
-    exponent.remove_prefix(1);
-  }
-  int shift = 0;
-  if (std::from_chars(exponent.data(), exponent.data() + exponent.size(), shift).ec ==
-      std::errc::result_out_of_range) {
-    shift = std::numeric_limits<int>::max();  // as far out as an exponent can be
-  }
-  return down ? places - shift : places + shift;
 }
 
 // One kind of valuables on the report: its list unless it is longer than the limit, then its
@@ -72,7 +51,6 @@ double LeadingNumber(std::string_view text) {
   }
   if (digits_end == digits && fraction.empty()) return 0.0;
   // An exponent counts only when digits follow the E and its sign.
-  std::string_view exponent;
   if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
     std::size_t exponent_digits = at + 1;
     if (exponent_digits < text.size() &&
@@ -80,21 +58,14 @@ double LeadingNumber(std::string_view text) {
       ++exponent_digits;
     }
     const std::size_t exponent_end = SkipDigits(text, exponent_digits);
-    if (exponent_end > exponent_digits) {
-      exponent = text.substr(at + 1, exponent_end - at - 1);
-      at = exponent_end;
-    }
+    if (exponent_end > exponent_digits) at = exponent_end;
   }
-  // The sign was read above: from_chars takes none.
-  const std::string_view number = text.substr(digits, at - digits);
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (error == std::errc::result_out_of_range) {
-    // Beyond a double: a number above every limit, or one so small that it is as good as 0.
-    value = DecimalPlaces(text.substr(digits, digits_end - digits), fraction, exponent) > 0
-                ? std::numeric_limits<double>::infinity()
-                : 0.0;
-  }
+  // The sign was read above. The number is read in the C locale whatever the program's locale
+  // is; a number beyond a double comes back as infinity, one too small for it as 0.
+  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
+  if (c_locale == nullptr) throw std::bad_alloc();
+  const std::string number(text.substr(digits, at - digits));
+  const double value = strtod_l(number.c_str(), nullptr, c_locale);
   return negative ? -value : value;
 }
 

@@ -164,9 +164,9 @@ TEST(PrintOnRequest, PrintsOnlyAfterAnExactYes) {
   for (const auto& [answer, prints] : answers) {
     RecordingPrinter printer;
     std::vector<std::string> questions;
-    const auto ask = [&](std::string_view question) {
+    const auto ask = [&questions, reply = answer](std::string_view question) {
       questions.emplace_back(question);
-      return answer;
+      return reply;
     };
     EXPECT_EQ(PrintOnRequest(ask, printer, "Lair", SmallHoard(), kStartPrintLimits), std::nullopt);
     EXPECT_EQ(questions, std::vector<std::string>{"Print this treasure (Y/N)?"});
