@@ -89,7 +89,7 @@ TEST(JsonEscaping, GivesTheLibrarysBytesForRandomText) {
   const std::string alphabet = std::string("aZ \"\\\r\n\t\x01\x1f\x7f", 12) +
                                "\x80\x9f\xa0\xbf\xc2\xc3\xdf\xe0\xe1\xed\xef\xf0\xf4\xf5\xff";
   std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-  std::uniform_int_distribution<int> length(0, 12);
+  std::uniform_int_distribution<int> length(0, 40);
   for (int i = 0; i < 20000; ++i) {
     std::string text;
     for (int n = length(random); n > 0; --n) text.push_back(alphabet[pick(random)]);
