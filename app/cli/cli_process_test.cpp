@@ -19,6 +19,7 @@ struct ProcessCase {
   int status;
   const char* err;  // the whole of stderr
   bool limits_address_space = false;
+  bool writes_nothing = false;  // "$OUT" stays empty
 };
 
 void PrintTo(const ProcessCase& c, std::ostream* os) { *os << c.name; }
@@ -54,6 +55,9 @@ TEST_P(ProcessTest, ExitsWithOneLineNamingTheCause) {
   ASSERT_TRUE(WIFEXITED(result));
   EXPECT_EQ(WEXITSTATUS(result), GetParam().status);
   EXPECT_EQ(Contents(directory / "err"), GetParam().err);
+  if (GetParam().writes_nothing) {
+    EXPECT_EQ(Contents(directory / "out"), "");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,9 +82,14 @@ INSTANTIATE_TEST_SUITE_P(
         ProcessCase{"Success", "\"$CLI\" --seed 1 H=1 >\"$OUT\" 2>\"$ERR\"", 0, ""},
         ProcessCase{"UsageErrorOnAClosedOutput", "\"$CLI\" W=1 >&- 2>\"$ERR\"", 2,
                     "hoard-cli: 'W=1': unknown treasure type 'W'; types are A to V\n"},
+        ProcessCase{"UsageErrorWritesNoResult", "\"$CLI\" --title --json H=1 >\"$OUT\" 2>\"$ERR\"",
+                    2,
+                    "hoard-cli: option --title needs a value, and '--json' is an option; to give "
+                    "it as the value, write '--title=--json'\n",
+                    false, true},
         ProcessCase{"OutOfMemory",
-                    "ulimit -v 100000\n\"$CLI\" --seed 1 --json $LARGEST >/dev/null 2>\"$ERR\"", 1,
-                    "hoard-cli: not enough memory for this press\n", true}),
+                    "ulimit -v 100000\n\"$CLI\" --seed 1 --json $LARGEST >\"$OUT\" 2>\"$ERR\"", 1,
+                    "hoard-cli: not enough memory for this press\n", true, true}),
     [](const testing::TestParamInfo<ProcessCase>& info) { return info.param.name; });
 
 }  // namespace
