@@ -378,13 +378,13 @@ DescriptorBuffer::int_type DescriptorBuffer::overflow(int_type c) {
 
 std::streamsize DescriptorBuffer::xsputn(const char* data, std::streamsize size) {
   const auto count = static_cast<std::size_t>(size);
-  if (count <= static_cast<std::size_t>(epptr() - pptr())) {
-    std::memcpy(pptr(), data, count);
-    pbump(static_cast<int>(count));
-    return size;
+  if (count >= static_cast<std::size_t>(epptr() - pptr())) {
+    if (!Drain()) return 0;
+    // A whole block goes to the descriptor at once, without a copy.
+    if (count >= buffer_.size()) return WriteAll(data, count) ? size : 0;
   }
-  // A block larger than the room left goes to the descriptor at once, without a copy.
-  if (!Drain() || !WriteAll(data, count)) return 0;
+  std::memcpy(pptr(), data, count);
+  pbump(static_cast<int>(count));
   return size;
 }
 
