@@ -87,8 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "hoard-cli: option --title needs a value, and '--json' is an option; to give "
                     "it as the value, write '--title=--json'\n",
                     false, true},
+        // The largest press holds 100 MB of text however it is built; a small press runs in
+        // less than the limit.
+        ProcessCase{"SmallPressWithinTheLimit",
+                    "ulimit -v 60000\n\"$CLI\" --seed 1 --json H=1 >/dev/null 2>\"$ERR\"", 0, "",
+                    true},
         ProcessCase{"OutOfMemory",
-                    "ulimit -v 100000\n\"$CLI\" --seed 1 --json $LARGEST >\"$OUT\" 2>\"$ERR\"", 1,
+                    "ulimit -v 60000\n\"$CLI\" --seed 1 --json $LARGEST >\"$OUT\" 2>\"$ERR\"", 1,
                     "hoard-cli: not enough memory for this press\n", true, true}),
     [](const testing::TestParamInfo<ProcessCase>& info) { return info.param.name; });
 
