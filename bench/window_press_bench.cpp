@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,16 @@ std::string Listing(int lines, const char* line) {
     text += std::to_string(i % 5000);
   }
   return text;
+}
+
+// A line of /proc/self/status in MB, such as the resident size ("VmRSS") or its peak ("VmHWM").
+double StatusMegabytes(const std::string& key) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(key + ":", 0) == 0) return std::stod(line.substr(key.size() + 1)) / 1024;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -81,10 +92,12 @@ int main(int argc, char** argv) {
     form.repaint();
     QApplication::processEvents();
     seconds.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e9);
-    std::printf("run %d: %.3f s\n", run + 1, seconds.back());
+    std::printf("run %d: %.3f s, resident %.0f MB\n", run + 1, seconds.back(),
+                StatusMegabytes("VmRSS"));
   }
   std::sort(seconds.begin(), seconds.end());
   std::printf("largest press%s, click to every field shown: median %.3f s over %d runs\n",
               synthetic ? " with synthetic full listings" : "", seconds[seconds.size() / 2], runs);
+  std::printf("peak resident size (VmHWM): %.0f MB\n", StatusMegabytes("VmHWM"));
   return 0;
 }
