@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "app/gui/counter.h"
 #include "app/gui/main_form.h"
+#include "app/gui/quantity_control.h"
 #include "app/press.h"
 
 namespace {

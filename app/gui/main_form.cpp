@@ -9,16 +9,15 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QVBoxLayout>
 #include <cstring>
 #include <optional>
 
-#include "app/gui/counter.h"
 #include "app/gui/flow_layout.h"
 #include "app/gui/list_box.h"
 #include "app/gui/print_options.h"
 #include "app/gui/qt_printer.h"
+#include "app/gui/quantity_control.h"
 #include "app/press.h"
 
 namespace hoard::gui {
@@ -191,12 +190,12 @@ void MainForm::BuildWindow() {
     auto* letter = new QLabel(QString(QChar('A' + type)), this);
     letter->setObjectName(ElementName("Label3", type));
     letter->setAlignment(Qt::AlignCenter);
-    quantity_labels_[type] = MakeQuantityLabel(ElementName("NText", type), QString(), this);
-    counters_[type] = MakeCounter(ElementName("NT", type), 0, this);
-    ShowQuantityOf(counters_[type], quantity_labels_[type]);
+    quantities_[type] = new QuantityControl(
+        ElementName("NText", type), ElementName("NT", type),
+        QStringLiteral("Treasure type %1 quantity").arg(QChar('A' + type)), std::nullopt, this);
+    connect(quantities_[type], &QuantityControl::Entered, pressed[1], &QPushButton::click);
     counters->addWidget(letter, row, column);
-    counters->addWidget(quantity_labels_[type], row, column + 1);
-    counters->addWidget(counters_[type], row, column + 2);
+    counters->addWidget(quantities_[type], row, column + 1, 1, 2);
   }
   counters->setRowStretch(kCountersPerColumn + 1, 1);
   middle->addLayout(counters);
@@ -251,7 +250,7 @@ void MainForm::BuildWindow() {
   window->addWidget(Field("magicItem"), 2);
 
   // Tab walks the window as it reads: the name field, which has the focus when the window
-  // opens, the switches, the buttons, then the result fields.
+  // opens, the switches, the buttons, the quantities from A to V, then the result fields.
   QWidget* previous = title_;
   const auto TabTo = [this, &previous](QWidget* next) {
     setTabOrder(previous, next);
@@ -260,6 +259,7 @@ void MainForm::BuildWindow() {
   TabTo(spell_list_);
   TabTo(ac4_book_);
   for (QWidget* button : pressed) TabTo(button);
+  for (QuantityControl* quantity : quantities_) TabTo(quantity->box());
   for (QWidget* field : fields_) TabTo(field);
   title_->setFocus();
 }
@@ -267,7 +267,7 @@ void MainForm::BuildWindow() {
 FormState MainForm::ReadInputs() const {
   FormState form;
   for (int type = 0; type < kTreasureTypeCount; ++type) {
-    form.quantities[type] = Quantity(*counters_[type]);
+    form.quantities[type] = quantities_[type]->Quantity();
   }
   form.title = title_->text().toStdString();
   form.spell_list = spell_list_->isChecked();
@@ -309,10 +309,7 @@ void MainForm::Roll() {
 }
 
 void MainForm::ClearCounters() {
-  for (int type = 0; type < kTreasureTypeCount; ++type) {
-    counters_[type]->setValue(0);
-    quantity_labels_[type]->clear();
-  }
+  for (QuantityControl* quantity : quantities_) quantity->Clear();
 }
 
 std::string MainForm::AskWithDialog(std::string_view question) {

@@ -13,11 +13,11 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QScrollBar;
 
 namespace hoard::gui {
 
 class PrintOptions;
+class QuantityControl;
 
 // The program's main window ("Form1"): the hoard's name, the two catalogue switches, the 22
 // quantity counters, the buttons and every result field. It only copies between its widgets
@@ -66,8 +66,7 @@ class MainForm : public QWidget {
   QLineEdit* title_ = nullptr;
   QCheckBox* spell_list_ = nullptr;
   QCheckBox* ac4_book_ = nullptr;
-  std::array<QScrollBar*, kTreasureTypeCount> counters_{};
-  std::array<QLabel*, kTreasureTypeCount> quantity_labels_{};
+  std::array<QuantityControl*, kTreasureTypeCount> quantities_{};
   // One widget per result field, in the order of kResultFieldNames.
   std::array<QWidget*, kResultFieldNames.size()> fields_{};
   PrintOptions* print_options_ = nullptr;

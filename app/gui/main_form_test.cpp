@@ -20,10 +20,10 @@
 #include <sstream>
 
 #include "app/cli/cli.h"
-#include "app/gui/counter.h"
 #include "app/gui/list_box.h"
 #include "app/gui/print_options.h"
 #include "app/gui/qt_printer.h"
+#include "app/gui/quantity_control.h"
 #include "app/testing/recording_printer.h"
 
 namespace hoard::gui {
@@ -118,7 +118,7 @@ TEST_F(MainFormTest, StartsWithEmptyQuantitiesBothSwitchesOnAndZeroFields) {
   }
   for (int type = 0; type < kTreasureTypeCount; ++type) {
     EXPECT_EQ(Find<QLabel>("Label3", type)->text(), QString(QChar('A' + type)));
-    EXPECT_EQ(Find<QLabel>("NText", type)->text(), "") << type;
+    EXPECT_EQ(Find<QLineEdit>("NText", type)->text(), "") << type;
     auto* counter = Find<QScrollBar>("NT", type);
     EXPECT_EQ(counter->value(), 0);
     EXPECT_EQ(counter->minimum(), -32767);
@@ -126,9 +126,12 @@ TEST_F(MainFormTest, StartsWithEmptyQuantitiesBothSwitchesOnAndZeroFields) {
     EXPECT_EQ(counter->orientation(), Qt::Vertical);
   }
   // A to K in the left column, L to V in the right one.
-  EXPECT_EQ(Find<QScrollBar>("NT", 11)->y(), Find<QScrollBar>("NT", 0)->y());
-  EXPECT_GT(Find<QScrollBar>("NT", 11)->x(), Find<QScrollBar>("NT", 10)->x());
-  EXPECT_GT(Find<QScrollBar>("NT", 10)->y(), Find<QScrollBar>("NT", 9)->y());
+  const auto At = [this](int type) {
+    return Find<QScrollBar>("NT", type)->mapTo(&form_, QPoint());
+  };
+  EXPECT_EQ(At(11).y(), At(0).y());
+  EXPECT_GT(At(11).x(), At(10).x());
+  EXPECT_GT(At(10).y(), At(9).y());
   for (const ResultFieldName& field : kResultFieldNames) {
     if (field.multi_line) {
       EXPECT_EQ(Find<ListBox>(field.name)->Text(), "") << field.name;
@@ -211,10 +214,16 @@ TEST_F(MainFormTest, OpensInTheNameFieldAndTabWalksTheWindowAsItReads) {
   form_.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
   EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>("Title"));
-  // Up to the first list box, which keeps a typed Tab as text.
-  for (const char* name :
-       {"SpellList", "AC4Book", "Clear", "go", "Hardcopy", "PrintOps", "cpPrint", "spPrint",
-        "epPrint", "gpPrint", "ppPrint", "TotalCoins", "TotalCoinValue", "gemPrint"}) {
+  // Up to the first list box, which keeps a typed Tab as text; each quantity is one stop.
+  std::vector<std::string> names{"SpellList", "AC4Book", "Clear", "go", "Hardcopy", "PrintOps"};
+  for (int type = 0; type < kTreasureTypeCount; ++type) {
+    names.push_back(ElementName("NText", type).toStdString());
+  }
+  for (const char* name : {"cpPrint", "spPrint", "epPrint", "gpPrint", "ppPrint", "TotalCoins",
+                           "TotalCoinValue", "gemPrint"}) {
+    names.push_back(name);
+  }
+  for (const std::string& name : names) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QWidget* focused = QApplication::focusWidget();
     ASSERT_NE(focused, nullptr) << name;
@@ -223,9 +232,28 @@ TEST_F(MainFormTest, OpensInTheNameFieldAndTabWalksTheWindowAsItReads) {
   }
 }
 
+TEST_F(MainFormTest, TypedQuantitiesReachTheRollAndEnterInOneRollsTreasure) {
+  std::vector<FormState> rolled;
+  form_.SetPress([&](FormState& form, Dice&) { rolled.push_back(form); });
+  auto* first = Find<QLineEdit>("NText", 0);
+  auto* last = Find<QLineEdit>("NText", 21);
+  QTest::keyClicks(first, "12");
+  QTest::keyClicks(last, "32767");
+  QTest::keyClicks(last, "9");  // refused: the box keeps 32767
+  QTest::keyClick(last, Qt::Key_Return);
+  ASSERT_EQ(rolled.size(), 1u);
+  EXPECT_EQ(rolled[0].quantities[0], 12);
+  EXPECT_EQ(rolled[0].quantities[21], 32767);
+  EXPECT_EQ(Find<QScrollBar>("NT", 21)->value(), -32767);
+  QTest::keyClick(first, Qt::Key_PageUp);
+  QTest::keyClick(first, Qt::Key_Enter);
+  ASSERT_EQ(rolled.size(), 2u);
+  EXPECT_EQ(rolled[1].quantities[0], 112);
+}
+
 TEST_F(MainFormTest, CounterShowsItsQuantityOnceMovedAlsoBackAtZero) {
   auto* counter = Find<QScrollBar>("NT", 4);
-  auto* shown = Find<QLabel>("NText", 4);
+  auto* shown = Find<QLineEdit>("NText", 4);
   ClickOn(counter, kUpperArrow, 2);
   ClickOn(counter, QStyle::SC_ScrollBarSubPage);  // the track above the thumb
   EXPECT_EQ(shown->text(), "3");
@@ -237,7 +265,7 @@ TEST_F(MainFormTest, CounterShowsItsQuantityOnceMovedAlsoBackAtZero) {
 
 TEST_F(MainFormTest, CountersStopAtZeroAndAt32767) {
   auto* counter = Find<QScrollBar>("NT", 21);
-  auto* shown = Find<QLabel>("NText", 21);
+  auto* shown = Find<QLineEdit>("NText", 21);
   ClickOn(counter, kLowerArrow);
   EXPECT_EQ(counter->value(), 0);
   EXPECT_EQ(shown->text(), "");  // the value did not change
@@ -245,7 +273,7 @@ TEST_F(MainFormTest, CountersStopAtZeroAndAt32767) {
   ClickOn(counter, kUpperArrow, 3);
   EXPECT_EQ(shown->text(), "32767");
   EXPECT_EQ(form_.ReadForm().quantities[21], 32767);
-  // Dragging the thumb to the very top.
+  // Dragging the thumb up and out of the counter moves the quantity by the distance only.
   auto* other = Find<QScrollBar>("NT", 0);
   const QPoint thumb = PointOf(other, QStyle::SC_ScrollBarSlider);
   QTest::mousePress(other, Qt::LeftButton, {}, thumb);
@@ -254,7 +282,7 @@ TEST_F(MainFormTest, CountersStopAtZeroAndAt32767) {
                    Qt::NoModifier);
   QApplication::sendEvent(other, &move);
   QTest::mouseRelease(other, Qt::LeftButton, {}, QPoint(thumb.x(), -50));
-  EXPECT_EQ(Find<QLabel>("NText", 0)->text(), "32767");
+  EXPECT_EQ(Find<QLineEdit>("NText", 0)->text(), QString::number(thumb.y() + 50));
 }
 
 TEST_F(MainFormTest, ClearEmptiesEveryQuantityAndLeavesTheRestAlone) {
@@ -269,7 +297,7 @@ TEST_F(MainFormTest, ClearEmptiesEveryQuantityAndLeavesTheRestAlone) {
   Click("Clear");
   for (int type = 0; type < kTreasureTypeCount; ++type) {
     EXPECT_EQ(Find<QScrollBar>("NT", type)->value(), 0) << type;
-    EXPECT_EQ(Find<QLabel>("NText", type)->text(), "") << type;
+    EXPECT_EQ(Find<QLineEdit>("NText", type)->text(), "") << type;
   }
   const FormState after = form_.ReadForm();
   EXPECT_EQ(after.title, "Lair");
@@ -405,17 +433,22 @@ TEST_F(MainFormTest, PrintOptionsIsANonModalDialogThatKeepsItsLimits) {
   for (const QLabel* label : options.findChildren<QLabel*>()) texts.insert(label->text());
   for (const char* caption : captions) EXPECT_TRUE(texts.count(caption)) << caption;
   for (int kind = 0; kind < 3; ++kind) {
-    EXPECT_EQ(options.findChild<QLabel*>(ElementName("PrintLimitP", kind))->text(), "30");
+    EXPECT_EQ(options.findChild<QLineEdit*>(ElementName("PrintLimitP", kind))->text(), "30");
   }
   auto* jewelry = options.findChild<QScrollBar*>(ElementName("PrintLimit", 1));
   ClickOn(jewelry, kUpperArrow, 2);
   auto* specials = options.findChild<QScrollBar*>(ElementName("PrintLimit", 2));
   ClickOn(specials, kLowerArrow);
-  EXPECT_EQ(options.findChild<QLabel*>(ElementName("PrintLimitP", 1))->text(), "32");
+  EXPECT_EQ(options.findChild<QLineEdit*>(ElementName("PrintLimitP", 1))->text(), "32");
+  // A limit can be typed too, and refuses what is no number from 0 to 32767.
+  auto* gems = options.findChild<QLineEdit*>(ElementName("PrintLimitP", 0));
+  gems->selectAll();
+  QTest::keyClicks(gems, "100x");
+  EXPECT_EQ(gems->text(), "100");
   QTest::mouseClick(options.findChild<QPushButton*>("Done"), Qt::LeftButton);
   EXPECT_FALSE(options.isVisible());
   Click("PrintOps");
-  EXPECT_EQ(options.Limits(), (PrintLimits{30, 32, 29}));
+  EXPECT_EQ(options.Limits(), (PrintLimits{100, 32, 29}));
 }
 
 // Runs act on the next modal dialog as soon as it is open.
