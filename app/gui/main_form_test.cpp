@@ -25,6 +25,7 @@
 #include "app/gui/qt_printer.h"
 #include "app/gui/quantity_control.h"
 #include "app/testing/recording_printer.h"
+#include "dice/decimal_comma_locale.h"
 
 namespace hoard::gui {
 namespace {
@@ -331,6 +332,30 @@ TEST_F(SeededMainFormTest, RollShowsExactlyTheFieldsOfTheCommandLine) {
     EXPECT_EQ(FieldText(field.name), expected[field.name].get<std::string>()) << field.name;
   }
   EXPECT_NE(FieldText("TotalCoins"), "0");
+}
+
+TEST_F(SeededMainFormTest, ShowsTheSameNumbersUnderALocaleWithADecimalComma) {
+  // Rolled first in the C locale, by the command line.
+  std::vector<std::string> arguments{"--json", "--seed", "42", "--standard-misc"};
+  for (const char* hoards : {"A=3", "H=2", "P=5", "R=40", "V=1"}) arguments.push_back(hoards);
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(cli::Run(arguments, out, err), 0) << err.str();
+  const auto expected = nlohmann::json::parse(out.str());
+  ASSERT_NE(expected["TotalCoinValue"].get<std::string>().find('.'), std::string::npos);
+
+  const hoard::testing::DecimalCommaLocale german;
+  ASSERT_TRUE(german.active()) << hoard::testing::DecimalCommaLocale::kName
+                               << " cannot be set; tools/setup.sh generates it";
+  for (const auto& [type, quantity] :
+       std::vector<std::pair<int, int>>{{0, 3}, {7, 2}, {15, 5}, {17, 40}, {21, 1}}) {
+    Find<QScrollBar>("NT", type)->setValue(-quantity);
+  }
+  Find<QCheckBox>("AC4Book")->setChecked(false);
+  Click("go");
+  for (const ResultFieldName& field : kResultFieldNames) {
+    EXPECT_EQ(FieldText(field.name), expected[field.name].get<std::string>()) << field.name;
+  }
 }
 
 TEST_F(MainFormTest, TheSwitchesNameAndQuantitiesReachTheRollUnderABusyCursor) {
