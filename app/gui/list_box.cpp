@@ -3,6 +3,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace hoard::gui {
@@ -63,6 +64,13 @@ std::string ListBox::Text() const {
                          text.data());
   text.resize(static_cast<std::size_t>(length));
   return text;
+}
+
+void ListBox::SetAccessibleName(const QString& name) {
+  setAccessibleName(name);
+  editor_->setAccessibleName(name);
+  editor_->verticalScrollBar()->setAccessibleName(name + QStringLiteral(", up and down"));
+  editor_->horizontalScrollBar()->setAccessibleName(name + QStringLiteral(", left and right"));
 }
 
 QWidget* ListBox::Editor() const { return editor_; }

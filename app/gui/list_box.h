@@ -24,6 +24,9 @@ class ListBox : public QWidget {
   // The whole text (UTF-8), line breaks as they stand.
   std::string Text() const;
 
+  // Names the box, its editor and its scroll bars for assistive technology.
+  void SetAccessibleName(const QString& name);
+
   // The editor that shows the text, for focus and keyboard input.
   QWidget* Editor() const;
 

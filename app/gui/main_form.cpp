@@ -69,6 +69,27 @@ FlowLayout* Line(std::initializer_list<std::initializer_list<QWidget*>> groups) 
   return line;
 }
 
+// What assistive technology calls each result field, in the order of kResultFieldNames.
+constexpr std::array<const char*, kResultFieldNames.size()> kFieldAccessibleNames{
+    "Copper pieces",
+    "Silver pieces",
+    "Electrum pieces",
+    "Gold pieces",
+    "Platinum pieces",
+    "Coin count",
+    "Coin value",
+    "Gems",
+    "Gem count",
+    "Gem value",
+    "Jewelry",
+    "Jewelry count",
+    "Jewelry value",
+    "Total value",
+    "Special treasures",
+    "Special treasure count",
+    "Special treasure value",
+    "Magic items"};
+
 QLineEdit* MakeNumberBox(const char* name, QWidget* parent) {
   auto* box = new QLineEdit(QStringLiteral("0"), parent);
   box->setObjectName(QLatin1String(name));
@@ -110,10 +131,14 @@ QWidget* MainForm::Field(const char* name) const {
 void MainForm::BuildWindow() {
   for (std::size_t i = 0; i < kResultFieldNames.size(); ++i) {
     const ResultFieldName& field = kResultFieldNames[i];
+    const QString accessible_name = QString::fromLatin1(kFieldAccessibleNames[i]);
     if (field.multi_line) {
-      fields_[i] = new ListBox(QLatin1String(field.name), this);
+      auto* list = new ListBox(QLatin1String(field.name), this);
+      list->SetAccessibleName(accessible_name);
+      fields_[i] = list;
     } else {
       fields_[i] = MakeNumberBox(field.name, this);
+      fields_[i]->setAccessibleName(accessible_name);
     }
   }
 
@@ -131,6 +156,7 @@ void MainForm::BuildWindow() {
   auto* top = new QHBoxLayout;
   title_ = new QLineEdit(this);
   title_->setObjectName(QStringLiteral("Title"));
+  title_->setAccessibleName(QStringLiteral("Treasure name"));
   title_->setMinimumWidth(260);
   spell_list_ = new QCheckBox(QStringLiteral("Use expanded spell list"), this);
   spell_list_->setObjectName(QStringLiteral("SpellList"));
@@ -138,7 +164,9 @@ void MainForm::BuildWindow() {
   ac4_book_ = new QCheckBox(QStringLiteral("Use AC4 - The Book of Marvelous Magic"), this);
   ac4_book_->setObjectName(QStringLiteral("AC4Book"));
   ac4_book_->setChecked(true);
-  top->addWidget(Text("Treasure Name:", this));
+  QLabel* title_caption = Text("Treasure Name:", this);
+  title_caption->setBuddy(title_);
+  top->addWidget(title_caption);
   top->addWidget(title_, 2);
   top->addSpacing(24);
   top->addWidget(spell_list_);

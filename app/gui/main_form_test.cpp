@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QInputDialog>
@@ -250,6 +252,108 @@ TEST_F(MainFormTest, TypedQuantitiesReachTheRollAndEnterInOneRollsTreasure) {
   QTest::keyClick(first, Qt::Key_Enter);
   ASSERT_EQ(rolled.size(), 2u);
   EXPECT_EQ(rolled[1].quantities[0], 112);
+}
+
+QAccessibleInterface* AccessibleOf(QWidget* widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  EXPECT_NE(accessible, nullptr) << widget->objectName().toStdString();
+  return accessible;
+}
+
+TEST_F(MainFormTest, NamesEveryControlForAssistiveTechnology) {
+  struct Named {
+    QString object;
+    QString name;
+    QAccessible::Role role;
+  };
+  std::vector<Named> expected{
+      {"Title", "Treasure name", QAccessible::EditableText},
+      {"SpellList", "Use expanded spell list", QAccessible::CheckBox},
+      {"AC4Book", "Use AC4 - The Book of Marvelous Magic", QAccessible::CheckBox},
+      {"Clear", "Clear Treasure Types", QAccessible::Button},
+      {"go", "Roll Treasure", QAccessible::Button},
+      {"Hardcopy", "Print", QAccessible::Button},
+      {"PrintOps", "Print Options", QAccessible::Button},
+      {"cpPrint", "Copper pieces", QAccessible::EditableText},
+      {"spPrint", "Silver pieces", QAccessible::EditableText},
+      {"epPrint", "Electrum pieces", QAccessible::EditableText},
+      {"gpPrint", "Gold pieces", QAccessible::EditableText},
+      {"ppPrint", "Platinum pieces", QAccessible::EditableText},
+      {"TotalCoins", "Coin count", QAccessible::EditableText},
+      {"TotalCoinValue", "Coin value", QAccessible::EditableText},
+      {"gemNo", "Gem count", QAccessible::EditableText},
+      {"gemValue", "Gem value", QAccessible::EditableText},
+      {"jewelryNo", "Jewelry count", QAccessible::EditableText},
+      {"jewelryValue", "Jewelry value", QAccessible::EditableText},
+      {"TotalValue", "Total value", QAccessible::EditableText},
+      {"specialNo", "Special treasure count", QAccessible::EditableText},
+      {"specialValue", "Special treasure value", QAccessible::EditableText},
+  };
+  for (int type = 0; type < kTreasureTypeCount; ++type) {
+    const QString name = QStringLiteral("Treasure type %1 quantity").arg(QChar('A' + type));
+    expected.push_back({ElementName("NText", type), name, QAccessible::EditableText});
+    expected.push_back({ElementName("NT", type), name, QAccessible::ScrollBar});
+  }
+  for (const Named& control : expected) {
+    QAccessibleInterface* accessible = AccessibleOf(Find<QWidget>(control.object));
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), control.name) << control.object.toStdString();
+    EXPECT_EQ(accessible->role(), control.role) << control.object.toStdString();
+  }
+  for (const auto& [list, name] :
+       std::vector<std::pair<const char*, const char*>>{{"gemPrint", "Gems"},
+                                                        {"jewelryPrint", "Jewelry"},
+                                                        {"specialPrint", "Special treasures"},
+                                                        {"magicItem", "Magic items"}}) {
+    QAccessibleInterface* accessible = AccessibleOf(Find<ListBox>(list)->Editor());
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), name) << list;
+  }
+  // Whatever can take the focus, or be clicked, says what it is.
+  for (QWidget* widget : form_.findChildren<QWidget*>()) {
+    if (widget->focusPolicy() == Qt::NoFocus && !qobject_cast<QAbstractSlider*>(widget)) continue;
+    QAccessibleInterface* accessible = AccessibleOf(widget);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+        << widget->metaObject()->className() << ' ' << widget->objectName().toStdString();
+  }
+}
+
+TEST_F(MainFormTest, AQuantityTellsAssistiveTechnologyItsValueAndTakesOne) {
+  auto* counter = Find<QScrollBar>("NT", 7);
+  QAccessibleValueInterface* value = AccessibleOf(counter)->valueInterface();
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->minimumValue().toInt(), 0);
+  EXPECT_EQ(value->maximumValue().toInt(), 32767);
+  EXPECT_EQ(value->minimumStepSize().toInt(), 1);
+  EXPECT_EQ(value->currentValue().toInt(), 0);
+  ClickOn(counter, kUpperArrow, 3);
+  EXPECT_EQ(value->currentValue().toInt(), 3);
+  EXPECT_EQ(AccessibleOf(counter)->text(QAccessible::Value), "3");
+  value->setCurrentValue(250);
+  EXPECT_EQ(Find<QLineEdit>("NText", 7)->text(), "250");
+  EXPECT_EQ(form_.ReadForm().quantities[7], 250);
+  value->setCurrentValue(99999);
+  EXPECT_EQ(form_.ReadForm().quantities[7], 32767);
+}
+
+TEST_F(MainFormTest, PrintOptionsNamesItsLimitsByTheirCaptions) {
+  PrintOptions& options = form_.print_options();
+  const std::array<const char*, 3> captions{"Maximum number of gems to print",
+                                            "Maximum number of jewelry to print",
+                                            "Maximum number of special treasures to print"};
+  for (int kind = 0; kind < 3; ++kind) {
+    for (const char* array : {"PrintLimit", "PrintLimitP"}) {
+      QAccessibleInterface* accessible =
+          AccessibleOf(options.findChild<QWidget*>(ElementName(array, kind)));
+      ASSERT_NE(accessible, nullptr);
+      EXPECT_EQ(accessible->text(QAccessible::Name), captions[kind]) << array << kind;
+    }
+  }
+  QAccessibleInterface* limit =
+      AccessibleOf(options.findChild<QWidget*>(ElementName("PrintLimit", 2)));
+  EXPECT_EQ(limit->valueInterface()->currentValue().toInt(), 30);
+  EXPECT_EQ(AccessibleOf(options.findChild<QWidget*>("Done"))->text(QAccessible::Name), "OK");
 }
 
 TEST_F(MainFormTest, CounterShowsItsQuantityOnceMovedAlsoBackAtZero) {
