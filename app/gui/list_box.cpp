@@ -15,8 +15,8 @@ ListBox::ListBox(const QString& name, QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(editor_);
   setFocusProxy(editor_);
-  // The window's layout, not the editor, decides how large the box is.
-  setMinimumSize(120, 60);
+  // The window's layout, not the editor, decides how large the box is, down to a few lines.
+  setMinimumWidth(120);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   editor_->setMinimumSize(0, 0);
   editor_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -42,6 +42,16 @@ ListBox::ListBox(const QString& name, QWidget* parent)
   editor_->setBraceMatching(QsciScintilla::NoBraceMatch);
   editor_->setAutoIndent(false);
   editor_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  setMinimumHeight(kLeastLinesShown * LineHeight() +
+                   editor_->horizontalScrollBar()->sizeHint().height() + 2 * editor_->frameWidth());
+}
+
+int ListBox::LineHeight() const {
+  return static_cast<int>(editor_->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL));
+}
+
+int ListBox::LinesShown() const {
+  return static_cast<int>(editor_->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
 }
 
 void ListBox::SetText(std::string_view text) {

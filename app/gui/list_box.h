@@ -16,6 +16,9 @@ class ListBox : public QWidget {
   Q_OBJECT
 
  public:
+  // However the window is laid out, a box shows at least this many whole lines.
+  static constexpr int kLeastLinesShown = 8;
+
   explicit ListBox(const QString& name, QWidget* parent = nullptr);
 
   // Replaces the whole text (UTF-8), as one undo-free change.
@@ -26,6 +29,11 @@ class ListBox : public QWidget {
 
   // Names the box, its editor and its scroll bars for assistive technology.
   void SetAccessibleName(const QString& name);
+
+  // The height of one line of text, in pixels.
+  int LineHeight() const;
+  // How many whole lines the box shows at its present size.
+  int LinesShown() const;
 
   // The editor that shows the text, for focus and keyboard input.
   QWidget* Editor() const;

@@ -9,9 +9,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSplitter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "app/gui/flow_layout.h"
 #include "app/gui/list_box.h"
@@ -90,6 +93,32 @@ constexpr std::array<const char*, kResultFieldNames.size()> kFieldAccessibleName
     "Special treasure value",
     "Magic items"};
 
+// Keeps a row of widgets, such as the count lines under lists side by side, as tall as the
+// tallest of them at its present width, so that the lists above them stay equally tall.
+class EqualHeights : public QObject {
+ public:
+  EqualHeights(std::vector<QWidget*> widgets, QObject* parent)
+      : QObject(parent), widgets_(std::move(widgets)) {
+    for (QWidget* widget : widgets_) widget->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) Equalize();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void Equalize() {
+    int height = 0;
+    for (QWidget* widget : widgets_) {
+      height = std::max(height, widget->layout()->heightForWidth(widget->width()));
+    }
+    for (QWidget* widget : widgets_) widget->setMinimumHeight(height);
+  }
+
+  std::vector<QWidget*> widgets_;
+};
+
 QLineEdit* MakeNumberBox(const char* name, QWidget* parent) {
   auto* box = new QLineEdit(QStringLiteral("0"), parent);
   box->setObjectName(QLatin1String(name));
@@ -142,17 +171,44 @@ void MainForm::BuildWindow() {
     }
   }
 
-  // "There are " [count] words [value] unit.
-  const auto CountLine = [this](const char* count, const char* words, const char* value,
-                                const char* unit) {
-    return Line({{Text("There are ", this), Field(count)},
-                 {Text(words, this)},
-                 {Field(value), Text(unit, this)}});
-  };
-
   auto* window = new QVBoxLayout(this);
+  window->addLayout(BuildNameAndSwitches());
+  window->addLayout(BuildButtons());
 
-  // The name and the two switches.
+  // The quantities and the valuables side by side above the magic items, which take every
+  // pixel of height the others do not need; the user may move both dividers.
+  auto* upper = new QWidget(this);
+  auto* upper_row = new QHBoxLayout(upper);
+  upper_row->setContentsMargins(0, 0, 0, 0);
+  upper_row->addWidget(BuildQuantities());
+  upper_row->addSpacing(8);
+  upper_row->addWidget(BuildValuables(), 1);
+  upper->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  auto* areas = new QSplitter(Qt::Vertical, this);
+  areas->setObjectName(QStringLiteral("AreaSplitter"));
+  areas->setChildrenCollapsible(false);
+  areas->addWidget(upper);
+  areas->addWidget(BuildMagicItems());
+  areas->setStretchFactor(0, 0);
+  areas->setStretchFactor(1, 1);
+  window->addWidget(areas, 1);
+
+  // Tab walks the window as it reads: the name field, which has the focus when the window
+  // opens, the switches, the buttons, the quantities from A to V, then the result fields.
+  QWidget* previous = title_;
+  const auto TabTo = [this, &previous](QWidget* next) {
+    setTabOrder(previous, next);
+    previous = next;
+  };
+  TabTo(spell_list_);
+  TabTo(ac4_book_);
+  for (QWidget* button : buttons_) TabTo(button);
+  for (QuantityControl* quantity : quantities_) TabTo(quantity->box());
+  for (QWidget* field : fields_) TabTo(field);
+  title_->setFocus();
+}
+
+QLayout* MainForm::BuildNameAndSwitches() {
   auto* top = new QHBoxLayout;
   title_ = new QLineEdit(this);
   title_->setObjectName(QStringLiteral("Title"));
@@ -173,9 +229,10 @@ void MainForm::BuildWindow() {
   top->addSpacing(24);
   top->addWidget(ac4_book_);
   top->addStretch(1);
-  window->addLayout(top);
+  return top;
+}
 
-  // The buttons.
+QLayout* MainForm::BuildButtons() {
   auto* buttons = new QHBoxLayout;
   const std::array<std::pair<const char*, const char*>, 4> kButtons{{
       {"Clear", "Clear Treasure Types"},
@@ -183,53 +240,82 @@ void MainForm::BuildWindow() {
       {"Hardcopy", "Print"},
       {"PrintOps", "Print Options"},
   }};
-  std::array<QPushButton*, 4> pressed{};
   for (std::size_t i = 0; i < kButtons.size(); ++i) {
-    pressed[i] = new QPushButton(QString::fromLatin1(kButtons[i].second), this);
-    pressed[i]->setObjectName(QLatin1String(kButtons[i].first));
-    buttons->addWidget(pressed[i]);
+    buttons_[i] = new QPushButton(QString::fromLatin1(kButtons[i].second), this);
+    buttons_[i]->setObjectName(QLatin1String(kButtons[i].first));
+    buttons->addWidget(buttons_[i]);
   }
   buttons->addStretch(1);
-  window->addLayout(buttons);
-  connect(pressed[0], &QPushButton::clicked, this, &MainForm::ClearCounters);
-  connect(pressed[1], &QPushButton::clicked, this, &MainForm::Roll);
-  connect(pressed[2], &QPushButton::clicked, this, &MainForm::PrintTreasure);
-  connect(pressed[3], &QPushButton::clicked, this, [this] {
+  connect(buttons_[0], &QPushButton::clicked, this, &MainForm::ClearCounters);
+  connect(buttons_[1], &QPushButton::clicked, this, &MainForm::Roll);
+  connect(buttons_[2], &QPushButton::clicked, this, &MainForm::PrintTreasure);
+  connect(buttons_[3], &QPushButton::clicked, this, [this] {
     print_options_->show();
     print_options_->raise();
     print_options_->activateWindow();
   });
+  return buttons;
+}
 
-  auto* middle = new QHBoxLayout;
-  window->addLayout(middle, 3);
-
-  // The quantity counters, A to K on the left and L to V on the right.
-  auto* counters = new QGridLayout;
+QWidget* MainForm::BuildQuantities() {
+  auto* area = new QWidget(this);
+  auto* counters = new QGridLayout(area);
+  counters->setContentsMargins(0, 0, 0, 0);
   counters->setHorizontalSpacing(4);
-  counters->setVerticalSpacing(2);
+  // The counters, a little taller than their boxes, keep the rows apart.
+  counters->setVerticalSpacing(0);
   for (int column = 0; column < 2; ++column) {
-    counters->addWidget(Heading("Treasure Type", this), 0, column * 4, 1, 1);
-    counters->addWidget(Heading("Quantity", this), 0, column * 4 + 1, 1, 2);
+    counters->addWidget(Heading("Treasure Type", this), 0, column * 3);
+    counters->addWidget(Heading("Quantity", this), 0, column * 3 + 1);
   }
-  counters->setColumnMinimumWidth(3, 16);
+  counters->setColumnMinimumWidth(2, 16);
   for (int type = 0; type < kTreasureTypeCount; ++type) {
     const int row = type % kCountersPerColumn + 1;
-    const int column = type / kCountersPerColumn * 4;
+    const int column = type / kCountersPerColumn * 3;
     auto* letter = new QLabel(QString(QChar('A' + type)), this);
     letter->setObjectName(ElementName("Label3", type));
     letter->setAlignment(Qt::AlignCenter);
     quantities_[type] = new QuantityControl(
         ElementName("NText", type), ElementName("NT", type),
         QStringLiteral("Treasure type %1 quantity").arg(QChar('A' + type)), std::nullopt, this);
-    connect(quantities_[type], &QuantityControl::Entered, pressed[1], &QPushButton::click);
+    connect(quantities_[type], &QuantityControl::Entered, go(), &QPushButton::click);
     counters->addWidget(letter, row, column);
-    counters->addWidget(quantities_[type], row, column + 1, 1, 2);
+    counters->addWidget(quantities_[type], row, column + 1);
   }
   counters->setRowStretch(kCountersPerColumn + 1, 1);
-  middle->addLayout(counters);
-  middle->addSpacing(12);
+  area->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+  return area;
+}
 
-  // Coins, the grand total and the special treasures.
+QWidget* MainForm::BuildValuables() {
+  // "There are " [count] words [value] unit.
+  const auto CountLine = [this](const char* count, const char* words, const char* value,
+                                const char* unit) {
+    return Line({{Text("There are ", this), Field(count)},
+                 {Text(words, this)},
+                 {Field(value), Text(unit, this)}});
+  };
+  // A heading, a list box and its count line.
+  std::vector<QWidget*> count_lines;
+  const auto ListArea = [this, &count_lines](const char* heading, const char* list,
+                                             QLayout* count_line) {
+    auto* area = new QWidget(this);
+    auto* column = new QVBoxLayout(area);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(Heading(heading, this));
+    column->addWidget(Field(list), 1);
+    auto* line = new QWidget(area);
+    line->setLayout(count_line);
+    count_line->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(line);
+    count_lines.push_back(line);
+    return area;
+  };
+
+  // Coins, their count and value, and the grand total below them.
+  auto* coin_area = new QWidget(this);
+  auto* coin_column = new QVBoxLayout(coin_area);
+  coin_column->setContentsMargins(0, 0, 0, 0);
   auto* coins = new QGridLayout;
   coins->setVerticalSpacing(2);
   coins->addWidget(Heading("Coins:", this), 0, 0, 1, 2);
@@ -245,51 +331,49 @@ void MainForm::BuildWindow() {
     coins->addWidget(Text(kCoins[coin].second, this), coin + 1, 1);
   }
   coins->setColumnStretch(2, 1);
-  auto* coin_column = new QVBoxLayout;
   coin_column->addLayout(coins);
   coin_column->addLayout(CountLine("TotalCoins", "coins for a value of ", "TotalCoinValue", " gp"));
   coin_column->addSpacing(8);
   coin_column->addLayout(Line({{Text("This treasure's total monetary value is ", this)},
                                {Field("TotalValue"), Text("gp", this)}}));
-  coin_column->addSpacing(8);
-  coin_column->addWidget(Heading("Specials:", this));
-  coin_column->addWidget(Field("specialPrint"), 1);
-  coin_column->addLayout(
-      CountLine("specialNo", "special items for a value of ", "specialValue", "gp"));
-  middle->addLayout(coin_column, 4);
-  middle->addSpacing(12);
+  coin_column->addStretch(1);
+  // The coins need no more room than their narrowest arrangement; the lists take the rest.
+  coin_area->setMaximumWidth(coin_area->minimumSizeHint().width());
 
-  // Gems, then jewelry at the far right.
-  auto* gems = new QVBoxLayout;
-  gems->addWidget(Heading("Gems:", this));
-  gems->addWidget(Field("gemPrint"), 1);
-  gems->addLayout(CountLine("gemNo", " gems with a value of ", "gemValue", "gp"));
-  middle->addLayout(gems, 4);
-  middle->addSpacing(12);
-  auto* jewelry = new QVBoxLayout;
-  jewelry->addWidget(Heading("Jewelry:", this));
-  jewelry->addWidget(Field("jewelryPrint"), 1);
-  jewelry->addLayout(
-      CountLine("jewelryNo", " pieces of jewelry with a value of ", "jewelryValue", "gp"));
-  middle->addLayout(jewelry, 5);
+  // Then the special treasures, the gems and the jewelry at the far right, each as tall as the
+  // others.
+  auto* valuables = new QSplitter(Qt::Horizontal, this);
+  valuables->setObjectName(QStringLiteral("ValuablesSplitter"));
+  valuables->setChildrenCollapsible(false);
+  valuables->addWidget(coin_area);
+  valuables->addWidget(
+      ListArea("Specials:", "specialPrint",
+               CountLine("specialNo", "special items for a value of ", "specialValue", "gp")));
+  valuables->addWidget(ListArea("Gems:", "gemPrint",
+                                CountLine("gemNo", " gems with a value of ", "gemValue", "gp")));
+  valuables->addWidget(ListArea(
+      "Jewelry:", "jewelryPrint",
+      CountLine("jewelryNo", " pieces of jewelry with a value of ", "jewelryValue", "gp")));
+  // The special treasures have the longest lines.
+  valuables->setStretchFactor(0, 0);
+  valuables->setStretchFactor(1, 4);
+  valuables->setStretchFactor(2, 3);
+  valuables->setStretchFactor(3, 3);
+  new EqualHeights(std::move(count_lines), valuables);
+  return valuables;
+}
 
-  // The magic items across the whole width.
-  window->addWidget(Heading("Magic Items:", this));
-  window->addWidget(Field("magicItem"), 2);
+QWidget* MainForm::BuildMagicItems() {
+  auto* area = new QWidget(this);
+  auto* column = new QVBoxLayout(area);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(Heading("Magic Items:", this));
+  column->addWidget(Field("magicItem"), 1);
+  return area;
+}
 
-  // Tab walks the window as it reads: the name field, which has the focus when the window
-  // opens, the switches, the buttons, the quantities from A to V, then the result fields.
-  QWidget* previous = title_;
-  const auto TabTo = [this, &previous](QWidget* next) {
-    setTabOrder(previous, next);
-    previous = next;
-  };
-  TabTo(spell_list_);
-  TabTo(ac4_book_);
-  for (QWidget* button : pressed) TabTo(button);
-  for (QuantityControl* quantity : quantities_) TabTo(quantity->box());
-  for (QWidget* field : fields_) TabTo(field);
-  title_->setFocus();
+QSize MainForm::RestoredSize(const QSize& available) const {
+  return (available * 0.9).expandedTo(minimumSizeHint()).boundedTo(available);
 }
 
 FormState MainForm::ReadInputs() const {

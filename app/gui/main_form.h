@@ -12,7 +12,9 @@
 
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
+class QPushButton;
 
 namespace hoard::gui {
 
@@ -46,13 +48,25 @@ class MainForm : public QWidget {
   // The window's state as its widgets show it: quantities, name, switches and field texts.
   FormState ReadForm() const;
 
+  // The size the window takes when it is not maximized, on a screen whose free area is
+  // available: nine tenths of it each way, yet no smaller than the layout needs.
+  QSize RestoredSize(const QSize& available) const;
+
   // Writes every result field.
   void ShowResults(const ResultFields& results);
 
  private:
   // The quantities, the name and the switches; the result fields keep their start texts.
   FormState ReadInputs() const;
+  // The window is built area by area, top to bottom.
   void BuildWindow();
+  QLayout* BuildNameAndSwitches();
+  QLayout* BuildButtons();
+  QWidget* BuildQuantities();
+  // Coins and totals, special treasures, gems, jewelry.
+  QWidget* BuildValuables();
+  QWidget* BuildMagicItems();
+  QPushButton* go() const { return buttons_[1]; }
   void Roll();
   void ClearCounters();
   void PrintTreasure();
@@ -66,6 +80,8 @@ class MainForm : public QWidget {
   QLineEdit* title_ = nullptr;
   QCheckBox* spell_list_ = nullptr;
   QCheckBox* ac4_book_ = nullptr;
+  // "Clear Treasure Types", "Roll Treasure", "Print", "Print Options".
+  std::array<QPushButton*, 4> buttons_{};
   std::array<QuantityControl*, kTreasureTypeCount> quantities_{};
   // One widget per result field, in the order of kResultFieldNames.
   std::array<QWidget*, kResultFieldNames.size()> fields_{};

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
@@ -193,16 +194,24 @@ TEST_F(MainFormTest, PlacesEachGroupWhereTheWindowShowsIt) {
     }
     EXPECT_GT(counter.top(), At("Clear").bottom()) << type;
   }
-  // Counters, coins, gems and jewelry from left to right.
+  // Counters, coins, special treasures, gems and jewelry from left to right, the lists side
+  // by side.
   EXPECT_LT(At(ElementName("NT", 21)).right(), At("cpPrint").left());
-  EXPECT_LT(At("TotalCoinValue").right(), At("gemPrint").left());
+  EXPECT_LT(At("TotalValue").right(), At("specialPrint").left());
+  EXPECT_LT(At("specialValue").right(), At("gemPrint").left());
   EXPECT_LT(At("gemValue").right(), At("jewelryPrint").left());
-  // The coins top to bottom, then the grand total, then the special treasures.
-  const std::vector<const char*> column{
-      "cpPrint",    "spPrint",        "epPrint",    "gpPrint",      "ppPrint",
-      "TotalCoins", "TotalCoinValue", "TotalValue", "specialPrint", "specialValue"};
+  EXPECT_EQ(At("specialPrint").top(), At("gemPrint").top());
+  EXPECT_EQ(At("gemPrint").top(), At("jewelryPrint").top());
+  // The coins top to bottom, then the grand total below them.
+  const std::vector<const char*> column{"cpPrint", "spPrint",    "epPrint",   "gpPrint",
+                                        "ppPrint", "TotalCoins", "TotalValue"};
   for (std::size_t i = 1; i < column.size(); ++i) {
     EXPECT_GT(At(column[i]).top(), At(column[i - 1]).top()) << column[i];
+  }
+  // Each count line below its list.
+  for (const auto& [list, count] : std::vector<std::pair<const char*, const char*>>{
+           {"specialPrint", "specialNo"}, {"gemPrint", "gemNo"}, {"jewelryPrint", "jewelryNo"}}) {
+    EXPECT_GT(At(count).top(), At(list).bottom()) << count;
   }
   // The magic items below everything else, across the whole width.
   for (const ResultFieldName& field : kResultFieldNames) {
@@ -212,6 +221,88 @@ TEST_F(MainFormTest, PlacesEachGroupWhereTheWindowShowsIt) {
   EXPECT_LE(At("magicItem").left(), At(ElementName("Label3", 0)).left());
   EXPECT_GE(At("magicItem").right(), At("jewelryPrint").right());
 }
+
+// The window's client area maximized on a screen of 1280 x 800, 1366 x 768 and 1920 x 1080
+// under a title bar, and the size it takes there when not maximized.
+class LayoutTest : public MainFormTest,
+                   public ::testing::WithParamInterface<std::pair<QSize, bool>> {};
+
+TEST_P(LayoutTest, EveryGroupIsReadableAndTheMagicItemsGetTheMostRoom) {
+  const auto [screen, restored] = GetParam();
+  const QSize size = restored ? form_.RestoredSize(screen) : screen;
+  form_.resize(size);
+  QApplication::processEvents();
+  ASSERT_EQ(form_.size(), size);
+  // The largest press's longest values.
+  ResultFields results;
+  for (const ResultFieldName& field : kResultFieldNames) {
+    results.*field.text = field.multi_line ? "Line\r\nLine" : "24088042329";
+  }
+  results.total_coin_value = "4.257823E+09";
+  form_.ShowResults(results);
+  QApplication::processEvents();
+  const auto Lines = [this](const char* list) { return Find<ListBox>(list)->LinesShown(); };
+  const auto Height = [this](const char* list) { return Find<ListBox>(list)->height(); };
+  for (const char* list : {"gemPrint", "jewelryPrint", "specialPrint", "magicItem"}) {
+    EXPECT_GE(Lines(list), ListBox::kLeastLinesShown) << list;
+  }
+  EXPECT_GE(Height("specialPrint"), Height("gemPrint"));
+  for (const char* list : {"gemPrint", "jewelryPrint", "specialPrint"}) {
+    EXPECT_GT(Height("magicItem"), Height(list)) << list;
+  }
+  // Nothing clipped: every label and box lies whole inside the window and its area, and every
+  // value fits its box.
+  const QRect window = form_.rect();
+  for (QWidget* widget : form_.findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(&form_) || widget->parentWidget() == nullptr) continue;
+    if (!qobject_cast<QLabel*>(widget) && !qobject_cast<QLineEdit*>(widget)) continue;
+    const QRect at(widget->mapTo(&form_, QPoint()), widget->size());
+    const std::string name =
+        widget->objectName().toStdString() + " " +
+        (qobject_cast<QLabel*>(widget) ? qobject_cast<QLabel*>(widget)->text() : QString())
+            .toStdString();
+    EXPECT_TRUE(window.contains(at)) << name;
+    const QRect in_parent(widget->parentWidget()->mapTo(&form_, QPoint()),
+                          widget->parentWidget()->size());
+    EXPECT_TRUE(in_parent.contains(at)) << name;
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+      EXPECT_GE(label->width(), label->sizeHint().width()) << name;
+      EXPECT_GE(label->height(), label->fontMetrics().height()) << name;
+    } else {
+      auto* box = qobject_cast<QLineEdit*>(widget);
+      EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()) + 8, box->width()) << name;
+    }
+  }
+}
+
+TEST_F(MainFormTest, TheUserMovesTheDividersBetweenTheAreas) {
+  form_.resize(1920, 1050);
+  QApplication::processEvents();
+  auto* areas = Find<QSplitter>("AreaSplitter");
+  auto* valuables = Find<QSplitter>("ValuablesSplitter");
+  const int magic = Find<ListBox>("magicItem")->height();
+  const int gems = Find<ListBox>("gemPrint")->height();
+  QList<int> heights = areas->sizes();
+  heights[0] += 100;
+  heights[1] -= 100;
+  areas->setSizes(heights);
+  QApplication::processEvents();
+  EXPECT_EQ(Find<ListBox>("magicItem")->height(), magic - 100);
+  EXPECT_EQ(Find<ListBox>("gemPrint")->height(), gems + 100);
+  const int jewelry = Find<ListBox>("jewelryPrint")->width();
+  QList<int> widths = valuables->sizes();
+  widths[1] -= 40;
+  widths[3] += 40;
+  valuables->setSizes(widths);
+  QApplication::processEvents();
+  EXPECT_EQ(Find<ListBox>("jewelryPrint")->width(), jewelry + 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LayoutTest,
+    ::testing::Values(std::pair{QSize(1280, 770), false}, std::pair{QSize(1366, 738), false},
+                      std::pair{QSize(1920, 1050), false}, std::pair{QSize(1280, 770), true},
+                      std::pair{QSize(1366, 738), true}, std::pair{QSize(1920, 1050), true}));
 
 TEST_F(MainFormTest, OpensInTheNameFieldAndTabWalksTheWindowAsItReads) {
   form_.activateWindow();

@@ -24,8 +24,8 @@ namespace {
 // track above or below the thumb that can be clicked.
 constexpr int kCounterWidth = 18;
 constexpr int kArrowLength = 7;
-constexpr int kThumbLength = 6;
-constexpr int kTrackLength = 6;
+constexpr int kThumbLength = 5;
+constexpr int kTrackLength = 5;
 // Eighths of a degree per notch of a mouse wheel.
 constexpr int kWheelNotch = 120;
 
