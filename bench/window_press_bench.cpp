@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/gui/main_form.h"
+#include "app/gui/press_runner.h"
 #include "app/gui/quantity_control.h"
 #include "app/press.h"
 
@@ -47,6 +48,8 @@ double StatusMegabytes(const std::string& key) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // As the window program does.
+  hoard::gui::UseOneHeapForAllThreads();
   QApplication application(argc, argv);
   bool synthetic = false;
   int runs = 5;
@@ -88,6 +91,8 @@ int main(int argc, char** argv) {
     QElapsedTimer timer;
     timer.start();
     QTest::mouseClick(go, Qt::LeftButton);
+    // The press runs on its own thread; the window shows its fields once it is done.
+    while (form.PressRunning()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     // Painting the whole window shows every field with its new text.
     form.repaint();
     QApplication::processEvents();

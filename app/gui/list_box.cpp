@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <cstddef>
+#include <new>
 
 namespace hoard::gui {
 
@@ -42,6 +44,7 @@ ListBox::ListBox(const QString& name, QWidget* parent)
   editor_->setBraceMatching(QsciScintilla::NoBraceMatch);
   editor_->setAutoIndent(false);
   editor_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  SetText({});
   setMinimumHeight(kLeastLinesShown * LineHeight() +
                    editor_->horizontalScrollBar()->sizeHint().height() + 2 * editor_->frameWidth());
 }
@@ -54,17 +57,64 @@ int ListBox::LinesShown() const {
   return static_cast<int>(editor_->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
 }
 
-void ListBox::SetText(std::string_view text) {
-  // The bytes go in as they are: no copy, no conversion of line breaks, and no undo record of
-  // a text that may hold millions of lines.
-  editor_->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
-  editor_->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
-  editor_->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<uintptr_t>(text.size()),
-                         text.data());
-  editor_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+// Scintilla's interface for filling a document on another thread (SCI_CREATELOADER), which
+// QScintilla's headers do not declare. Scintilla implements it; it must not sit in an
+// anonymous namespace, where the compiler may take this file's classes for all there are.
+class ScintillaLoader {
+ public:
+  virtual int Release() = 0;
+  virtual int AddData(const char* data, std::ptrdiff_t length) = 0;
+  virtual void* ConvertToDocument() = 0;
+
+ protected:
+  ~ScintillaLoader() = default;
+};
+
+namespace {
+
+ScintillaLoader* AsLoader(void* loader) { return static_cast<ScintillaLoader*>(loader); }
+
+}  // namespace
+
+ListBox::Loading::~Loading() {
+  if (loader_ != nullptr) AsLoader(loader_)->Release();
+}
+
+bool ListBox::Loading::Load(std::string_view text) {
+  loaded_ = AsLoader(loader_)->AddData(text.data(), static_cast<std::ptrdiff_t>(text.size())) ==
+            QsciScintillaBase::SC_STATUS_OK;
+  return loaded_;
+}
+
+std::unique_ptr<ListBox::Loading> ListBox::StartLoading() const {
+  // The list is plain text with no lexer: its document keeps no style byte per character,
+  // which halves its memory and the time to fill it.
+  return std::unique_ptr<Loading>(new Loading(reinterpret_cast<void*>(editor_->SendScintilla(
+      QsciScintillaBase::SCI_CREATELOADER, 0UL,
+      static_cast<long>(QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE)))));
+}
+
+void ListBox::Show(std::unique_ptr<Loading> loading) {
+  void* const document = AsLoader(loading->loader_)->ConvertToDocument();
+  loading->loader_ = nullptr;
+  // The editor takes its own reference and drops the previous document's.
+  editor_->SendScintilla(QsciScintillaBase::SCI_SETDOCPOINTER, 0UL, document);
+  editor_->SendScintilla(QsciScintillaBase::SCI_RELEASEDOCUMENT, 0UL, document);
+  // Code page and line break are the document's own settings.
+  editor_->SendScintilla(QsciScintillaBase::SCI_SETCODEPAGE,
+                         static_cast<unsigned long>(QsciScintillaBase::SC_CP_UTF8));
+  editor_->setEolMode(QsciScintilla::EolWindows);
   editor_->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
   editor_->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0UL);
   editor_->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1UL);
+}
+
+void ListBox::SetText(std::string_view text) {
+  // The bytes go in as they are: no conversion of line breaks, and no undo record of a text
+  // that may hold millions of lines.
+  std::unique_ptr<Loading> loading = StartLoading();
+  if (!loading->Load(text)) throw std::bad_alloc();
+  Show(std::move(loading));
 }
 
 std::string ListBox::Text() const {

@@ -1,5 +1,9 @@
 #include "app/gui/main_form.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -10,14 +14,17 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "app/gui/flow_layout.h"
 #include "app/gui/list_box.h"
+#include "app/gui/press_runner.h"
 #include "app/gui/print_options.h"
 #include "app/gui/qt_printer.h"
 #include "app/gui/quantity_control.h"
@@ -119,6 +126,31 @@ class EqualHeights : public QObject {
   std::vector<QWidget*> widgets_;
 };
 
+void ShowNumber(QLineEdit& box, const std::string& text) {
+  box.setText(QString::fromStdString(text));
+  box.setCursorPosition(0);
+}
+
+// Fills each list's document with its text, the long lists side by side on threads of their
+// own (they draw nothing), and frees each text once its document holds it.
+void LoadLists(ResultFields& results, MainForm::ListLoadings& lists) {
+  std::vector<std::thread> loaders;
+  for (std::size_t i = 0; i < kResultFieldNames.size(); ++i) {
+    if (!kResultFieldNames[i].multi_line) continue;
+    loaders.emplace_back([&text = results.*kResultFieldNames[i].text, &loading = *lists[i]] {
+      if (loading.Load(text)) std::string().swap(text);
+    });
+  }
+  for (std::thread& loader : loaders) loader.join();
+}
+
+// Every result field empty, as a press leaves them while it is rolled.
+ResultFields EmptyResults() {
+  ResultFields empty;
+  for (const ResultFieldName& field : kResultFieldNames) (empty.*field.text).clear();
+  return empty;
+}
+
 QLineEdit* MakeNumberBox(const char* name, QWidget* parent) {
   auto* box = new QLineEdit(QStringLiteral("0"), parent);
   box->setObjectName(QLatin1String(name));
@@ -140,9 +172,13 @@ MainForm::MainForm(Dice& dice, QWidget* parent)
   setWindowTitle(QStringLiteral("Form1"));
   BuildWindow();
   print_options_ = new PrintOptions(this);
+  press_runner_ = new PressRunner(this);
 }
 
-MainForm::~MainForm() = default;
+MainForm::~MainForm() {
+  // A press abandoned with the window leaves no busy cursor behind.
+  if (PressRunning()) QApplication::restoreOverrideCursor();
+}
 
 void MainForm::SetPress(PressFunction press) { press_ = std::move(press); }
 void MainForm::SetPrompt(AskFunction ask) { ask_ = std::move(ask); }
@@ -406,19 +442,84 @@ void MainForm::ShowResults(const ResultFields& results) {
     if (kResultFieldNames[i].multi_line) {
       static_cast<ListBox*>(fields_[i])->SetText(text);
     } else {
-      auto* box = static_cast<QLineEdit*>(fields_[i]);
-      box->setText(QString::fromStdString(text));
-      box->setCursorPosition(0);
+      ShowNumber(*static_cast<QLineEdit*>(fields_[i]), text);
     }
   }
 }
 
 void MainForm::Roll() {
-  const BusyCursor busy;
+  if (press_runner_->running()) return;
   FormState form = ReadInputs();
-  press_(form, dice_);
-  ShowResults(form.results);
+  // The previous press's texts go before the next press is rolled, not after.
+  ShowResults(EmptyResults());
+  // The list boxes' documents are filled on the press's threads, the fields shown at once.
+  auto lists = std::make_shared<ListLoadings>();
+  for (std::size_t i = 0; i < kResultFieldNames.size(); ++i) {
+    if (kResultFieldNames[i].multi_line) {
+      (*lists)[i] = static_cast<const ListBox*>(fields_[i])->StartLoading();
+    }
+  }
+  SetPressRunning(true);
+  press_runner_->Start(
+      [press = press_, lists](FormState& state, Dice& dice) {
+        press(state, dice);
+        LoadLists(state.results, *lists);
+      },
+      std::move(form), dice_,
+      [this, lists](FormState rolled) {
+        ShowPress(rolled.results, *lists);
+        SetPressRunning(false);
+      });
 }
+
+void MainForm::ShowPress(const ResultFields& results, ListLoadings& lists) {
+  QStringList not_shown;
+  for (std::size_t i = 0; i < kResultFieldNames.size(); ++i) {
+    const std::string& text = results.*kResultFieldNames[i].text;
+    if (!kResultFieldNames[i].multi_line) {
+      ShowNumber(*static_cast<QLineEdit*>(fields_[i]), text);
+    } else if (lists[i]->loaded()) {
+      static_cast<ListBox*>(fields_[i])->Show(std::move(lists[i]));
+    } else {
+      not_shown << fields_[i]->accessibleName();
+    }
+  }
+#ifdef __GLIBC__
+  // The press's threads freed hundreds of megabytes in pieces; the system gets them back now
+  // rather than the window keeping them until the next press.
+  malloc_trim(0);
+#endif
+  if (!not_shown.isEmpty()) {
+    QMessageBox::warning(this, QStringLiteral("Roll Treasure"),
+                         QStringLiteral("There is not memory enough to show these lists: %1.")
+                             .arg(not_shown.join(QStringLiteral(", "))));
+  }
+}
+
+void MainForm::SetPressRunning(bool running) {
+  // While a press runs, nothing may start another one, change what it reads or print fields
+  // it has not written yet: those controls are disabled, not queued.
+  QWidget* const guarded[] = {buttons_[0], buttons_[1], buttons_[2], spell_list_, ac4_book_};
+  QWidget* const focused = QApplication::focusWidget();
+  if (running) QApplication::setOverrideCursor(Qt::BusyCursor);
+  for (QWidget* control : guarded) control->setEnabled(!running);
+  if (running) {
+    // Disabling the focused control moves the focus on; unless the user moves it elsewhere
+    // meanwhile, it comes back after the press.
+    moved_focus_ = QApplication::focusWidget() != focused
+                       ? std::pair(focused, QApplication::focusWidget())
+                       : std::pair<QWidget*, QWidget*>();
+  } else {
+    QApplication::restoreOverrideCursor();
+    if (moved_focus_.first != nullptr && QApplication::focusWidget() == moved_focus_.second) {
+      moved_focus_.first->setFocus();
+    }
+    moved_focus_ = {};
+  }
+  emit PressRunningChanged(running);
+}
+
+bool MainForm::PressRunning() const { return press_runner_->running(); }
 
 void MainForm::ClearCounters() {
   for (QuantityControl* quantity : quantities_) quantity->Clear();

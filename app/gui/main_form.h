@@ -5,8 +5,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/form_state.h"
+#include "app/gui/list_box.h"
 #include "app/report.h"
 #include "dice/dice.h"
 
@@ -18,6 +20,7 @@ class QPushButton;
 
 namespace hoard::gui {
 
+class PressRunner;
 class PrintOptions;
 class QuantityControl;
 
@@ -31,6 +34,8 @@ class MainForm : public QWidget {
  public:
   // What "Roll Treasure" runs; RollTreasure unless a test says otherwise.
   using PressFunction = std::function<void(FormState& form, Dice& dice)>;
+  // The documents being filled for the list boxes of one press, by result field.
+  using ListLoadings = std::array<std::unique_ptr<ListBox::Loading>, kResultFieldNames.size()>;
   // Makes the printer for one press of "Print".
   using PrinterFactory = std::function<std::unique_ptr<Printer>()>;
 
@@ -55,6 +60,13 @@ class MainForm : public QWidget {
   // Writes every result field.
   void ShowResults(const ResultFields& results);
 
+  // Whether a press of "Roll Treasure" is being rolled; the window stays responsive meanwhile.
+  bool PressRunning() const;
+
+ signals:
+  // A press started (running) or every field of it is shown (not running).
+  void PressRunningChanged(bool running);
+
  private:
   // The quantities, the name and the switches; the result fields keep their start texts.
   FormState ReadInputs() const;
@@ -67,7 +79,11 @@ class MainForm : public QWidget {
   QWidget* BuildValuables();
   QWidget* BuildMagicItems();
   QPushButton* go() const { return buttons_[1]; }
+  // Starts a press on its own thread; the fields show its result once it is done.
   void Roll();
+  void SetPressRunning(bool running);
+  // Shows every field of a finished press at once.
+  void ShowPress(const ResultFields& results, ListLoadings& lists);
   void ClearCounters();
   void PrintTreasure();
   std::string AskWithDialog(std::string_view question);
@@ -86,6 +102,9 @@ class MainForm : public QWidget {
   // One widget per result field, in the order of kResultFieldNames.
   std::array<QWidget*, kResultFieldNames.size()> fields_{};
   PrintOptions* print_options_ = nullptr;
+  PressRunner* press_runner_ = nullptr;
+  // Where the focus was when a press disabled it, and where that moved it.
+  std::pair<QWidget*, QWidget*> moved_focus_;
 };
 
 }  // namespace hoard::gui

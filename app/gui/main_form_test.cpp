@@ -6,6 +6,7 @@
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +18,9 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <deque>
+#include <latch>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -56,6 +59,23 @@ class MainFormTest : public ::testing::Test {
   }
 
   void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+
+  // Waits until the press that runs, if any, has shown its fields.
+  void WaitForPress(MainForm& form) {
+    QElapsedTimer waited;
+    waited.start();
+    while (form.PressRunning() && waited.elapsed() < 60'000) {
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_FALSE(form.PressRunning());
+  }
+  void WaitForPress() { WaitForPress(form_); }
+
+  // Clicks "Roll Treasure" and waits until the press has shown its fields.
+  void RollAndWait() {
+    Click("go");
+    WaitForPress();
+  }
 
   std::string FieldText(const char* name) const {
     if (auto* box = form_.findChild<QLineEdit*>(name)) return box->text().toStdString();
@@ -335,12 +355,14 @@ TEST_F(MainFormTest, TypedQuantitiesReachTheRollAndEnterInOneRollsTreasure) {
   QTest::keyClicks(last, "32767");
   QTest::keyClicks(last, "9");  // refused: the box keeps 32767
   QTest::keyClick(last, Qt::Key_Return);
+  WaitForPress();
   ASSERT_EQ(rolled.size(), 1u);
   EXPECT_EQ(rolled[0].quantities[0], 12);
   EXPECT_EQ(rolled[0].quantities[21], 32767);
   EXPECT_EQ(Find<QScrollBar>("NT", 21)->value(), -32767);
   QTest::keyClick(first, Qt::Key_PageUp);
   QTest::keyClick(first, Qt::Key_Enter);
+  WaitForPress();
   ASSERT_EQ(rolled.size(), 2u);
   EXPECT_EQ(rolled[1].quantities[0], 112);
 }
@@ -518,7 +540,7 @@ TEST_F(SeededMainFormTest, RollShowsExactlyTheFieldsOfTheCommandLine) {
   }
   QTest::mouseClick(Find<QCheckBox>("AC4Book"), Qt::LeftButton, {}, QPoint(6, 10));
   ASSERT_FALSE(Find<QCheckBox>("AC4Book")->isChecked());
-  Click("go");
+  RollAndWait();
   std::ostringstream out;
   std::ostringstream err;
   ASSERT_EQ(cli::Run(arguments, out, err), 0) << err.str();
@@ -547,7 +569,7 @@ TEST_F(SeededMainFormTest, ShowsTheSameNumbersUnderALocaleWithADecimalComma) {
     Find<QScrollBar>("NT", type)->setValue(-quantity);
   }
   Find<QCheckBox>("AC4Book")->setChecked(false);
-  Click("go");
+  RollAndWait();
   for (const ResultFieldName& field : kResultFieldNames) {
     EXPECT_EQ(FieldText(field.name), expected[field.name].get<std::string>()) << field.name;
   }
@@ -559,17 +581,17 @@ TEST_F(MainFormTest, TheSwitchesNameAndQuantitiesReachTheRollUnderABusyCursor) {
   form_.SetPress([&](FormState& form, Dice&) {
     rolled.push_back(form);
     busy = QApplication::overrideCursor() != nullptr &&
-           QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+           QApplication::overrideCursor()->shape() == Qt::BusyCursor;
     form.results.magic_item = "Sword +1";
   });
   // A click near the left edge hits the box of a stretched check box.
   QTest::mouseClick(Find<QCheckBox>("SpellList"), Qt::LeftButton, {}, QPoint(6, 10));
   ClickOn(Find<QScrollBar>("NT", 2), kUpperArrow);
   QTest::keyClicks(Find<QLineEdit>("Title"), "Crypt");
-  Click("go");
+  RollAndWait();
   QTest::mouseClick(Find<QCheckBox>("AC4Book"), Qt::LeftButton, {}, QPoint(6, 10));
   QTest::mouseClick(Find<QCheckBox>("SpellList"), Qt::LeftButton, {}, QPoint(6, 10));
-  Click("go");
+  RollAndWait();
   ASSERT_EQ(rolled.size(), 2u);
   EXPECT_FALSE(rolled[0].spell_list);
   EXPECT_TRUE(rolled[0].ac4_book);
@@ -580,6 +602,94 @@ TEST_F(MainFormTest, TheSwitchesNameAndQuantitiesReachTheRollUnderABusyCursor) {
   EXPECT_TRUE(busy);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(FieldText("magicItem"), "Sword +1");
+}
+
+// A press that runs until the test lets it end.
+class HeldPress {
+ public:
+  MainForm::PressFunction Function() {
+    return [this](FormState& form, Dice&) {
+      ++started_;
+      release_.wait();
+      form.results.magic_item = "Sword +1";
+      form.results.gem_no = "12";
+      returned_.count_down();
+    };
+  }
+  int started() const { return started_; }
+  void Release() { release_.count_down(); }
+  void WaitUntilReturned() { returned_.wait(); }
+
+ private:
+  std::atomic<int> started_ = 0;
+  std::latch release_{1};
+  std::latch returned_{1};
+};
+
+TEST_F(MainFormTest, WhileAPressRunsTheWindowRespondsAndNothingStartsAnotherOrPrints) {
+  HeldPress press;
+  form_.SetPress(press.Function());
+  int asked = 0;
+  form_.SetPrompt([&asked](std::string_view) {
+    ++asked;
+    return std::string("Y");
+  });
+  RecordingPrinter& printer = Record(form_);
+  QSignalSpy changes(&form_, &MainForm::PressRunningChanged);
+  auto* go = Find<QPushButton>("go");
+  go->setFocus();
+  Click("go");
+  ASSERT_TRUE(form_.PressRunning());
+  EXPECT_EQ(FieldText("gemNo"), "");  // the previous press's fields are gone
+  for (const char* guarded : {"go", "Clear", "Hardcopy", "SpellList", "AC4Book"}) {
+    EXPECT_FALSE(Find<QWidget>(guarded)->isEnabled()) << guarded;
+  }
+  // The window takes input meanwhile; what would start, clear or print waits for no one.
+  auto* quantity = Find<QLineEdit>("NText", 3);
+  QTest::keyClicks(quantity, "7");
+  EXPECT_EQ(form_.ReadForm().quantities[3], 7);
+  Click("go");
+  QTest::keyClick(quantity, Qt::Key_Return);
+  Click("Clear");
+  Click("Hardcopy");
+  EXPECT_TRUE(Find<QWidget>("PrintOps")->isEnabled());
+  EXPECT_EQ(Find<QLineEdit>("NText", 3)->text(), "7");
+  EXPECT_EQ(asked, 0);
+  EXPECT_TRUE(printer.calls.empty());
+
+  press.Release();
+  WaitForPress();
+  EXPECT_EQ(press.started(), 1);
+  EXPECT_EQ(FieldText("magicItem"), "Sword +1");
+  EXPECT_EQ(FieldText("gemNo"), "12");
+  for (const char* guarded : {"go", "Clear", "Hardcopy", "SpellList", "AC4Book"}) {
+    EXPECT_TRUE(Find<QWidget>(guarded)->isEnabled()) << guarded;
+  }
+  EXPECT_EQ(QApplication::focusWidget(), go);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  ASSERT_EQ(changes.count(), 2);
+  EXPECT_TRUE(changes[0][0].toBool());
+  EXPECT_FALSE(changes[1][0].toBool());
+}
+
+TEST_F(MainFormTest, ClosingTheWindowDuringAPressEndsItAtOnceAndDropsTheResult) {
+  HeldPress press;
+  auto form = std::make_unique<MainForm>(dice_);
+  form->SetPress(press.Function());
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  QTest::mouseClick(form->findChild<QPushButton*>("go"), Qt::LeftButton);
+  ASSERT_TRUE(form->PressRunning());
+  QElapsedTimer closing;
+  closing.start();
+  EXPECT_TRUE(form->close());
+  form.reset();
+  EXPECT_LT(closing.elapsed(), 200);
+  // The press ends later, with no window left to show it.
+  press.Release();
+  press.WaitUntilReturned();
+  QTest::qWait(50);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(MainFormTest, PrintsTheReportOnlyAfterYOrLowercaseY) {
@@ -595,7 +705,7 @@ TEST_F(MainFormTest, PrintsTheReportOnlyAfterYOrLowercaseY) {
 }
 
 TEST_F(MainFormTest, AnEmptyRollPrintsUnitsAndCountLinesWithoutNumbers) {
-  Click("go");
+  RollAndWait();
   QTest::keyClicks(Find<QLineEdit>("Title"), "Empty");
   RecordingPrinter& printer = AnswerAndRecord("Y");
   Click("Hardcopy");
