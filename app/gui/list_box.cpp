@@ -8,6 +8,16 @@
 #include <cstddef>
 #include <new>
 
+// Scintilla's interface for filling a document away from the window's thread, returned by
+// SCI_CREATELOADER. QScintilla does not install Scintilla's header that declares it, so it is
+// declared here as Scintilla declares it: in the global namespace, with the same members.
+class ILoader {
+ public:
+  virtual int Release() = 0;
+  virtual int AddData(const char* data, std::ptrdiff_t length) = 0;
+  virtual void* ConvertToDocument() = 0;
+};
+
 namespace hoard::gui {
 
 ListBox::ListBox(const QString& name, QWidget* parent)
@@ -57,22 +67,9 @@ int ListBox::LinesShown() const {
   return static_cast<int>(editor_->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
 }
 
-// Scintilla's interface for filling a document on another thread (SCI_CREATELOADER), which
-// QScintilla's headers do not declare. Scintilla implements it; it must not sit in an
-// anonymous namespace, where the compiler may take this file's classes for all there are.
-class ScintillaLoader {
- public:
-  virtual int Release() = 0;
-  virtual int AddData(const char* data, std::ptrdiff_t length) = 0;
-  virtual void* ConvertToDocument() = 0;
-
- protected:
-  ~ScintillaLoader() = default;
-};
-
 namespace {
 
-ScintillaLoader* AsLoader(void* loader) { return static_cast<ScintillaLoader*>(loader); }
+ILoader* AsLoader(void* loader) { return static_cast<ILoader*>(loader); }
 
 }  // namespace
 

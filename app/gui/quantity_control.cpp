@@ -211,6 +211,15 @@ QuantityControl::QuantityControl(const QString& box_name, const QString& counter
   });
 }
 
+QuantityControl::~QuantityControl() {
+  // The box and the counter live on while the widget underneath is torn down; the box losing
+  // the focus then must not call back into what is already gone.
+  disconnect(box_, nullptr, this, nullptr);
+  disconnect(counter_, nullptr, this, nullptr);
+  box_->removeEventFilter(this);
+  counter_->removeEventFilter(this);
+}
+
 QString QuantityControl::RefusalText() {
   return QStringLiteral("A quantity is a whole number from 0 to %1.").arg(kMaxQuantity);
 }

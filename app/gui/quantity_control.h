@@ -52,6 +52,7 @@ class QuantityControl : public QWidget {
   QuantityControl(const QString& box_name, const QString& counter_name,
                   const QString& accessible_name, std::optional<int> shown,
                   QWidget* parent = nullptr);
+  ~QuantityControl() override;
 
   int Quantity() const;
   // Moves the counter to quantity (clamped to 0 to 32767); the box shows it.
