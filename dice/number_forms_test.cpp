@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 
 #include "dice/decimal_comma_locale.h"
 
@@ -13,6 +14,8 @@ struct SingleCase {
   float value;
   const char* plain;
 };
+
+void PrintTo(const SingleCase& c, std::ostream* os) { *os << c.plain; }
 
 class SinglePrecisionFormTest : public ::testing::TestWithParam<SingleCase> {};
 

@@ -13,6 +13,14 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils cups cups-bsd cups-client printer-driver-cups-pdf xvfb xauth
+  # hoard-cli's Markdown and Foundry journal checks, and its timings
+  cmark-gfm python3-jsonschema hyperfine
+  # the fuzzer of hoard-cli's arguments and writers
+  clang-14 libclang-rt-14-dev
+  # installing and packaging: the .deb's dependencies, its checks, and the man, desktop, icon,
+  # metainfo and completion files it carries
+  dpkg-dev file fakeroot lintian man-db groff-base desktop-file-utils appstream bash-completion
+  librsvg2-bin
   # the number forms are tested under a locale with a decimal comma, generated below
   locales
 )

@@ -10,6 +10,8 @@
 int main(int argc, char** argv) {
   hoard::gui::UseOneHeapForAllThreads();
   QApplication application(argc, argv);
+  // Desktops match the window to its installed desktop entry and icon by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Hoard"));
   hoard::RandomDice dice;
   hoard::gui::MainForm form(dice);
   // Without a window manager to maximize it, and once restored, the window keeps this size.
