@@ -36,7 +36,7 @@ namespace {
 // Types A to K fill the left column of counters, L to V the right one.
 constexpr int kCountersPerColumn = 11;
 
-// Shows the busy cursor while a long press or print runs.
+// Shows the busy cursor while a long report prints.
 class BusyCursor {
  public:
   BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
