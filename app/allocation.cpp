@@ -24,6 +24,13 @@ constexpr std::array<CategoryRow, kMagicCategoryCount> kCategoryRolls{{
     {100, MagicCategory::kOtherWeapon},
 }};
 static_assert(CoversDie(kCategoryRolls, 100));
+// Every category has its band, in category order.
+static_assert([] {
+  for (std::size_t i = 0; i < kCategoryRolls.size(); ++i) {
+    if (kCategoryRolls[i].category != static_cast<MagicCategory>(i)) return false;
+  }
+  return true;
+}());
 
 constexpr int kPotionRoll = 1;
 constexpr int kScrollRoll = 30;

@@ -17,8 +17,9 @@ enum class MagicCategory {
   kMissileWeapon,
   kSword,
   kOtherWeapon,
+  kCount,  // not a category: the number of them
 };
-inline constexpr int kMagicCategoryCount = 9;
+inline constexpr int kMagicCategoryCount = static_cast<int>(MagicCategory::kCount);
 
 // The category an allocation roll of 1 to 100 selects.
 MagicCategory CategoryOfRoll(int roll);

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <span>
 
 #include "app/huge_pages.h"
@@ -27,44 +29,53 @@ SpellListKind SpellListOf(const FormState& form) {
   return form.spell_list ? SpellListKind::kExpanded : SpellListKind::kStandard;
 }
 
-// One generator per category, in category order.
-constexpr std::array<MagicGenerator, kMagicCategoryCount> kMagicGenerators{{
-    // potions
-    [](Dice& dice, const FormState&, std::span<std::string> items) { RollPotions(dice, items); },
-    // scrolls
-    [](Dice& dice, const FormState& form, std::span<std::string> items) {
-      RollScrolls(dice, SpellListOf(form), items);
-    },
-    // wands, staves and rods
-    [](Dice& dice, const FormState&, std::span<std::string> items) {
-      RollWandsStavesRods(dice, items);
-    },
-    // rings
-    [](Dice& dice, const FormState& form, std::span<std::string> items) {
-      RollRings(dice, SpellListOf(form), items);
-    },
-    // miscellaneous items: the marvelous catalogue while "Use AC4 - The Book of Marvelous
-    // Magic" is checked, else the standard table
-    [](Dice& dice, const FormState& form, std::span<std::string> items) {
-      if (form.ac4_book) {
-        RollMarvelousItems(dice, items);
-      } else {
-        RollMiscItems(dice, items);
-      }
-    },
-    // armour
-    [](Dice& dice, const FormState&, std::span<std::string> items) { RollArmor(dice, items); },
-    // missile weapons
-    [](Dice& dice, const FormState&, std::span<std::string> items) {
-      RollMissileWeapons(dice, items);
-    },
-    // swords
-    [](Dice& dice, const FormState&, std::span<std::string> items) { RollSwords(dice, items); },
-    // other weapons
-    [](Dice& dice, const FormState&, std::span<std::string> items) {
-      RollMagicWeapons(dice, items);
-    },
-}};
+// One generator per category, each stored at its category's place; a category left without
+// one fails the build.
+constexpr std::array<MagicGenerator, kMagicCategoryCount> kMagicGenerators = [] {
+  std::array<MagicGenerator, kMagicCategoryCount> generators{};
+  auto at = [&generators](MagicCategory category) -> MagicGenerator& {
+    return generators[static_cast<std::size_t>(category)];
+  };
+  at(MagicCategory::kPotion) = [](Dice& dice, const FormState&, std::span<std::string> items) {
+    RollPotions(dice, items);
+  };
+  at(MagicCategory::kScroll) = [](Dice& dice, const FormState& form, std::span<std::string> items) {
+    RollScrolls(dice, SpellListOf(form), items);
+  };
+  at(MagicCategory::kWandStaffRod) = [](Dice& dice, const FormState&,
+                                        std::span<std::string> items) {
+    RollWandsStavesRods(dice, items);
+  };
+  at(MagicCategory::kRing) = [](Dice& dice, const FormState& form, std::span<std::string> items) {
+    RollRings(dice, SpellListOf(form), items);
+  };
+  // The marvelous catalogue while "Use AC4 - The Book of Marvelous Magic" is checked, else the
+  // standard table.
+  at(MagicCategory::kMiscellaneous) = [](Dice& dice, const FormState& form,
+                                         std::span<std::string> items) {
+    if (form.ac4_book) {
+      RollMarvelousItems(dice, items);
+    } else {
+      RollMiscItems(dice, items);
+    }
+  };
+  at(MagicCategory::kArmor) = [](Dice& dice, const FormState&, std::span<std::string> items) {
+    RollArmor(dice, items);
+  };
+  at(MagicCategory::kMissileWeapon) = [](Dice& dice, const FormState&,
+                                         std::span<std::string> items) {
+    RollMissileWeapons(dice, items);
+  };
+  at(MagicCategory::kSword) = [](Dice& dice, const FormState&, std::span<std::string> items) {
+    RollSwords(dice, items);
+  };
+  at(MagicCategory::kOtherWeapon) = [](Dice& dice, const FormState&, std::span<std::string> items) {
+    RollMagicWeapons(dice, items);
+  };
+  return generators;
+}();
+static_assert(std::ranges::none_of(kMagicGenerators,
+                                   [](MagicGenerator generator) { return generator == nullptr; }));
 
 int CountOf(const std::optional<float>& total) { return static_cast<int>(total.value_or(0.0f)); }
 

@@ -8,10 +8,21 @@
 namespace hoard {
 
 // The kinds of yield of one hoard, in the order a hoard is rolled.
-enum class TreasureColumn { kCp, kSp, kEp, kGp, kPp, kGems, kJewelry, kSpecials, kMagicItems };
-inline constexpr int kTreasureColumnCount = 9;
+enum class TreasureColumn {
+  kCp,
+  kSp,
+  kEp,
+  kGp,
+  kPp,
+  kGems,
+  kJewelry,
+  kSpecials,
+  kMagicItems,
+  kCount,  // not a column: the number of them
+};
+inline constexpr int kTreasureColumnCount = static_cast<int>(TreasureColumn::kCount);
 // The coin columns kCp to kPp come first.
-inline constexpr int kCoinColumnCount = 5;
+inline constexpr int kCoinColumnCount = static_cast<int>(TreasureColumn::kPp) + 1;
 
 // How the magic items of a hoard are steered into categories.
 enum class AllocationRule {

@@ -137,7 +137,7 @@ std::string RollWeapon(Dice& dice) {
   const BonusRow& bonus = RollOn(dice, *weapon.column);
   AppendBonus(text, bonus.bonus);
   const ExtraRules extras{kWeaponExtraTable, edge, kPlusFiveExtraRoll};
-  AppendExtra(dice, extras, bonus.bonus, bonus.special_chance, text);
+  AppendExtra(dice, text, extras, bonus.bonus, bonus.special_chance);
   text += RollIntelligence(dice, kLesserIntelligenceLowering);
   return text;
 }

@@ -113,7 +113,7 @@ std::string RollLauncher(Dice& dice, std::string_view kind) {
   const std::string_view range = Lookup(kRangeTexts, bonus.bonus + range_roll).text;
 
   const WeaponExtra extra =
-      AppendExtra(dice, kLauncherExtras, bonus.bonus, bonus.special_chance, text);
+      AppendExtra(dice, text, kLauncherExtras, bonus.bonus, bonus.special_chance);
   // Only a launcher with a special power can be intelligent; the others make no such roll.
   std::string talents;
   if (extra == WeaponExtra::kSpecialPower) {

@@ -64,7 +64,7 @@ std::string RollSword(Dice& dice) {
   const BonusRow& bonus = RollOn(dice, *sword.bonuses);
   std::string text(sword.kind);
   AppendBonus(text, bonus.bonus);
-  AppendExtra(dice, kSwordExtras, bonus.bonus, bonus.special_chance, text);
+  AppendExtra(dice, text, kSwordExtras, bonus.bonus, bonus.special_chance);
   const std::string talents = RollIntelligence(dice, kSwordIntelligenceLowering);
   text += talents;
   // The curse die is rolled for every sword; an intelligent sword ignores it.

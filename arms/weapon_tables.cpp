@@ -11,7 +11,7 @@ void AppendBonus(std::string& text, int bonus) {
 
 std::string_view RollOpponent(Dice& dice) { return RollOn(dice, kOpponentTable).text; }
 
-void AppendOpponentBonus(Dice& dice, int total, std::string& text) {
+void AppendOpponentBonus(Dice& dice, std::string& text, int total) {
   text += ", +";
   // Totals below 10 keep the blank of the signed form; 10 has no room for it.
   text += total < 10 ? SignedForm(total) : PlainForm(total);
@@ -33,15 +33,15 @@ std::string RollSpecialPower(Dice& dice, Edge edge) {
   return text;
 }
 
-WeaponExtra AppendExtra(Dice& dice, const ExtraRules& rules, int bonus, int special_chance,
-                        std::string& text) {
+WeaponExtra AppendExtra(Dice& dice, std::string& text, const ExtraRules& rules, int bonus,
+                        int special_chance) {
   if (!dice.Chance(special_chance)) return WeaponExtra::kNone;
   int extra_roll = dice.Uniform(DieOf(rules.table), 1);
   if (bonus == 5 && rules.plus_five_extra_roll != 0) extra_roll = rules.plus_five_extra_roll;
 
   const ExtraRow& extra = Lookup(rules.table, extra_roll);
   if (extra.opponent_bonus > 0) {
-    AppendOpponentBonus(dice, bonus + extra.opponent_bonus, text);
+    AppendOpponentBonus(dice, text, bonus + extra.opponent_bonus);
     return WeaponExtra::kOpponentBonus;
   }
   text += RollSpecialPower(dice, rules.edge);

@@ -24,7 +24,8 @@ struct BonusRow {
 // The five bonuses " +1" to " +5" of one kind of weapon or armour over a d100 roll.
 using BonusColumn = std::array<BonusRow, 5>;
 
-// Appends the bonus piece " +1" to " +5".
+// Appends the bonus piece " +1" to " +5" to text. Like every Append function, it takes the text
+// it appends to first, after the dice where it rolls.
 void AppendBonus(std::string& text, int bonus);
 
 // The kinds of opponent a weapon's opponent bonus (or a missile of slaying) is aimed at.
@@ -52,7 +53,7 @@ std::string_view RollOpponent(Dice& dice);
 // Appends an opponent bonus: ", +", the total in the signed form, " vs. " and an opponent
 // rolled on the opponent table. A total of 10 reads ", +10 vs. ", without the blank.
 // REQUIRES: 2 <= total <= 10
-void AppendOpponentBonus(Dice& dice, int total, std::string& text);
+void AppendOpponentBonus(Dice& dice, std::string& text, int total);
 
 // A number a power rolls for itself: a die, what is added to it, and the words after it.
 struct PowerCount {
@@ -134,8 +135,8 @@ enum class WeaponExtra { kNone, kOpponentBonus, kSpecialPower };
 // Rolls the special roll; when it is at most special_chance, rolls the extra roll on
 // rules.table and appends what it selects: an opponent bonus whose total is bonus plus the
 // row's opponent bonus (see AppendOpponentBonus), or a special power (see RollSpecialPower).
-WeaponExtra AppendExtra(Dice& dice, const ExtraRules& rules, int bonus, int special_chance,
-                        std::string& text);
+WeaponExtra AppendExtra(Dice& dice, std::string& text, const ExtraRules& rules, int bonus,
+                        int special_chance);
 
 }  // namespace hoard
 

@@ -106,13 +106,13 @@ TEST(OpponentTable, EveryRowAtItsBounds) {
 TEST(AppendOpponentBonus, KeepsTheSignedBlankBelowTen) {
   ScriptedDice dice{D(100, 77), D(100, 2), D(100, 10)};
   std::string text = "Sword +2";
-  AppendOpponentBonus(dice, 3, text);
+  AppendOpponentBonus(dice, text, 3);
   EXPECT_EQ(text, "Sword +2, + 3 vs. Undead");
   text.clear();
-  AppendOpponentBonus(dice, 9, text);
+  AppendOpponentBonus(dice, text, 9);
   EXPECT_EQ(text, ", + 9 vs. Bugs");
   text.clear();
-  AppendOpponentBonus(dice, 10, text);
+  AppendOpponentBonus(dice, text, 10);
   EXPECT_EQ(text, ", +10 vs. Dragonkind");
 }
 
@@ -145,7 +145,7 @@ TEST_P(AppendExtraTest, SpecialRollThenExtraRoll) {
   ScriptedDice dice(c.rolls);
   const ExtraRules rules{kWeaponExtraTable, Edge::kWithoutEdge, c.plus_five_extra_roll};
   std::string text = "Club";
-  EXPECT_EQ(AppendExtra(dice, rules, c.bonus, c.special_chance, text), c.extra);
+  EXPECT_EQ(AppendExtra(dice, text, rules, c.bonus, c.special_chance), c.extra);
   EXPECT_EQ(text, "Club" + c.text);
 }
 
