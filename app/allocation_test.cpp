@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "dice/case_name.h"
 #include "dice/scripted_dice.h"
 
 namespace hoard {
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {kPotion, kScroll, kOtherWeapon, kRing}},
         RuleCase{"N", AllocationRule::kAllPotions, {D(100, 99), D(100, 40)}, {kPotion, kPotion}},
         RuleCase{"O", AllocationRule::kAllScrolls, {D(100, 1), D(100, 99)}, {kScroll, kScroll}}),
-    [](const ::testing::TestParamInfo<RuleCase>& info) { return info.param.name; });
+    hoard::testing::CaseName());
 
 }  // namespace
 }  // namespace hoard

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "dice/case_name.h"
+
 namespace hoard {
 namespace {
 
@@ -208,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Potion of Healing", "Potion of Healing"},
                       {"Sword +1", "Sword +1"},
                       "2x Potion of Healing\r\n2x Sword +1\r\n"}),
-    [](const ::testing::TestParamInfo<MagicListCase>& info) { return info.param.name; });
+    hoard::testing::CaseName());
 
 }  // namespace
 }  // namespace hoard

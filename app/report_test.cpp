@@ -6,6 +6,7 @@
 
 #include "app/press.h"
 #include "app/testing/recording_printer.h"
+#include "dice/case_name.h"
 #include "dice/dice.h"
 
 namespace hoard {
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
             "ExponentFormCount", "1.234568E+07", {32767, 32767, 32767}, {false, false, false}},
         LimitCase{"TextAfterTheNumber", "31 gems", {30, 31, 30}, {false, true, false}},
         LimitCase{"NoNumberCountsAsZero", "many", {0, 0, 0}, {true, true, true}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    hoard::testing::CaseName());
 
 TEST(LeadingNumber, ReadsTheNumberATextBeginsWith) {
   const std::vector<std::pair<const char*, double>> cases{

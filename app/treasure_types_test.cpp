@@ -131,8 +131,8 @@ TEST_P(TreasureTypeRowTest, RollsEveryEntryOfItsRowInColumnOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AToV, TreasureTypeRowTest, ::testing::Range(0, kTreasureTypeCount),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return std::string(1, static_cast<char>('A' + info.param));
+                         [](const ::testing::TestParamInfo<int>& row) {
+                           return std::string(1, static_cast<char>('A' + row.param));
                          });
 
 TEST(RollHoards, UnitsOfOneTypeRollIndependentlyAndAddUp) {

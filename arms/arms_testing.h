@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dice/case_name.h"
 #include "dice/dice.h"
 #include "dice/scripted_dice.h"
 
@@ -23,14 +24,6 @@ struct TextCase {
 
 // Names a case in failure messages instead of dumping its bytes.
 inline void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
-
-// Names the instances of a parameterized test after their cases.
-struct CaseName {
-  template <typename Case>
-  std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
-    return info.param.name;
-  }
-};
 
 // Regular expressions (ECMAScript) of the pieces that weapon texts share, written out from the
 // rules of the game's tables rather than from the generators' data, for the tests that check

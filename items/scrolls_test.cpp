@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dice/case_name.h"
 #include "dice/scripted_dice.h"
 
 namespace hoard {
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {D(100, 64), D(100, 60), D(100, 95), D(100, 76), D(8, 3)},
                         "Scroll of Clerical Spells: Cure Disease* (Repitition)",
                         1}),
-    [](const ::testing::TestParamInfo<SpellScrollCase>& info) { return info.param.name; });
+    hoard::testing::CaseName());
 
 TEST(RollScrolls, FillsEveryEntryAndClearsTheSuffixForEachScroll) {
   testing::ScriptedDice dice{D(100, 14), D(100, 1), D(100, 1), D(100, 1), D(13, 1),  D(100, 72),

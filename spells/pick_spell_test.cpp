@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "dice/case_name.h"
 #include "dice/scripted_dice.h"
 
 namespace hoard {
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
             "MagicUser6Roll12", kMagicUser, 6, kSpellStoring, {D(12, 12)}, "Weather Control(M)"},
         PickCase{"Cleric7Roll5", kCleric, 7, kScroll, {D(6, 5)}, "Travel"},
         PickCase{"Cleric7Roll6", kCleric, 7, kScroll, {D(6, 6)}, "Wizardry"}),
-    [](const ::testing::TestParamInfo<PickCase>& info) { return info.param.name; });
+    hoard::testing::CaseName());
 
 // Dice that log every reseed and roll, to show in which order a pick makes them.
 class RecordingDice final : public Dice {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dice/case_name.h"
 #include "dice/scripted_dice.h"
 
 namespace hoard {
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {D(100, 4), D(3, 2), D(20, 10), D(10, 2), D(10, 4)},
                 "Fairly poor, small Jasper",
                 6}),
-    [](const ::testing::TestParamInfo<GemCase>& info) { return info.param.name; });
+    hoard::testing::CaseName());
 
 TEST(RollGems, FillsEveryEntryAndAddsToTheTotal) {
   testing::ScriptedDice dice{D(100, 46), D(3, 3), kPlain, D(100, 4), D(3, 1), kPlain};

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dice/case_name.h"
 #include "dice/scripted_dice.h"
 
 namespace hoard {
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         JewelryCase{"FineOneTen", {D(100, 59), D(10, 8), D(9, 9), D(6, 4)}, "Necklace", 8250},
         JewelryCase{"FineOneOhFive", {D(100, 95), D(10, 7), D(9, 7), D(6, 5)}, "Scarab", 31500},
         JewelryCase{"WornNinetyFive", {D(100, 7), D(10, 9), D(9, 1), D(6, 6)}, "Locket", 1425}),
-    [](const ::testing::TestParamInfo<JewelryCase>& info) { return info.param.name; });
+    hoard::testing::CaseName());
 
 // Every value band at both ends of its rolls, an ordinary piece so that the value is the
 // band's own; the first kind of the band's class names it.

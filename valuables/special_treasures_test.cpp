@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dice/case_name.h"
 #include "dice/scripted_dice.h"
 
 namespace hoard {
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                     " 3 bottles of rare wine",
                     6,
                     40}),
-    [](const ::testing::TestParamInfo<SpecialCase>& info) { return info.param.name; });
+    hoard::testing::CaseName());
 
 // Every row at both ends of its rolls, with the lowest amounts, so that each end shows the
 // row's name, its value and its encumbrance.

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "dice/case_name.h"
+
 namespace {
 
 struct ProcessCase {
@@ -95,6 +97,6 @@ INSTANTIATE_TEST_SUITE_P(
         ProcessCase{"OutOfMemory",
                     "ulimit -v 60000\n\"$CLI\" --seed 1 --json $LARGEST >\"$OUT\" 2>\"$ERR\"", 1,
                     "hoard-cli: not enough memory for this press\n", true, true}),
-    [](const testing::TestParamInfo<ProcessCase>& info) { return info.param.name; });
+    hoard::testing::CaseName());
 
 }  // namespace

@@ -149,7 +149,7 @@ TEST_F(QuantityControlTest, RefusesWhatIsNoQuantityVisiblyAndKeepsTheLastGoodVal
   // Typed one key after the other: each refused key leaves what was there before it.
   for (const Case& typed : {Case{"-1", "1"}, Case{"x", "1"}, Case{"32768", "3276"},
                             Case{"1e3", "13"}, Case{" 5", "5"}, Case{"+3", "3"}}) {
-    const int before = refused.count();
+    const qsizetype before = refused.count();
     TypeOver(typed.typed);
     EXPECT_EQ(Shown(), typed.kept) << typed.typed;
     EXPECT_EQ(control_.Quantity(), Shown().toInt()) << typed.typed;

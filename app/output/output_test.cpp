@@ -10,6 +10,7 @@
 #include "app/output/block_writer.h"
 #include "app/output/escapes.h"
 #include "app/output/writers.h"
+#include "dice/case_name.h"
 
 namespace hoard::output {
 namespace {
@@ -78,7 +79,7 @@ TEST(JsonEscaping, GivesTheLibrarysBytes) {
       "\x80\xBF\xFE\xFF\xC0\xC1\xF5",
   };
   for (const std::string& text : cases) {
-    EXPECT_EQ(EscapedByUs(text), EscapedByTheLibrary(text)) << testing::PrintToString(text);
+    EXPECT_EQ(EscapedByUs(text), EscapedByTheLibrary(text)) << ::testing::PrintToString(text);
   }
 }
 
@@ -93,7 +94,7 @@ TEST(JsonEscaping, GivesTheLibrarysBytesForRandomText) {
   for (int i = 0; i < 20000; ++i) {
     std::string text;
     for (int n = length(random); n > 0; --n) text.push_back(alphabet[pick(random)]);
-    ASSERT_EQ(EscapedByUs(text), EscapedByTheLibrary(text)) << testing::PrintToString(text);
+    ASSERT_EQ(EscapedByUs(text), EscapedByTheLibrary(text)) << ::testing::PrintToString(text);
   }
 }
 
@@ -195,8 +196,8 @@ Press MarkupPress() {
 // What cmark-gfm, with GitHub's table extension, renders of markdown.
 std::string RenderedMarkdown(const std::string& markdown) {
   // One file per test: CTest runs the tests side by side.
-  const std::string path = testing::TempDir() + "/hoard_" +
-                           testing::UnitTest::GetInstance()->current_test_info()->name() + ".md";
+  const std::string path = ::testing::TempDir() + "/hoard_" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".md";
   std::ofstream(path, std::ios::binary) << markdown;
   FILE* pipe = popen(("cmark-gfm --extension table " + path).c_str(), "r");
   if (pipe == nullptr) return "";
@@ -357,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "the press file has no \"magicItem\" in its fields"},
         BadPressFile{"TitleMissing", PressFileWith("\"title\"", "\"name\""),
                      "the press file has no \"title\""}),
-    [](const testing::TestParamInfo<BadPressFile>& info) { return info.param.name; });
+    hoard::testing::CaseName());
 
 }  // namespace
 }  // namespace hoard::output

@@ -114,9 +114,9 @@ TEST_P(CatalogueTest, EveryItemRollYieldsOneOfItsNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Categories, CatalogueTest, ::testing::ValuesIn(kCatalogue),
-                         [](const ::testing::TestParamInfo<Entry>& info) {
+                         [](const ::testing::TestParamInfo<Entry>& entry) {
                            std::string name;
-                           for (const char c : info.param.subtable->title) {
+                           for (const char c : entry.param.subtable->title) {
                              if (std::isalnum(static_cast<unsigned char>(c))) name += c;
                            }
                            return name;

@@ -56,8 +56,9 @@ struct Face {
 // empty, one of faces by a roll of 1 to faces.size() (a name given by several sides is listed
 // once per side).
 struct Row {
-  constexpr Row(int high, Face lone) : high(high), lone(lone) {}
-  constexpr Row(int high, std::span<const Face> faces) : high(high), faces(faces) {}
+  constexpr Row(int high_roll, Face only_face) : high(high_roll), lone(only_face) {}
+  constexpr Row(int high_roll, std::span<const Face> row_faces)
+      : high(high_roll), faces(row_faces) {}
 
   int high;
   Face lone = {};
