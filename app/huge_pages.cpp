@@ -17,7 +17,11 @@ void AdviseHugePages([[maybe_unused]] void* data, [[maybe_unused]] std::size_t b
   const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
   const std::uintptr_t last = (start + bytes) & ~(kHugePage - 1);
   // A refused hint leaves the buffer on normal pages, which is all that would be lost.
-  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+  // The rounded address is the buffer's own memory, only aligned: the cast loses nothing.
+  if (last > first) {
+    madvise(reinterpret_cast<void*>(first), last - first,  // NOLINT(performance-no-int-to-ptr)
+            MADV_HUGEPAGE);
+  }
 #endif
 }
 

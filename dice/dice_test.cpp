@@ -91,6 +91,7 @@ TEST(Chance, ComparesItsOwnRollWithThePercent) {
 
 std::vector<int> Draws(Dice& dice, int n) {
   std::vector<int> draws;
+  draws.reserve(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) draws.push_back(dice.Uniform(1 << 20, 0));
   return draws;
 }

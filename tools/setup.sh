@@ -15,8 +15,9 @@ packages=(
   poppler-utils cups cups-bsd cups-client printer-driver-cups-pdf xvfb xauth
   # hoard-cli's Markdown and Foundry journal checks, and its timings
   cmark-gfm python3-jsonschema hyperfine
-  # the fuzzer of hoard-cli's arguments and writers
-  clang-14 libclang-rt-14-dev
+  # the fuzzer of hoard-cli's arguments and writers, the second compiler, and the style and
+  # static checks (tools/lint.sh)
+  clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
   # installing and packaging: the .deb's dependencies, its checks, and the man, desktop, icon,
   # metainfo and completion files it carries
   dpkg-dev file fakeroot lintian man-db groff-base desktop-file-utils appstream bash-completion

@@ -123,6 +123,7 @@ TEST(Run, JsonHoldsEveryResultFieldInWindowOrder) {
   std::vector<std::string> keys;
   for (const auto& [key, value] : object.items()) keys.push_back(key);
   std::vector<std::string> expected;
+  expected.reserve(kResultFieldNames.size());
   for (const ResultFieldName& field : kResultFieldNames) expected.push_back(field.name);
   EXPECT_EQ(keys, expected);
   EXPECT_EQ(object["TotalCoins"], object["cpPrint"]);

@@ -85,7 +85,9 @@ bool ListBox::Loading::Load(std::string_view text) {
 
 std::unique_ptr<ListBox::Loading> ListBox::StartLoading() const {
   // The list is plain text with no lexer: its document keeps no style byte per character,
-  // which halves its memory and the time to fill it.
+  // which halves its memory and the time to fill it. Scintilla hands the loader back as the
+  // message's integer result.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   return std::unique_ptr<Loading>(new Loading(reinterpret_cast<void*>(editor_->SendScintilla(
       QsciScintillaBase::SCI_CREATELOADER, 0UL,
       static_cast<long>(QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE)))));

@@ -466,7 +466,7 @@ void MainForm::Roll() {
         LoadLists(state.results, *lists);
       },
       std::move(form), dice_,
-      [this, lists](FormState rolled) {
+      [this, lists](const FormState& rolled) {
         ShowPress(rolled.results, *lists);
         SetPressRunning(false);
       });
@@ -527,9 +527,10 @@ void MainForm::ClearCounters() {
 
 std::string MainForm::AskWithDialog(std::string_view question) {
   bool answered = false;
-  const QString answer = QInputDialog::getText(this, QStringLiteral("Print"),
-                                               QString::fromUtf8(question.data(), question.size()),
-                                               QLineEdit::Normal, QString(), &answered);
+  const QString answer = QInputDialog::getText(
+      this, QStringLiteral("Print"),
+      QString::fromUtf8(question.data(), static_cast<qsizetype>(question.size())),
+      QLineEdit::Normal, QString(), &answered);
   return answered ? answer.toStdString() : std::string();
 }
 

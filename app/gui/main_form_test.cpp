@@ -24,6 +24,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "app/cli/cli.h"
 #include "app/gui/list_box.h"
@@ -84,7 +85,7 @@ class MainFormTest : public ::testing::Test {
 
   // Answers "Print this treasure (Y/N)?" with answer and keeps what is printed.
   RecordingPrinter& AnswerAndRecord(std::string answer) {
-    form_.SetPrompt([answer](std::string_view) { return answer; });
+    form_.SetPrompt([answer = std::move(answer)](std::string_view) { return answer; });
     return Record(form_);
   }
 
@@ -784,7 +785,7 @@ TEST_F(MainFormTest, PrintOptionsIsANonModalDialogThatKeepsItsLimits) {
 // Runs act on the next modal dialog as soon as it is open.
 void OnNextDialog(std::function<void(QWidget*)> act) {
   auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+  QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
     if (QWidget* dialog = QApplication::activeModalWidget()) {
       timer->stop();
       timer->deleteLater();

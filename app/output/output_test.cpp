@@ -67,7 +67,7 @@ TEST(JsonEscaping, GivesTheLibrarysBytes) {
   const std::vector<std::string> cases{
       "",
       "Star Opal = 2000 gold pieces\r\nOnyx",
-      std::string("\0\x01\x1f\x7f \"\\/\b\f\n\r\t", 14),
+      std::string("\0\x01\x1f\x7f \"\\/\b\f\n\r\t\0", 14),
       "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x90\x89",  // two, three and four bytes
       "\xC3",                                       // cut short at the end
       "\xC3(",                                      // a lead byte without continuation
@@ -87,7 +87,7 @@ TEST(JsonEscaping, GivesTheLibrarysBytesForRandomText) {
   std::mt19937 random(20261222);
   // Bytes drawn mostly from the ones that matter: ASCII, control characters, lead and
   // continuation bytes.
-  const std::string alphabet = std::string("aZ \"\\\r\n\t\x01\x1f\x7f", 12) +
+  const std::string alphabet = std::string("aZ \"\\\r\n\t\x01\x1f\x7f\0", 12) +
                                "\x80\x9f\xa0\xbf\xc2\xc3\xdf\xe0\xe1\xed\xef\xf0\xf4\xf5\xff";
   std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
   std::uniform_int_distribution<int> length(0, 40);
@@ -218,6 +218,7 @@ TEST(WriteMarkdown, RendersAsATableAndListsWithEveryTextAsItReads) {
            "<td>Coins</td>\n<td align=\"right\">10500</td>\n<td align=\"right\">1320</td>",
            "<td>Gems</td>\n<td align=\"right\">2</td>\n<td align=\"right\">2050</td>",
            "<td>Total value</td>\n<td align=\"right\"></td>\n<td align=\"right\">3431</td>",
+           // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one piece, written on two lines
            "<h2>Gems</h2>\n<ul>\n<li># Not a heading</li>\n<li>1. Not a number</li>\n"
            "<li>- Not a bullet</li>\n</ul>",
            "<li>Crown &lt;b&gt;&amp;copy;&lt;/b&gt; = 20000 gold pieces</li>",

@@ -237,8 +237,8 @@ TEST(PickSpell, HeavierEntriesComeUpMoreOften) {
     giant_insect += spell == "Giant Insect*" ? 1 : 0;
     bear_hug += spell == "Bear Hug" ? 1 : 0;
   }
-  EXPECT_NEAR(giant_insect, kPicks * 25 / 110, 400);
-  EXPECT_NEAR(bear_hug, kPicks / 110, 80);
+  EXPECT_NEAR(giant_insect, kPicks * 25.0 / 110, 400);
+  EXPECT_NEAR(bear_hug, kPicks / 110.0, 80);
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Holds the sources to the house style and checks: clang-format (.clang-format) must leave every
+# C++ file as it is, and clang-tidy (.clang-tidy) must find nothing, over the compile commands of
+# the release build (tools/test.sh builds it; this script configures it when it is not there).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/setup.sh
+
+mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+clang-format-14 --dry-run --Werror "${sources[@]}"
+
+preset=release
+if [ -n "${CI:-}" ]; then preset="ci-$preset"; fi
+if [ ! -f "build/$preset/compile_commands.json" ]; then cmake --preset "$preset"; fi
+# Our own sources only: the files Qt's tools generate into the build are not ours to check.
+run-clang-tidy-14 -p "build/$preset" -j "$(nproc)" -quiet \
+  "$PWD/(app|arms|bench|dice|items|spells|valuables)/.*\.cpp$"
