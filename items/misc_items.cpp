@@ -28,7 +28,7 @@ constexpr std::array<TextRow, 5> kTalismans{{
 static_assert(CoversDie(kTalismans, 10));
 
 // The scarab's lead-in ends in a blank and the signed form adds its own, hence the two blanks.
-constexpr Charges kScarabCharges{2, 12, ""};
+constexpr CountForm kScarabCharges{.lowest = 2, .highest = 12, .joint = "", .unit = kCharges};
 
 constexpr std::array<ItemRow, 48> kMiscItems{{
     {2, "Amulet of Protection from Crystal Balls and ESP"},

@@ -5,6 +5,7 @@
 
 #include "dice/range_table.h"
 #include "items/item_row.h"
+#include "items/name_pieces.h"
 
 namespace hoard {
 namespace {
@@ -59,25 +60,17 @@ constexpr std::array<TextRow, 8> kGiantKinds{{
 }};
 static_assert(CoversDie(kGiantKinds, 20));
 
-// Where the piece a sub-table rolls stands: before the name or after it.
-enum class Place { kPrefix, kSuffix };
-
-struct Affix {
-  std::span<const TextRow> rows;
-  Place place;
-};
-
-constexpr Affix kAntidote{kAntidoteStrengths, Place::kSuffix};
-constexpr Affix kDefense{kDefenseBonuses, Place::kSuffix};
-constexpr Affix kDragon{kDragonColours, Place::kPrefix};
-constexpr Affix kElement{kElements, Place::kPrefix};
-constexpr Affix kGiant{kGiantKinds, Place::kPrefix};
+constexpr PieceTable kAntidote{kAntidoteStrengths, Place::kBehind};
+constexpr PieceTable kDefense{kDefenseBonuses, Place::kBehind};
+constexpr PieceTable kDragon{kDragonColours, Place::kFront};
+constexpr PieceTable kElement{kElements, Place::kFront};
+constexpr PieceTable kGiant{kGiantKinds, Place::kFront};
 
 struct PotionRow {
   int high;
-  std::string_view name;         // carries the blanks that join it to its prefix or suffix
-  const Affix* affix = nullptr;  // null when the potion rolls no sub-table
-  bool delusion = false;         // marks the potion and rolls again
+  std::string_view name;               // carries the blanks that join it to its prefix or suffix
+  const PieceTable* pieces = nullptr;  // null when the potion rolls no sub-table
+  bool delusion = false;               // marks the potion and rolls again
 };
 
 constexpr std::array<PotionRow, 46> kPotions{{
@@ -139,9 +132,9 @@ std::string RollPotion(Dice& dice) {
   }
   std::string_view prefix;
   std::string_view suffix;
-  if (potion->affix != nullptr) {
-    const std::string_view piece = RollOn(dice, potion->affix->rows).text;
-    (potion->affix->place == Place::kPrefix ? prefix : suffix) = piece;
+  if (potion->pieces != nullptr) {
+    const std::string_view piece = RollOn(dice, potion->pieces->rows).text;
+    (potion->pieces->place == Place::kFront ? prefix : suffix) = piece;
   }
   std::string text;
   text.reserve(kLeadIn.size() + prefix.size() + potion->name.size() + suffix.size() + mark.size());

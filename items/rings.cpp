@@ -24,13 +24,13 @@ struct RingRow {
   int high;
   RingKind kind;
   std::string_view text;
-  const Charges* charges = nullptr;  // null when the ring carries no charges
+  const CountForm* charges = nullptr;  // null when the ring carries no charges
 };
 
-constexpr Charges kLifeProtectionCharges{1, 6, ","};
-constexpr Charges kSafetyCharges{1, 4, ","};
-constexpr Charges kSpellCharges{2, 12, ","};
-constexpr Charges kSurvivalCharges{101, 200, ","};
+constexpr CountForm kLifeProtectionCharges{.lowest = 1, .highest = 6, .unit = kCharges};
+constexpr CountForm kSafetyCharges{.lowest = 1, .highest = 4, .unit = kCharges};
+constexpr CountForm kSpellCharges{.lowest = 2, .highest = 12, .unit = kCharges};
+constexpr CountForm kSurvivalCharges{.lowest = 101, .highest = 200, .unit = kCharges};
 
 // Spell storing takes the rolls 68 and 69, spell turning 70 and 71: the two rings split the
 // four rolls evenly.
@@ -112,7 +112,7 @@ std::string RollRingName(Dice& dice, SpellListKind list_kind, const RingRow& row
   std::string name(row.text);
   switch (row.kind) {
     case RingKind::kNamed:
-      if (row.charges != nullptr) name += RollCharges(dice, *row.charges);
+      if (row.charges != nullptr) name = WithCount(dice, name, *row.charges);
       break;
     case RingKind::kEarRing:
     case RingKind::kDelusion:

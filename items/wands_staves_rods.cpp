@@ -8,8 +8,8 @@
 namespace hoard {
 namespace {
 
-constexpr Charges kWandCharges{3, 30, ","};
-constexpr Charges kStaffCharges{2, 40, ","};
+constexpr CountForm kWandCharges{.lowest = 3, .highest = 30, .unit = kCharges};
+constexpr CountForm kStaffCharges{.lowest = 2, .highest = 40, .unit = kCharges};
 
 // Both 22 and 99-100 give the staff that is named without an element.
 constexpr std::array<TextRow, 8> kElementalStaves{{

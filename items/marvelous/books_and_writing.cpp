@@ -8,7 +8,7 @@
 namespace hoard::marvelous {
 namespace {
 
-constexpr std::array<PieceRow, 3> kAlignmentRows{{
+constexpr std::array<TextRow, 3> kAlignmentRows{{
     {1, " (Lawful)"},
     {2, " (Neutral)"},
     {3, " (Chaotic)"},
@@ -16,7 +16,7 @@ constexpr std::array<PieceRow, 3> kAlignmentRows{{
 static_assert(CoversDie(kAlignmentRows, 3));
 constexpr PieceTable kAlignments{kAlignmentRows, Place::kBehind};
 
-constexpr std::array<PieceRow, 6> kAbilityRows{{
+constexpr std::array<TextRow, 6> kAbilityRows{{
     {1, " (Strength)"},
     {2, " (Intelligence)"},
     {3, " (Dexterity)"},

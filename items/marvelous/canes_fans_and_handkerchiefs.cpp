@@ -6,14 +6,14 @@
 namespace hoard::marvelous {
 namespace {
 
-constexpr CountForm kCharges{.lowest = 1, .highest = 20, .unit = " charges"};
+constexpr CountForm kCaneCharges{.lowest = 1, .highest = 20, .unit = kCharges};
 
 constexpr std::array<Face, 6> kCanes{{
-    {.name = "Cane of Age", .count = &kCharges},
+    {.name = "Cane of Age", .count = &kCaneCharges},
     {"Cane of Armament"},
     {"Cane of Armament"},
-    {.name = "Cane of Blindness", .count = &kCharges},
-    {.name = "Cane of Detection", .count = &kCharges},
+    {.name = "Cane of Blindness", .count = &kCaneCharges},
+    {.name = "Cane of Detection", .count = &kCaneCharges},
     {"Cane of Walking"},
 }};
 

@@ -7,7 +7,7 @@ namespace hoard::marvelous {
 namespace {
 
 // The creature an egg of wonder hatches.
-constexpr std::array<PieceRow, 12> kCreatureRows{{
+constexpr std::array<TextRow, 12> kCreatureRows{{
     {1, " (rock baboon)"},
     {2, " (giant bat)"},
     {3, " (black bear)"},

@@ -16,7 +16,7 @@ constexpr std::array<Face, 6> kArmchairs{{
 }};
 
 // A door of teleportation is never ungraded: the lesser kind is three times as common.
-constexpr std::array<PieceRow, 2> kGradeRows{{{3, "Lesser "}, {4, "Greater "}}};
+constexpr std::array<TextRow, 2> kGradeRows{{{3, "Lesser "}, {4, "Greater "}}};
 static_assert(CoversDie(kGradeRows, 4));
 constexpr PieceTable kGrades{kGradeRows, Place::kFront};
 
@@ -43,7 +43,7 @@ constexpr std::array<Face, 7> kMirrors{{
 
 // The stairs of ascending and descending go their one way; every other stair says which way
 // it leads.
-constexpr std::array<PieceRow, 2> kDirectionRows{{{1, " (Ascending)"}, {2, " (Descending)"}}};
+constexpr std::array<TextRow, 2> kDirectionRows{{{1, " (Ascending)"}, {2, " (Descending)"}}};
 static_assert(CoversDie(kDirectionRows, 2));
 constexpr PieceTable kDirections{kDirectionRows, Place::kBehind};
 

@@ -6,16 +6,16 @@
 namespace hoard::marvelous {
 namespace {
 
-constexpr CountForm kCharges{.lowest = 2, .highest = 20, .unit = " charges"};
+constexpr CountForm kCubeCharges{.lowest = 2, .highest = 20, .unit = kCharges};
 
 constexpr std::array<Face, 8> kCubes{{
     {"Bullion Cube"},
     {"Cube of Abilities"},
     {"Cube of Disabilities"},
     {"Cube of Luck"},
-    {.name = "Cube of Sweetness", .count = &kCharges},
-    {.name = "Cubic Foot", .count = &kCharges},
-    {.name = "Cubic Yard", .count = &kCharges},
+    {.name = "Cube of Sweetness", .count = &kCubeCharges},
+    {.name = "Cubic Foot", .count = &kCubeCharges},
+    {.name = "Cubic Yard", .count = &kCubeCharges},
     {"Ice Cube"},
 }};
 

@@ -13,8 +13,8 @@ constexpr CountForm kBeadCount{.lowest = 2, .highest = 5, .place = Place::kFront
 constexpr CountForm kIdeaUses{.lowest = 1, .highest = 4, .unit = " uses"};
 // A leaf of falling always holds at least one charge and at most the 24 that the fullest
 // leaf of the catalogue carries; a leaf with no charge or fewer would be no magic item at all.
-constexpr CountForm kFallingCharges{.lowest = 1, .highest = 24, .unit = " charges"};
-constexpr CountForm kScarabCharges{.lowest = 2, .highest = 12, .unit = " charges"};
+constexpr CountForm kFallingCharges{.lowest = 1, .highest = 24, .unit = kCharges};
+constexpr CountForm kScarabCharges{.lowest = 2, .highest = 12, .unit = kCharges};
 
 constexpr std::array<Face, 6> kBeads{{
     {.name = "Beads of Force", .count = &kBeadCount},

@@ -6,7 +6,6 @@
 #include "dice/range_table.h"
 #include "items/marvelous/subtable_rows.h"
 #include "items/marvelous/subtables.h"
-#include "items/marvelous/text_forms.h"
 
 namespace hoard::marvelous {
 namespace {

@@ -9,7 +9,7 @@ namespace hoard::marvelous {
 namespace {
 
 // What a crystal ball does besides showing far places: half of them nothing more.
-constexpr std::array<PieceRow, 4> kCrystalSenseRows{{
+constexpr std::array<TextRow, 4> kCrystalSenseRows{{
     {4, ""},
     {5, " with Clairaudiance"},
     {6, " with ESP"},
@@ -18,7 +18,7 @@ constexpr std::array<PieceRow, 4> kCrystalSenseRows{{
 static_assert(CoversDie(kCrystalSenseRows, 8));
 constexpr PieceTable kCrystalSenses{kCrystalSenseRows, Place::kBehind};
 
-constexpr std::array<PieceRow, 4> kElementRows{{
+constexpr std::array<TextRow, 4> kElementRows{{
     {1, " (Air)"},
     {2, " (Earth)"},
     {3, " (Fire)"},
@@ -27,7 +27,7 @@ constexpr std::array<PieceRow, 4> kElementRows{{
 static_assert(CoversDie(kElementRows, 4));
 constexpr PieceTable kElements{kElementRows, Place::kBehind};
 
-constexpr CountForm kReflectionCharges{.lowest = 2, .highest = 20, .unit = " charges"};
+constexpr CountForm kReflectionCharges{.lowest = 2, .highest = 20, .unit = kCharges};
 
 constexpr std::array<Face, 5> kBalls{{
     {.name = "Ball of Bouncing"},

@@ -7,7 +7,7 @@ namespace hoard::marvelous {
 namespace {
 
 // Barding comes in the armour kinds of a rider's horse, the light ones most often.
-constexpr std::array<PieceRow, 7> kMaterialRows{{
+constexpr std::array<TextRow, 7> kMaterialRows{{
     {10, "Leather "},
     {17, "Scale "},
     {30, "Chain "},

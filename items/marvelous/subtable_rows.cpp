@@ -5,16 +5,9 @@ namespace hoard::marvelous {
 std::string RollFace(Dice& dice, const Face& face) {
   if (face.vary != nullptr) return face.vary(dice, face.name);
   if (face.pieces != nullptr) {
-    const PieceRow& row = RollOn(dice, face.pieces->rows);
-    return WithPiece(face.name, row.piece, face.pieces->place);
+    return WithPiece(face.name, RollOn(dice, face.pieces->rows).text, face.pieces->place);
   }
-  if (face.count != nullptr) {
-    const CountForm& form = *face.count;
-    const int roll = dice.Uniform(form.highest - form.lowest + 1, form.lowest);
-    const int count = roll * form.factor;
-    if (form.place == Place::kFront) return CountInFront(count, face.name);
-    return CountWithUnit(face.name, form.joint, count, form.unit);
-  }
+  if (face.count != nullptr) return WithCount(dice, face.name, *face.count);
   return std::string(face.name);
 }
 

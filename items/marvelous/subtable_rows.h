@@ -9,37 +9,14 @@
 
 #include "dice/dice.h"
 #include "dice/range_table.h"
-#include "items/marvelous/text_forms.h"
+#include "items/name_pieces.h"
 
 namespace hoard::marvelous {
 
 // The building blocks of a category's subtable. A subtable is a range table of rows over the
 // item roll; a row yields one face, or rolls a die with one face per side. A face is a name,
 // alone or with the one variation it takes: a count, a piece rolled from a table, or a roll of
-// its own.
-
-// One row of a piece table: the rolls up to high give piece.
-struct PieceRow {
-  int high;
-  std::string_view piece;
-};
-
-// A roll that puts a piece on one side of the name: a material, a grade, a curse, a detail.
-// A piece may be empty, for the rolls that leave the name as it is.
-struct PieceTable {
-  std::span<const PieceRow> rows;  // covering 1 to the table's die
-  Place place;
-};
-
-// A count of lowest to highest, times factor, written with the name.
-struct CountForm {
-  int lowest;
-  int highest;
-  int factor = 1;
-  Place place = Place::kBehind;  // kFront writes the digit in front, without joint or unit
-  std::string_view joint = ",";  // ends the lead-in: "Cube of Sweetness" + ","
-  std::string_view unit = {};    // " charges"
-};
+// its own; the pieces and counts are those of every item name (items/name_pieces.h).
 
 // A face's own further rolls, for the variations no table expresses; gets the face's name.
 using Variation = std::string (*)(Dice& dice, std::string_view name);
@@ -65,8 +42,13 @@ struct Row {
   std::span<const Face> faces = {};
 };
 
+// The marks of a cursed item: in front of the name, behind it, and behind a banner's name.
+inline constexpr std::string_view kCursedInFront = "Cursed ";
+inline constexpr std::string_view kCursedBehind = " (Cursed)";
+inline constexpr std::string_view kCursedBannerBehind = ", Cursed";
+
 // The curse that a d20 puts in front of the name on a 1.
-inline constexpr std::array<PieceRow, 2> kCurseOnOneRows{{{1, kCursedInFront}, {20, ""}}};
+inline constexpr std::array<TextRow, 2> kCurseOnOneRows{{{1, kCursedInFront}, {20, ""}}};
 static_assert(CoversDie(kCurseOnOneRows, 20));
 inline constexpr PieceTable kCurseOnOneInTwenty{kCurseOnOneRows, Place::kFront};
 

@@ -15,11 +15,11 @@ using testing::Between;
 using testing::D;
 using testing::ScriptedRoll;
 
-constexpr std::array<PieceRow, 2> kGradeRows{{{3, "Lesser "}, {4, "Greater "}}};
+constexpr std::array<TextRow, 2> kGradeRows{{{3, "Lesser "}, {4, "Greater "}}};
 constexpr PieceTable kGrades{kGradeRows, Place::kFront};
-constexpr std::array<PieceRow, 2> kSideRows{{{1, " (Left)"}, {2, ""}}};
+constexpr std::array<TextRow, 2> kSideRows{{{1, " (Left)"}, {2, ""}}};
 constexpr PieceTable kSides{kSideRows, Place::kBehind};
-constexpr CountForm kCharges{.lowest = 2, .highest = 20, .unit = " charges"};
+constexpr CountForm kTwentyCharges{.lowest = 2, .highest = 20, .unit = " charges"};
 constexpr CountForm kStones{.lowest = 1, .highest = 3, .joint = " with", .unit = " stones"};
 constexpr CountForm kInches{.lowest = 1, .highest = 100, .factor = 10, .unit = " inches"};
 constexpr CountForm kInFront{.lowest = 2, .highest = 5, .place = Place::kFront};
@@ -39,7 +39,7 @@ constexpr std::array<Face, 4> kBoxes{{
 constexpr std::array<Row, 6> kRows{{
     {10, {.name = "Plain Cup"}},
     {20, kBoxes},
-    {30, {.name = "Rod of Counting", .count = &kCharges}},
+    {30, {.name = "Rod of Counting", .count = &kTwentyCharges}},
     {40, {.name = "Glove", .pieces = &kSides}},
     {50, {.name = "Ribbon", .count = &kInches}},
     {60, {.name = "Glass Beads", .count = &kInFront}},

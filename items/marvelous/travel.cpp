@@ -12,7 +12,7 @@ namespace {
 // Land travel.
 
 // One hasty wheel in five floats over whatever it rolls on.
-constexpr std::array<PieceRow, 2> kFloatingRows{{{1, "Floating "}, {5, ""}}};
+constexpr std::array<TextRow, 2> kFloatingRows{{{1, "Floating "}, {5, ""}}};
 static_assert(CoversDie(kFloatingRows, 5));
 constexpr PieceTable kFloatingOnOneInFive{kFloatingRows, Place::kFront};
 
