@@ -8,8 +8,13 @@
 namespace hoard {
 namespace {
 
+// Every spell list, standard or expanded, is an array that states its size: the longest expanded
+// lists must (clang folds no longer initializer lists into a deduced size), so all are written
+// alike. A stated size above the entries leaves empty rows that CoversDie refuses; one below
+// them does not compile.
+
 // Magic-user lists. Level 6 holds 12 spells and is rolled on a d12, each spell once.
-constexpr auto kMagicUser1 = std::to_array<SpellEntry>({
+constexpr std::array<SpellEntry, 13> kMagicUser1{{
     Plain(1, "Analyze"),
     Plain(2, "Charm Person"),
     Shared(3, "Detect Magic", "Detect Magic(M)"),
@@ -23,10 +28,10 @@ constexpr auto kMagicUser1 = std::to_array<SpellEntry>({
     Plain(11, "Shield"),
     Plain(12, "Sleep"),
     Plain(13, "Ventriloquism"),
-});
+}};
 static_assert(CoversDie(kMagicUser1, 13) && ReversibleCount(kMagicUser1) == 1);
 
-constexpr auto kMagicUser2 = std::to_array<SpellEntry>({
+constexpr std::array<SpellEntry, 13> kMagicUser2{{
     Reversible(1, "Continual Light*", "Continual Light(M)", "Continual Darkness(M)"),
     Shared(2, "Detect Evil", "Detect Evil(M)"),
     Plain(3, "Detect Invisible"),
@@ -40,10 +45,10 @@ constexpr auto kMagicUser2 = std::to_array<SpellEntry>({
     Plain(11, "Phantasmal Force"),
     Plain(12, "Web"),
     Plain(13, "Wizard Lock"),
-});
+}};
 static_assert(CoversDie(kMagicUser2, 13) && ReversibleCount(kMagicUser2) == 2);
 
-constexpr auto kMagicUser3 = std::to_array<SpellEntry>({
+constexpr std::array<SpellEntry, 13> kMagicUser3{{
     Plain(1, "Clairvoyance"),
     Plain(2, "Create Air"),
     Shared(3, "Dispel Magic", "Dispel Magic(M)"),
@@ -57,10 +62,10 @@ constexpr auto kMagicUser3 = std::to_array<SpellEntry>({
     Shared(11, "Protection from Evil 10' Radius", "Protection from Evil 10' Radius(M)"),
     Plain(12, "Protection from Normal Missiles"),
     Plain(13, "Water Breathing"),
-});
+}};
 static_assert(CoversDie(kMagicUser3, 13) && ReversibleCount(kMagicUser3) == 2);
 
-constexpr auto kMagicUser4 = std::to_array<SpellEntry>({
+constexpr std::array<SpellEntry, 13> kMagicUser4{{
     Plain(1, "Charm Monster"),
     Plain(2, "Clothform"),
     Plain(3, "Confusion"),
@@ -74,10 +79,10 @@ constexpr auto kMagicUser4 = std::to_array<SpellEntry>({
     Reversible(11, "Remove Curse*", "Remove Curse(M)", "Curse(M)"),
     Plain(12, "Wall of Fire"),
     Plain(13, "Wizard Eye"),
-});
+}};
 static_assert(CoversDie(kMagicUser4, 13) && ReversibleCount(kMagicUser4) == 2);
 
-constexpr auto kMagicUser5 = std::to_array<SpellEntry>({
+constexpr std::array<SpellEntry, 13> kMagicUser5{{
     Shared(1, "Animate Dead", "Animate Dead(M)"),
     Plain(2, "Cloudkill"),
     Plain(3, "Conjure Elemental"),
@@ -91,10 +96,10 @@ constexpr auto kMagicUser5 = std::to_array<SpellEntry>({
     Plain(11, "Teleport"),
     Plain(12, "Wall of Stone"),
     Plain(13, "Woodform"),
-});
+}};
 static_assert(CoversDie(kMagicUser5, 13) && ReversibleCount(kMagicUser5) == 2);
 
-constexpr auto kMagicUser6 = std::to_array<SpellEntry>({
+constexpr std::array<SpellEntry, 12> kMagicUser6{{
     Plain(1, "Anti-Magic Shell"),
     Plain(2, "Death Spell"),
     Plain(3, "Disintegrate"),
@@ -107,10 +112,10 @@ constexpr auto kMagicUser6 = std::to_array<SpellEntry>({
     Plain(10, "Stoneform"),
     Plain(11, "Wall of Iron"),
     Shared(12, "Weather Control", "Weather Control(M)"),
-});
+}};
 static_assert(CoversDie(kMagicUser6, 12) && ReversibleCount(kMagicUser6) == 2);
 
-constexpr auto kMagicUser7 = std::to_array<SpellEntry>({
+constexpr std::array<SpellEntry, 13> kMagicUser7{{
     Plain(1, "Charm Plant"),
     Plain(2, "Create Normal Monsters"),
     Plain(3, "Delayed Blast Fireball"),
@@ -124,10 +129,10 @@ constexpr auto kMagicUser7 = std::to_array<SpellEntry>({
     Plain(11, "Summon Object"),
     Plain(12, "Sword"),
     Plain(13, "Teleport Any Object"),
-});
+}};
 static_assert(CoversDie(kMagicUser7, 13) && ReversibleCount(kMagicUser7) == 2);
 
-constexpr auto kMagicUser8 = std::to_array<SpellEntry>({
+constexpr std::array<SpellEntry, 13> kMagicUser8{{
     Plain(1, "Clone"),
     Plain(2, "Create Magical Monsters"),
     Plain(3, "Dance"),
@@ -141,10 +146,10 @@ constexpr auto kMagicUser8 = std::to_array<SpellEntry>({
     Plain(11, "Steelform"),
     Plain(12, "Symbol"),
     Shared(13, "Travel", "Travel(M)"),
-});
+}};
 static_assert(CoversDie(kMagicUser8, 13) && ReversibleCount(kMagicUser8) == 2);
 
-constexpr auto kMagicUser9 = std::to_array<SpellEntry>({
+constexpr std::array<SpellEntry, 12> kMagicUser9{{
     Plain(1, "Contingency"),
     Plain(2, "Create Any Monster"),
     Reversible(3, "Gate*", "Gate", "Close Gate"),
@@ -157,11 +162,11 @@ constexpr auto kMagicUser9 = std::to_array<SpellEntry>({
     Plain(10, "Shapechange"),
     Shared(11, "Survival", "Survival(M)"),
     Plain(12, "Timestop"),
-});
+}};
 static_assert(CoversDie(kMagicUser9, 12) && ReversibleCount(kMagicUser9) == 1);
 
 // Cleric lists. Level 7 holds 6 spells and is rolled on a d6, each spell once.
-constexpr auto kCleric1 = std::to_array<SpellEntry>({
+constexpr std::array<SpellEntry, 8> kCleric1{{
     Reversible(1, "Cure Light Wounds*", "Cure Light Wounds", "Cause Light Wounds"),
     Plain(2, "Detect Evil"),
     Shared(3, "Detect Magic", "Detect Magic(C)"),
@@ -170,10 +175,10 @@ constexpr auto kCleric1 = std::to_array<SpellEntry>({
     Plain(6, "Purify Food and Water"),
     Reversible(7, "Remove Fear*", "Remove Fear", "Cause Fear"),
     Plain(8, "Resist Cold"),
-});
+}};
 static_assert(CoversDie(kCleric1, 8) && ReversibleCount(kCleric1) == 3);
 
-constexpr auto kCleric2 = std::to_array<SpellEntry>({
+constexpr std::array<SpellEntry, 8> kCleric2{{
     Reversible(1, "Bless*", "Bless", "Blight"),
     Plain(2, "Find Traps"),
     Reversible(3, "Hold Person*", "Hold Person(C)", "Free Person(C)"),
@@ -182,10 +187,10 @@ constexpr auto kCleric2 = std::to_array<SpellEntry>({
     Plain(6, "Silence 15' Radius"),
     Plain(7, "Snake Charm"),
     Plain(8, "Speak With Animals"),
-});
+}};
 static_assert(CoversDie(kCleric2, 8) && ReversibleCount(kCleric2) == 3);
 
-constexpr auto kCleric3 = std::to_array<SpellEntry>({
+constexpr std::array<SpellEntry, 8> kCleric3{{
     Reversible(1, "Continual Light*", "Continual Light(C)", "Continual Darkness(C)"),
     Plain(2, "Cure Blindness"),
     Reversible(3, "Cure Disease*", "Cure Disease", "Cause Disease"),
@@ -194,10 +199,10 @@ constexpr auto kCleric3 = std::to_array<SpellEntry>({
     Reversible(6, "Remove Curse*", "Remove Curse(C)", "Curse(C)"),
     Plain(7, "Speak with the Dead"),
     Plain(8, "Striking"),
-});
+}};
 static_assert(CoversDie(kCleric3, 8) && ReversibleCount(kCleric3) == 3);
 
-constexpr auto kCleric4 = std::to_array<SpellEntry>({
+constexpr std::array<SpellEntry, 8> kCleric4{{
     Shared(1, "Animate Dead", "Animate Dead(C)"),
     Plain(2, "Create Water"),
     Reversible(3, "Cure Serious Wounds*", "Cure Serious Wounds", "Cause Serious Wounds"),
@@ -206,10 +211,10 @@ constexpr auto kCleric4 = std::to_array<SpellEntry>({
     Shared(6, "Protection from Evil 10' Radius", "Protection from Evil 10' Radius(C)"),
     Plain(7, "Speak with Plants"),
     Plain(8, "Sticks to Snakes"),
-});
+}};
 static_assert(CoversDie(kCleric4, 8) && ReversibleCount(kCleric4) == 2);
 
-constexpr auto kCleric5 = std::to_array<SpellEntry>({
+constexpr std::array<SpellEntry, 8> kCleric5{{
     Plain(1, "Commune"),
     Plain(2, "Create Food"),
     Reversible(3, "Cure Critical Wounds*", "Cure Critical Wounds", "Cause Critical Wounds"),
@@ -218,10 +223,10 @@ constexpr auto kCleric5 = std::to_array<SpellEntry>({
     Reversible(6, "Quest*", "Quest", "Remove Quest"),
     Reversible(7, "Raise Dead*", "Raise Dead", "Finger of Death"),
     Plain(8, "Truesight"),
-});
+}};
 static_assert(CoversDie(kCleric5, 8) && ReversibleCount(kCleric5) == 3);
 
-constexpr auto kCleric6 = std::to_array<SpellEntry>({
+constexpr std::array<SpellEntry, 8> kCleric6{{
     Plain(1, "Aerial Servant"),
     Plain(2, "Animate Objects"),
     Reversible(3, "Barrier*", "Barrier", "Remove Barrier"),
@@ -230,74 +235,74 @@ constexpr auto kCleric6 = std::to_array<SpellEntry>({
     Plain(6, "Find the Path"),
     Reversible(7, "Speak with Monsters*", "Speak with Monsters", "Babble"),
     Plain(8, "Word of Recall"),
-});
+}};
 static_assert(CoversDie(kCleric6, 8) && ReversibleCount(kCleric6) == 2);
 
-constexpr auto kCleric7 = std::to_array<SpellEntry>({
+constexpr std::array<SpellEntry, 6> kCleric7{{
     Plain(1, "Earthquake"),
     Plain(2, "Holy Word"),
     Reversible(3, "Raise Dead Fully*", "Raise Dead Fully", "Obliterate"),
     Reversible(4, "Restore*", "Restore", "Life Drain"),
     Shared(5, "Travel", "Travel(C)"),
     Plain(6, "Wizardry"),
-});
+}};
 static_assert(CoversDie(kCleric7, 6) && ReversibleCount(kCleric7) == 2);
 
 // Druid lists: four spells a level, none of them reversible.
-constexpr auto kDruid1 = std::to_array<SpellEntry>({
+constexpr std::array<SpellEntry, 4> kDruid1{{
     Plain(1, "Detect Danger"),
     Plain(2, "Faerie Fire"),
     Plain(3, "Locate"),
     Plain(4, "Predict Weather"),
-});
+}};
 static_assert(CoversDie(kDruid1, 4));
 
-constexpr auto kDruid2 = std::to_array<SpellEntry>({
+constexpr std::array<SpellEntry, 4> kDruid2{{
     Plain(1, "Heat Metal"),
     Plain(2, "Obscure"),
     Plain(3, "Produce Fire"),
     Plain(4, "Warp Wood"),
-});
+}};
 static_assert(CoversDie(kDruid2, 4));
 
-constexpr auto kDruid3 = std::to_array<SpellEntry>({
+constexpr std::array<SpellEntry, 4> kDruid3{{
     Plain(1, "Call Lightning"),
     Plain(2, "Hold Animal"),
     Plain(3, "Protection from Poison"),
     Plain(4, "Water Breathing"),
-});
+}};
 static_assert(CoversDie(kDruid3, 4));
 
-constexpr auto kDruid4 = std::to_array<SpellEntry>({
+constexpr std::array<SpellEntry, 4> kDruid4{{
     Plain(1, "Control Temperature 10' Radius"),
     Plain(2, "Plant Door"),
     Plain(3, "Protection from Lightning"),
     Plain(4, "Summon Animals"),
-});
+}};
 static_assert(CoversDie(kDruid4, 4));
 
-constexpr auto kDruid5 = std::to_array<SpellEntry>({
+constexpr std::array<SpellEntry, 4> kDruid5{{
     Plain(1, "Anti-Plant Shell"),
     Plain(2, "Control Winds"),
     Shared(3, "Dissolve", "Dissolve(D)"),
     Plain(4, "Pass Plant"),
-});
+}};
 static_assert(CoversDie(kDruid5, 4));
 
-constexpr auto kDruid6 = std::to_array<SpellEntry>({
+constexpr std::array<SpellEntry, 4> kDruid6{{
     Plain(1, "Anti-Animal Shell"),
     Plain(2, "Summon Weather"),
     Plain(3, "Transport Through Plants"),
     Plain(4, "Turn Wood"),
-});
+}};
 static_assert(CoversDie(kDruid6, 4));
 
-constexpr auto kDruid7 = std::to_array<SpellEntry>({
+constexpr std::array<SpellEntry, 4> kDruid7{{
     Plain(1, "Creeping Doom"),
     Plain(2, "Metal to Wood"),
     Plain(3, "Summon Elemental"),
     Shared(4, "Weather Control", "Weather Control(D)"),
-});
+}};
 static_assert(CoversDie(kDruid7, 4));
 
 // Indexed by level - 1.
