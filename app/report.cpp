@@ -21,12 +21,12 @@ std::size_t SkipDigits(std::string_view text, std::size_t at) {
 
 // One kind of valuables on the report: its list unless it is longer than the limit, then its
 // count line, both only when the count's text is not "0".
-void AddValuables(std::vector<std::string>& steps, const std::string& list,
+void AddValuables(const std::function<void(std::string_view)>& step, const std::string& list,
                   const std::string& count, const std::string& value, std::string_view noun,
                   int limit) {
   if (count == "0") return;
-  if (LeadingNumber(count) <= limit) steps.push_back(list);
-  steps.push_back(Joined({"There are ", count, noun, value, " gp", kLineBreak}));
+  if (LeadingNumber(count) <= limit) step(list);
+  step(Joined({"There are ", count, noun, value, " gp", kLineBreak}));
 }
 
 }  // namespace
@@ -69,10 +69,10 @@ double LeadingNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
-std::vector<std::string> BuildReport(std::string_view title, const ResultFields& fields,
-                                     const PrintLimits& limits) {
-  std::vector<std::string> steps;
-  steps.push_back(Joined({title, kLineBreak}));
+void ForEachReportStep(std::string_view title, const ResultFields& fields,
+                       const PrintLimits& limits,
+                       const std::function<void(std::string_view)>& step) {
+  step(Joined({title, kLineBreak}));
   const std::array<std::pair<const std::string*, std::string_view>, 5> coins{{
       {&fields.cp_print, " cp"},
       {&fields.sp_print, " sp"},
@@ -81,23 +81,29 @@ std::vector<std::string> BuildReport(std::string_view title, const ResultFields&
       {&fields.pp_print, " pp"},
   }};
   for (const auto& [text, unit] : coins) {
-    if (*text != "0") steps.push_back(Joined({*text, unit}));
+    if (*text != "0") step(Joined({*text, unit}));
   }
   if (fields.total_coins != "0") {
-    steps.push_back(Joined({"There are ", fields.total_coins, " coins with a total value of ",
-                            fields.total_coin_value, " gp", kLineBreak}));
+    step(Joined({"There are ", fields.total_coins, " coins with a total value of ",
+                 fields.total_coin_value, " gp", kLineBreak}));
   }
-  AddValuables(steps, fields.gem_print, fields.gem_no, fields.gem_value,
+  AddValuables(step, fields.gem_print, fields.gem_no, fields.gem_value,
                " gems with a total value of ", limits[0]);
-  AddValuables(steps, fields.jewelry_print, fields.jewelry_no, fields.jewelry_value,
+  AddValuables(step, fields.jewelry_print, fields.jewelry_no, fields.jewelry_value,
                " pieces of jewelry with a total value of ", limits[1]);
-  AddValuables(steps, fields.special_print, fields.special_no, fields.special_value,
+  AddValuables(step, fields.special_print, fields.special_no, fields.special_value,
                " special items with a total value of ", limits[2]);
   if (fields.total_value != "0") {
-    steps.push_back(
-        Joined({"The treasure's total value is ", fields.total_value, " gp", kLineBreak}));
+    step(Joined({"The treasure's total value is ", fields.total_value, " gp", kLineBreak}));
   }
-  if (!fields.magic_item.empty()) steps.push_back(fields.magic_item);
+  if (!fields.magic_item.empty()) step(fields.magic_item);
+}
+
+std::vector<std::string> BuildReport(std::string_view title, const ResultFields& fields,
+                                     const PrintLimits& limits) {
+  std::vector<std::string> steps;
+  ForEachReportStep(title, fields, limits,
+                    [&steps](std::string_view step) { steps.emplace_back(step); });
   return steps;
 }
 
