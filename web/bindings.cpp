@@ -1,17 +1,21 @@
-// The core as the WebAssembly module sees it: a press is rolled from plain values and its
-// result fields come back as one object. The module's JavaScript half (hoard_api.js) checks
-// every argument and throws before it calls in, so these functions take theirs as given.
+// The core as the WebAssembly module sees it: a press is rolled from plain values and comes
+// back as its result fields, and the shared writers write a press handed back in the same
+// plain values. The module's JavaScript half (hoard_api.js) checks every argument and throws
+// before it calls in, so these functions take theirs as given.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <charconv>
 #include <cstdint>
+#include <new>
+#include <sstream>
 #include <string>
 
 #include "app/form_state.h"
-#include "app/press.h"
-#include "dice/dice.h"
+#include "app/output/press.h"
+#include "app/output/writers.h"
+#include "app/report.h"
 
 namespace hoard::web {
 namespace {
@@ -37,20 +41,35 @@ FormState Form(const val& quantities, bool spell_list, bool ac4_book, const std:
   return form;
 }
 
-val FieldsObject(const ResultFields& fields) {
-  val object = val::object();
-  for (const ResultFieldName& field : kResultFieldNames) object.set(field.name, fields.*field.text);
-  return object;
-}
-
 // The result fields of one press, exactly as hoard-cli --json writes them for the same seed
 // and arguments.
 val RollFields(const std::string& seed, const val& quantities, bool spell_list, bool ac4_book,
                const std::string& title) {
-  FormState form = Form(quantities, spell_list, ac4_book, title);
-  RandomDice dice(SeedOf(seed));
-  RollTreasure(form, dice);
-  return FieldsObject(form.results);
+  const output::Press press =
+      output::RollPress(SeedOf(seed), Form(quantities, spell_list, ac4_book, title));
+  val fields = val::object();
+  for (const ResultFieldName& field : kResultFieldNames) {
+    fields.set(field.name, press.form.results.*field.text);
+  }
+  return fields;
+}
+
+// The press in format, written by the writer hoard-cli uses. fields: the texts of the result
+// fields in the order of FieldNames; limits: the three print limits, for the report.
+std::string Write(output::Format format, const std::string& seed, const val& quantities,
+                  bool spell_list, bool ac4_book, const std::string& title, const val& fields,
+                  const val& limits) {
+  output::Press press{SeedOf(seed), Form(quantities, spell_list, ac4_book, title)};
+  for (std::size_t i = 0; i < kResultFieldNames.size(); ++i) {
+    press.form.results.*kResultFieldNames[i].text = fields[i].as<std::string>();
+  }
+  PrintLimits print_limits;
+  for (int kind = 0; kind < kPrintLimitCount; ++kind) print_limits[kind] = limits[kind].as<int>();
+  std::ostringstream out;
+  output::Write(format, press, print_limits, out);
+  // A string stream fails only when memory runs out.
+  if (!out) throw std::bad_alloc();
+  return out.str();
 }
 
 // The names of the result fields, in the window's order.
@@ -61,7 +80,15 @@ val FieldNames() {
 }
 
 EMSCRIPTEN_BINDINGS(hoard) {
+  emscripten::enum_<output::Format>("Format")
+      .value("text", output::Format::kText)
+      .value("json", output::Format::kJson)
+      .value("report", output::Format::kReport)
+      .value("markdown", output::Format::kMarkdown)
+      .value("foundryJournal", output::Format::kFoundryJournal)
+      .value("pressFile", output::Format::kPressFile);
   emscripten::function("rollFields", &RollFields);
+  emscripten::function("write", &Write);
   emscripten::function("fieldNames", &FieldNames);
 }
 

@@ -133,3 +133,76 @@ export function roll(options = {}) {
 }
 
 export { fieldNames };
+
+function readLimits(limits) {
+  if (!isPlainObject(limits)) {
+    throw new TypeError(
+      `limits must be an object like {gems: 30, jewelry: 30, specials: 30}, got ${shown(limits)}`,
+    );
+  }
+  checkKeys(limits, kLimitKeys, 'limits');
+  return kLimitKeys.map((kind) =>
+    wholeNumber(limits[kind] ?? kStartPrintLimit, `limits.${kind}`, kMaxQuantity),
+  );
+}
+
+// The press's parts in the core's order, checked as roll() checks its options.
+function readPress(press) {
+  if (!isPlainObject(press)) throw new TypeError(`press must be a press from roll(), got ${shown(press)}`);
+  for (const key of kPressKeys) {
+    if (!(key in press)) throw new TypeError(`press has no ${key}: it must be a press from roll()`);
+  }
+  if (!isPlainObject(press.fields)) {
+    throw new TypeError(`press.fields must be an object of texts, got ${shown(press.fields)}`);
+  }
+  const fields = fieldNames.map((name) => {
+    const text = press.fields[name];
+    if (typeof text !== 'string') {
+      throw new TypeError(`press.fields.${name} must be a string, got ${shown(text)}`);
+    }
+    return text;
+  });
+  return [
+    readSeed(press.seed, 'press.seed'),
+    readQuantities(press.quantities, 'press.quantities'),
+    !readSwitch(press.standardSpells, 'press.standardSpells'),
+    !readSwitch(press.standardMisc, 'press.standardMisc'),
+    readTitle(press.title, 'press.title'),
+    fields,
+  ];
+}
+
+function write(format, press, limits = {}) {
+  const parts = readPress(press);
+  return core.write(format, ...parts, readLimits(limits));
+}
+
+/** The press for people, as hoard-cli writes it without an output option. */
+export function text(press) {
+  return write(core.Format.text, press);
+}
+
+/** The result fields as one JSON object, as hoard-cli --json writes it. */
+export function json(press) {
+  return write(core.Format.json, press);
+}
+
+/** The lines of the printed report, as hoard-cli --report --print-limits G,J,S writes them. */
+export function report(press, limits = {}) {
+  return write(core.Format.report, press, limits);
+}
+
+/** The press as GitHub-flavoured Markdown, as hoard-cli --markdown writes it. */
+export function markdown(press) {
+  return write(core.Format.markdown, press);
+}
+
+/** The press as a Foundry VTT journal entry, as hoard-cli --foundry-journal writes it. */
+export function foundryJournal(press) {
+  return write(core.Format.foundryJournal, press);
+}
+
+/** The Hoard press file, as hoard-cli --press writes it. */
+export function pressFile(press) {
+  return write(core.Format.pressFile, press);
+}
