@@ -28,6 +28,10 @@ async function loadBinary() {
 }
 
 const core = await createHoardCore({ wasmBinary: await loadBinary() });
+// The last press roll() rolled, kept in the core with the parts it was rolled from: a press
+// handed to a writer with exactly these parts is written from there.
+let lastRolled = null;
+const decoder = new TextDecoder();
 const fieldNames = Object.freeze(core.fieldNames());
 // Node 18 has the Web Crypto API only as node:crypto's webcrypto.
 const webCrypto = globalThis.crypto ?? (inNode ? (await import('node:crypto')).webcrypto : null);
@@ -128,7 +132,12 @@ export function roll(options = {}) {
   const standardSpells = readSwitch(options.standardSpells ?? false, 'standardSpells');
   const standardMisc = readSwitch(options.standardMisc ?? false, 'standardMisc');
   const title = readTitle(options.title ?? '', 'title');
-  const fields = core.rollFields(seed, counts, !standardSpells, !standardMisc, title);
+  const native = new core.RolledPress(seed, counts, !standardSpells, !standardMisc, title);
+  const bytes = native.fields();
+  const fields = Object.fromEntries(fieldNames.map((name) => [name, decoder.decode(bytes[name])]));
+  const parts = [seed, counts, !standardSpells, !standardMisc, title, fieldNames.map((name) => fields[name])];
+  lastRolled?.native.delete();
+  lastRolled = { parts, native };
   return { seed, title, quantities: quantitiesObject(counts), standardSpells, standardMisc, fields };
 }
 
@@ -172,9 +181,24 @@ function readPress(press) {
   ];
 }
 
+function sameParts(parts, other) {
+  return parts.every((part, index) =>
+    Array.isArray(part)
+      ? part.every((element, at) => element === other[index][at])
+      : part === other[index],
+  );
+}
+
 function write(format, press, limits = {}) {
   const parts = readPress(press);
-  return core.write(format, ...parts, readLimits(limits));
+  const printLimits = readLimits(limits);
+  const bytes =
+    lastRolled !== null && sameParts(parts, lastRolled.parts)
+      ? lastRolled.native.write(format, printLimits)
+      : core.writePress(format, ...parts, printLimits);
+  const document = decoder.decode(bytes);
+  core.releaseDocument();
+  return document;
 }
 
 /** The press for people, as hoard-cli writes it without an output option. */
