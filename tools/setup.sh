@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package Hoard needs to build, test and run. Safe to run again: when
 # everything is already there it installs nothing and does not touch the package lists.
+# With --web it also installs what the WebAssembly module, the web page and their tests need
+# (tools/web.sh).
 set -euo pipefail
 
 packages=(
@@ -18,6 +20,16 @@ packages=(
   # the fuzzer of hoard-cli's arguments and writers
   clang-14 libclang-rt-14-dev
 )
+if [ "${1:-}" = --web ]; then
+  packages+=(
+    # the WebAssembly module; emscripten's optimizer needs node-acorn
+    emscripten node-acorn
+    # the page's test in headless Chromium
+    chromium chromium-driver python3-selenium
+  )
+  # npm packs the module; a Node.js from elsewhere may bring its own.
+  if ! command -v npm > /dev/null; then packages+=(npm); fi
+fi
 
 missing=()
 for package in "${packages[@]}"; do
