@@ -297,9 +297,15 @@ function showPress(rolled, lineStarts) {
 async function roll(options) {
   if (rolling) return;
   const hoards = Object.values(options.quantities).reduce((sum, count) => sum + count, 0);
-  say(`Rolling ${numberFormat.format(hoards)} ${hoards === 1 ? 'hoard' : 'hoards'}…`, { busy: true });
+  const rollingText = `Rolling ${numberFormat.format(hoards)} ${hoards === 1 ? 'hoard' : 'hoards'}…`;
+  say(rollingText, { busy: true });
   setBusy(true);
   const started = performance.now();
+  // The core rolls a press in one call, so the page shows how long it has been at it (to the
+  // eye only: a screen reader would read every tick).
+  const ticker = setInterval(() => {
+    $('elapsed').textContent = `${((performance.now() - started) / 1000).toFixed(1)} s`;
+  }, 250);
   try {
     const { press: rolled, lineStarts } = await ask({ type: 'roll', options });
     press = rolled;
@@ -317,6 +323,8 @@ async function roll(options) {
       startWorker();
     }
   } finally {
+    clearInterval(ticker);
+    $('elapsed').textContent = '';
     setBusy(false);
   }
 }
