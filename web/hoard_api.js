@@ -32,7 +32,8 @@ const core = await createHoardCore({ wasmBinary: await loadBinary() });
 // handed to a writer with exactly these parts is written from there.
 let lastRolled = null;
 const decoder = new TextDecoder();
-const fieldNames = Object.freeze(core.fieldNames());
+/** The result fields' names, in the window's order. */
+export const fieldNames = Object.freeze(core.fieldNames());
 // Node 18 has the Web Crypto API only as node:crypto's webcrypto.
 const webCrypto = globalThis.crypto ?? (inNode ? (await import('node:crypto')).webcrypto : null);
 
@@ -140,8 +141,6 @@ export function roll(options = {}) {
   lastRolled = { parts, native };
   return { seed, title, quantities: quantitiesObject(counts), standardSpells, standardMisc, fields };
 }
-
-export { fieldNames };
 
 function readLimits(limits) {
   if (!isPlainObject(limits)) {
