@@ -28,8 +28,8 @@ if [ "${1:-}" = --web ]; then
   packages+=(
     # the WebAssembly module; emscripten's optimizer needs node-acorn
     emscripten node-acorn
-    # the page's test in headless Chromium
-    chromium chromium-driver python3-selenium
+    # the page's test in headless Chromium, and the check of the module's types
+    chromium chromium-driver python3-selenium node-typescript
   )
   # npm packs the module; a Node.js from elsewhere may bring its own.
   if ! command -v npm > /dev/null; then packages+=(npm); fi

@@ -34,11 +34,15 @@ test('the package holds the module, its types and the licence, and nothing else'
   assert.match(readFileSync(path.join(packageFolder, 'LICENSE'), 'utf8'), /GNU GENERAL PUBLIC LICENSE\s+Version 3/);
 });
 
+// A project of its own that has the package unpacked among its dependencies.
+const project = path.join(scratch, 'project');
+const vendored = path.join(project, 'node_modules', packed.name);
+mkdirSync(vendored, { recursive: true });
+execFileSync('tar', ['-xzf', path.join(scratch, packed.filename), '-C', vendored, '--strip-components=1']);
+writeFileSync(path.join(project, 'package.json'), JSON.stringify({ type: 'module', private: true }));
+
 test('a project that vendors the package rolls through its exports', () => {
-  const vendored = path.join(scratch, 'project/node_modules', packed.name);
-  mkdirSync(vendored, { recursive: true });
-  execFileSync('tar', ['-xzf', path.join(scratch, packed.filename), '-C', vendored, '--strip-components=1']);
-  const script = path.join(scratch, 'project/roll.mjs');
+  const script = path.join(project, 'roll.mjs');
   writeFileSync(
     script,
     `import { roll, json } from '${packed.name}';\n` +
@@ -47,4 +51,28 @@ test('a project that vendors the package rolls through its exports', () => {
   const vendoredJson = execFileSync(process.execPath, [script], { encoding: 'utf8' });
   const cli = process.env.HOARD_CLI ?? path.join(root, 'build/release/app/cli/hoard-cli');
   assert.ok(vendoredJson === execFileSync(cli, ['--json', '--seed', '7', 'H=2', 'A=1'], { encoding: 'utf8' }));
+});
+
+test("the package's types describe its API to TypeScript", () => {
+  const source = path.join(project, 'check.ts');
+  writeFileSync(
+    source,
+    [
+      "import { roll, report, fieldNames, type Press, type FieldName } from 'hoard-treasure';",
+      "const press: Press = roll({ quantities: { H: 2, A: 1 }, seed: 7n, standardMisc: true });",
+      "const lines: string = report(press, { gems: 3 });",
+      "const names: readonly FieldName[] = fieldNames;",
+      "const total: string = press.fields.TotalValue;",
+      '// @ts-expect-error: W is no treasure type',
+      "roll({ quantities: { W: 1 } });",
+      '// @ts-expect-error: a seed is a decimal string or a bigint',
+      "roll({ seed: 7 });",
+      "export { lines, names, total };",
+      '',
+    ].join('\n'),
+  );
+  execFileSync('tsc', ['--noEmit', '--strict', '--module', 'node16', '--moduleResolution', 'node16', source], {
+    cwd: project,
+    encoding: 'utf8',
+  });
 });
