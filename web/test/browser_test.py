@@ -217,8 +217,19 @@ class PageTest(unittest.TestCase):
         open_page("#seed=5&H=4&title=Lair")
         wait_for_message("Rolled 4 hoards")
         press = shown_press()
+        expected = cli("--report", *cli_arguments(press))
         report = driver.execute_script("return document.getElementById('report').textContent")
-        self.assertEqual(report.encode(), cli("--report", *cli_arguments(press)))
+        self.assertEqual(report.encode(), expected)
+        driver.execute_cdp_cmd(
+            "Browser.grantPermissions",
+            {"origin": url().rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]},
+        )
+        driver.find_element(By.ID, "CopyReport").click()
+        wait_for_message("The report is on the clipboard")
+        copied = driver.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('failed: ' + e))"
+        )
+        self.assertEqual(copied.encode(), expected)
         driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
         try:
             self.assertTrue(driver.find_element(By.ID, "report").is_displayed())
