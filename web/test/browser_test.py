@@ -37,6 +37,10 @@ SINGLE_FIELDS = [
 ]
 LIST_FIELDS = ["gemPrint", "jewelryPrint", "specialPrint", "magicItem"]
 ROLL_TIMEOUT = 60
+# The largest press takes about 2 s here; twice the 3 s it should take at most leaves room for
+# a machine busy with other builds.
+LARGEST_PRESS_SECONDS = 6
+LONG_TASK_MS = 200
 
 server = None
 driver = None
@@ -293,7 +297,7 @@ class PageTest(unittest.TestCase):
         wait_for_message("Rolled 720,874 hoards")
         seconds = time.monotonic() - started
         print(f"largest press in headless Chromium: {seconds:.2f} s", file=sys.stderr)
-        press, expected = self.assertShowsCliPress()
+        _, expected = self.assertShowsCliPress()
         gems = expected["gemPrint"].split("\r\n")
         for where in (0.5, 1.0):
             driver.execute_script(
@@ -310,8 +314,8 @@ class PageTest(unittest.TestCase):
                 self.assertIn(rows[0], gems)
         long_tasks = driver.execute_script("return window.longTasks")
         print(f"longest main-thread task: {max(long_tasks, default=0):.0f} ms", file=sys.stderr)
-        self.assertLess(max(long_tasks, default=0), 200)
-        self.assertLess(seconds, 3 * 2, "the largest press took far longer than its 3 s")
+        self.assertLess(max(long_tasks, default=0), LONG_TASK_MS)
+        self.assertLess(seconds, LARGEST_PRESS_SECONDS)
 
 
 if __name__ == "__main__":
