@@ -280,6 +280,21 @@ class PageTest(unittest.TestCase):
                         "NT_0", "NT_21", "gemPrint", "magicItem"):
             self.assertIn(control, tab_stops)
 
+    def test_every_control_has_an_accessible_name(self):
+        open_page()
+        wait_for_message("Set the quantities")
+        driver.find_element(By.CSS_SELECTOR, "summary").click()  # the print limits
+        tree = driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        controls = [
+            node for node in tree
+            if node.get("role", {}).get("value") in ("textbox", "spinbutton", "checkbox", "button")
+        ]
+        self.assertGreaterEqual(len(controls), 22 + 3 + 1 + 2 + 8)
+        names = [node.get("name", {}).get("value", "") for node in controls]
+        self.assertNotIn("", names)
+        self.assertIn("Quantity of treasure type V", names)
+        self.assertIn("Use AC4 - The Book of Marvelous Magic", names)
+
     def test_the_largest_press_keeps_the_page_responsive(self):
         open_page()
         wait_for_message("Set the quantities")
