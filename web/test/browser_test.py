@@ -210,6 +210,8 @@ class PageTest(unittest.TestCase):
         for button, suffix, flags in (
             ("DownloadJson", ".json", ["--json"]),
             ("DownloadText", ".txt", []),
+            ("DownloadMarkdown", ".md", ["--markdown"]),
+            ("DownloadFoundry", ".foundry.json", ["--foundry-journal"]),
         ):
             with self.subTest(button=button):
                 driver.find_element(By.ID, button).click()

@@ -54,6 +54,9 @@ const writers = [
     write: (press) => hoard.report(press, { gems: 10, jewelry: 0, specials: 32767 }),
     flags: ['--report', '--print-limits', '10,0,32767'],
   },
+  { name: 'markdown', write: (press) => hoard.markdown(press), flags: ['--markdown'] },
+  { name: 'foundryJournal', write: (press) => hoard.foundryJournal(press), flags: ['--foundry-journal'] },
+  { name: 'pressFile', write: (press) => hoard.pressFile(press), flags: ['--press'] },
 ];
 
 for (const { name, options } of presses) {
