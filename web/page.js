@@ -306,26 +306,34 @@ async function roll(options) {
   const ticker = setInterval(() => {
     $('elapsed').textContent = `${((performance.now() - started) / 1000).toFixed(1)} s`;
   }, 250);
+  let lineStarts;
   try {
-    const { press: rolled, lineStarts } = await ask({ type: 'roll', options });
-    press = rolled;
-    showPress(rolled, lineStarts);
-    await refreshReport();
-    showForm(rolled);
-    const fragment = fragmentOf(rolled);
-    if (location.hash !== fragment) history.pushState(null, '', fragment);
-    const seconds = ((performance.now() - started) / 1000).toFixed(2);
-    say(`Rolled ${numberFormat.format(hoards)} ${hoards === 1 ? 'hoard' : 'hoards'} with seed ${rolled.seed} in ${seconds} s.`);
+    ({ press, lineStarts } = await ask({ type: 'roll', options }));
   } catch (error) {
+    // The worker holds no press now; the one shown can no longer be written.
+    press = null;
     say(`Nothing was rolled: ${error.message}`, { alert: true });
+    // Only a bad argument leaves the module as it was; after anything else it starts afresh.
     if (!(error.name === 'RangeError' || error.name === 'TypeError')) {
       worker.terminate();
       startWorker();
     }
+    return;
   } finally {
     clearInterval(ticker);
     $('elapsed').textContent = '';
     setBusy(false);
+  }
+  showPress(press, lineStarts);
+  showForm(press);
+  const fragment = fragmentOf(press);
+  if (location.hash !== fragment) history.pushState(null, '', fragment);
+  const seconds = ((performance.now() - started) / 1000).toFixed(2);
+  say(`Rolled ${numberFormat.format(hoards)} ${hoards === 1 ? 'hoard' : 'hoards'} with seed ${press.seed} in ${seconds} s.`);
+  try {
+    await refreshReport();
+  } catch (error) {
+    say(`The report could not be written: ${error.message}`, { alert: true });
   }
 }
 

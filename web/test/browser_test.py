@@ -224,8 +224,9 @@ class PageTest(unittest.TestCase):
         wait_for_message("Rolled 4 hoards")
         press = shown_press()
         expected = cli("--report", *cli_arguments(press))
-        report = driver.execute_script("return document.getElementById('report').textContent")
-        self.assertEqual(report.encode(), expected)
+        report_text = "return document.getElementById('report').textContent"
+        WebDriverWait(driver, 20).until(lambda _: driver.execute_script(report_text))
+        self.assertEqual(driver.execute_script(report_text).encode(), expected)
         driver.execute_cdp_cmd(
             "Browser.grantPermissions",
             {"origin": url().rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]},
