@@ -133,11 +133,13 @@ export function roll(options = {}) {
   const standardSpells = readSwitch(options.standardSpells ?? false, 'standardSpells');
   const standardMisc = readSwitch(options.standardMisc ?? false, 'standardMisc');
   const title = readTitle(options.title ?? '', 'title');
+  // The last press goes first, so that two of the largest presses never share the memory.
+  lastRolled?.native.delete();
+  lastRolled = null;
   const native = new core.RolledPress(seed, counts, !standardSpells, !standardMisc, title);
   const bytes = native.fields();
   const fields = Object.fromEntries(fieldNames.map((name) => [name, decoder.decode(bytes[name])]));
   const parts = [seed, counts, !standardSpells, !standardMisc, title, fieldNames.map((name) => fields[name])];
-  lastRolled?.native.delete();
   lastRolled = { parts, native };
   return { seed, title, quantities: quantitiesObject(counts), standardSpells, standardMisc, fields };
 }
