@@ -283,6 +283,18 @@ class PageTest(unittest.TestCase):
                         "NT_0", "NT_21", "gemPrint", "magicItem"):
             self.assertIn(control, tab_stops)
 
+    def test_the_module_loads_on_the_page_itself_too(self):
+        open_page()
+        written = driver.execute_async_script(
+            """
+            const done = arguments[0];
+            import('./hoard.mjs').then(
+              (hoard) => done(hoard.json(hoard.roll({quantities: {H: 2, A: 1}, seed: '7'}))),
+              (error) => done('failed: ' + error));
+            """
+        )
+        self.assertEqual(written.encode(), cli("--json", "--seed", "7", "H=2", "A=1"))
+
     def test_every_control_has_an_accessible_name(self):
         open_page()
         wait_for_message("Set the quantities")
