@@ -74,8 +74,8 @@ constexpr std::array<MagicGenerator, kMagicCategoryCount> kMagicGenerators = [] 
   };
   return generators;
 }();
-static_assert(std::ranges::none_of(kMagicGenerators,
-                                   [](MagicGenerator generator) { return generator == nullptr; }));
+static_assert(std::none_of(kMagicGenerators.begin(), kMagicGenerators.end(),
+                           [](MagicGenerator generator) { return generator == nullptr; }));
 
 int CountOf(const std::optional<float>& total) { return static_cast<int>(total.value_or(0.0f)); }
 
