@@ -5,7 +5,7 @@
 #include <ostream>
 #include <vector>
 
-#include "dice/case_name.h"
+#include "dice/roll_case.h"
 #include "dice/scripted_dice.h"
 
 namespace hoard {

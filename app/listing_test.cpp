@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "dice/case_name.h"
+#include "dice/roll_case.h"
 
 namespace hoard {
 namespace {

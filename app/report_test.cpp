@@ -6,7 +6,7 @@
 
 #include "app/press.h"
 #include "app/testing/recording_printer.h"
-#include "dice/case_name.h"
+#include "dice/roll_case.h"
 #include "dice/decimal_comma_locale.h"
 #include "dice/dice.h"
 

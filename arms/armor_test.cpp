@@ -19,10 +19,10 @@ using testing::D;
 using testing::ScriptedDice;
 using testing::TextCase;
 
-class RollArmorCase : public ::testing::TestWithParam<TextCase> {};
+using RollArmorCase = testing::RollCaseTest<std::string>;
 
 TEST_P(RollArmorCase, ConsumesTheRollsAndWritesTheText) {
-  EXPECT_EQ(testing::RollOneItem(RollArmor, GetParam().rolls), GetParam().text);
+  EXPECT_EQ(testing::RollOneItem(RollArmor, GetParam().rolls), GetParam().expected);
 }
 
 // Rolls per item: size, kind, bonus, [shield size], special, [armour power], [shield power],

@@ -9,21 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "dice/case_name.h"
 #include "dice/dice.h"
+#include "dice/roll_case.h"
 #include "dice/scripted_dice.h"
 
 namespace hoard::testing {
-
-// One case of a generator's case table: the rolls it consumes and the text it gives.
-struct TextCase {
-  const char* name;
-  std::vector<ScriptedRoll> rolls;
-  std::string text;
-};
-
-// Names a case in failure messages instead of dumping its bytes.
-inline void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
 // Regular expressions (ECMAScript) of the pieces that weapon texts share, written out from the
 // rules of the game's tables rather than from the generators' data, for the tests that check

@@ -21,10 +21,10 @@ using testing::ScriptedDice;
 using testing::ScriptedRoll;
 using testing::TextCase;
 
-class RollMagicWeaponsTest : public ::testing::TestWithParam<TextCase> {};
+using RollMagicWeaponsTest = testing::RollCaseTest<std::string>;
 
 TEST_P(RollMagicWeaponsTest, DescribesOneWeapon) {
-  EXPECT_EQ(testing::RollOneItem(RollMagicWeapons, GetParam().rolls), GetParam().text);
+  EXPECT_EQ(testing::RollOneItem(RollMagicWeapons, GetParam().rolls), GetParam().expected);
 }
 
 // Rolls per weapon: weapon [net size d7 or pole arm d13], bonus, special roll, [extra roll,

@@ -20,10 +20,10 @@ using testing::ScriptedDice;
 using testing::ScriptedRoll;
 using testing::TextCase;
 
-class RollMissileWeaponsCase : public ::testing::TestWithParam<TextCase> {};
+using RollMissileWeaponsCase = testing::RollCaseTest<std::string>;
 
 TEST_P(RollMissileWeaponsCase, ConsumesTheRollsAndWritesTheText) {
-  EXPECT_EQ(testing::RollOneItem(RollMissileWeapons, GetParam().rolls), GetParam().text);
+  EXPECT_EQ(testing::RollOneItem(RollMissileWeapons, GetParam().rolls), GetParam().expected);
 }
 
 // The talents of an intelligence roll of 86 lowered to 80: alignment, ego, one detection roll.

@@ -20,10 +20,10 @@ using testing::ScriptedDice;
 using testing::ScriptedRoll;
 using testing::TextCase;
 
-class RollSwordsTest : public ::testing::TestWithParam<TextCase> {};
+using RollSwordsTest = testing::RollCaseTest<std::string>;
 
 TEST_P(RollSwordsTest, DescribesOneSword) {
-  EXPECT_EQ(testing::RollOneItem(RollSwords, GetParam().rolls), GetParam().text);
+  EXPECT_EQ(testing::RollOneItem(RollSwords, GetParam().rolls), GetParam().expected);
 }
 
 // Rolls per sword: kind, bonus, special roll, [extra roll, opponent or power roll (with its

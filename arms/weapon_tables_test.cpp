@@ -18,12 +18,12 @@ using testing::ScriptedDice;
 using testing::ScriptedRoll;
 using testing::TextCase;
 
-class SpecialPowerTest : public ::testing::TestWithParam<TextCase> {};
+using SpecialPowerTest = testing::RollCaseTest<std::string>;
 
 TEST_P(SpecialPowerTest, EdgedWeaponTakesTheRowRolled) {
   const TextCase& c = GetParam();
   ScriptedDice dice(c.rolls);
-  EXPECT_EQ(RollSpecialPower(dice, Edge::kEdged), c.text);
+  EXPECT_EQ(RollSpecialPower(dice, Edge::kEdged), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,12 +41,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"FourWishes", {D(100, 100), D(4, 4)}, " of Wishing, 4 wishes"}),
     CaseName());
 
-class PowerWithoutEdgeTest : public ::testing::TestWithParam<TextCase> {};
+using PowerWithoutEdgeTest = testing::RollCaseTest<std::string>;
 
 TEST_P(PowerWithoutEdgeTest, RollsAgainAwayFromSlicing) {
   const TextCase& c = GetParam();
   ScriptedDice dice(c.rolls);
-  EXPECT_EQ(RollSpecialPower(dice, Edge::kWithoutEdge), c.text);
+  EXPECT_EQ(RollSpecialPower(dice, Edge::kWithoutEdge), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,9 +4,9 @@
 
 namespace hoard::testing {
 
-void ExpectTexts(ItemGenerator generate, std::span<const RollCase> cases) {
-  for (const RollCase& c : cases) {
-    EXPECT_EQ(RollOneItem(generate, c.rolls), c.text) << "the case of " << c.text;
+void ExpectTexts(ItemGenerator generate, std::span<const TextCase> cases) {
+  for (const TextCase& c : cases) {
+    EXPECT_EQ(RollOneItem(generate, c.rolls), c.expected) << "the case of " << c.expected;
   }
 }
 

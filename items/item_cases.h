@@ -6,15 +6,10 @@
 #include <vector>
 
 #include "dice/dice.h"
+#include "dice/roll_case.h"
 #include "dice/scripted_dice.h"
 
 namespace hoard::testing {
-
-// The rolls one item consumes and the text it must receive.
-struct RollCase {
-  std::vector<ScriptedRoll> rolls;
-  std::string text;
-};
 
 // A row of a d100 item table: the rolls low to high give the text.
 struct RangeRow {
@@ -24,7 +19,7 @@ struct RangeRow {
 };
 
 // Expects every case's rolls to give the case's text.
-void ExpectTexts(ItemGenerator generate, std::span<const RollCase> cases);
+void ExpectTexts(ItemGenerator generate, std::span<const TextCase> cases);
 
 // Expects the d100 rolls at both ends of every row, each followed by the rolls in then, to give
 // the row's text followed by tail.

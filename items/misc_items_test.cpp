@@ -16,7 +16,7 @@ namespace {
 using testing::Between;
 using testing::D;
 using testing::RangeRow;
-using testing::RollCase;
+using testing::TextCase;
 
 TEST(RollMiscItems, EveryNamedRowAtBothEndsOfItsRange) {
   const RangeRow rows[] = {
@@ -70,27 +70,27 @@ TEST(RollMiscItems, EveryNamedRowAtBothEndsOfItsRange) {
 }
 
 TEST(RollMiscItems, OintmentsScarabsAndTalismansRollTheirOwnPiece) {
-  const RollCase cases[] = {
-      {{D(100, 72), D(6, 1)}, "Ointment of Blessing"},
-      {{D(100, 76), D(6, 2)}, "Ointment of Healing"},
-      {{D(100, 74), D(6, 3)}, "Ointment of Poison"},
-      {{D(100, 74), D(6, 4)}, "Ointment of Scarring"},
-      {{D(100, 74), D(6, 5)}, "Ointment of Soothing"},
-      {{D(100, 74), D(6, 6)}, "Ointment of Tanning"},
+  const TextCase cases[] = {
+      {.rolls = {D(100, 72), D(6, 1)}, .expected = "Ointment of Blessing"},
+      {.rolls = {D(100, 76), D(6, 2)}, .expected = "Ointment of Healing"},
+      {.rolls = {D(100, 74), D(6, 3)}, .expected = "Ointment of Poison"},
+      {.rolls = {D(100, 74), D(6, 4)}, .expected = "Ointment of Scarring"},
+      {.rolls = {D(100, 74), D(6, 5)}, .expected = "Ointment of Soothing"},
+      {.rolls = {D(100, 74), D(6, 6)}, .expected = "Ointment of Tanning"},
       // The lead-in's blank and the number's blank stand side by side.
-      {{D(100, 87), Between(2, 12, 2)}, "Scarab of Protection,  2 charges"},
-      {{D(100, 88), Between(2, 12, 7)}, "Scarab of Protection,  7 charges"},
-      {{D(100, 87), Between(2, 12, 12)}, "Scarab of Protection,  12 charges"},
-      {{D(100, 93), D(10, 1)}, "Lesser Talisman of Air Travel"},
-      {{D(100, 94), D(10, 2)}, "Lesser Talisman of Air Travel"},
-      {{D(100, 93), D(10, 3)}, "Lesser Talisman of Earth Travel"},
-      {{D(100, 93), D(10, 4)}, "Lesser Talisman of Earth Travel"},
-      {{D(100, 93), D(10, 5)}, "Lesser Talisman of Fire Travel"},
-      {{D(100, 93), D(10, 6)}, "Lesser Talisman of Fire Travel"},
-      {{D(100, 93), D(10, 7)}, "Lesser Talisman of Water Travel"},
-      {{D(100, 93), D(10, 8)}, "Lesser Talisman of Water Travel"},
-      {{D(100, 93), D(10, 9)}, "Greater Talisman of Elemental Travel"},
-      {{D(100, 94), D(10, 10)}, "Greater Talisman of Elemental Travel"},
+      {.rolls = {D(100, 87), Between(2, 12, 2)}, .expected = "Scarab of Protection,  2 charges"},
+      {.rolls = {D(100, 88), Between(2, 12, 7)}, .expected = "Scarab of Protection,  7 charges"},
+      {.rolls = {D(100, 87), Between(2, 12, 12)}, .expected = "Scarab of Protection,  12 charges"},
+      {.rolls = {D(100, 93), D(10, 1)}, .expected = "Lesser Talisman of Air Travel"},
+      {.rolls = {D(100, 94), D(10, 2)}, .expected = "Lesser Talisman of Air Travel"},
+      {.rolls = {D(100, 93), D(10, 3)}, .expected = "Lesser Talisman of Earth Travel"},
+      {.rolls = {D(100, 93), D(10, 4)}, .expected = "Lesser Talisman of Earth Travel"},
+      {.rolls = {D(100, 93), D(10, 5)}, .expected = "Lesser Talisman of Fire Travel"},
+      {.rolls = {D(100, 93), D(10, 6)}, .expected = "Lesser Talisman of Fire Travel"},
+      {.rolls = {D(100, 93), D(10, 7)}, .expected = "Lesser Talisman of Water Travel"},
+      {.rolls = {D(100, 93), D(10, 8)}, .expected = "Lesser Talisman of Water Travel"},
+      {.rolls = {D(100, 93), D(10, 9)}, .expected = "Greater Talisman of Elemental Travel"},
+      {.rolls = {D(100, 94), D(10, 10)}, .expected = "Greater Talisman of Elemental Travel"},
   };
   testing::ExpectTexts(RollMiscItems, cases);
 }

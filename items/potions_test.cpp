@@ -14,7 +14,7 @@ namespace {
 
 using testing::D;
 using testing::RangeRow;
-using testing::RollCase;
+using testing::TextCase;
 
 TEST(RollPotions, EveryPlainRowAtBothEndsOfItsRange) {
   const RangeRow rows[] = {
@@ -63,72 +63,74 @@ TEST(RollPotions, EveryPlainRowAtBothEndsOfItsRange) {
 }
 
 TEST(RollPotions, SubTablesJoinTheirPiecesWithTheBlanksTheNamesCarry) {
-  const RollCase cases[] = {
+  const TextCase cases[] = {
       // Antidote strength, d10, after "Antidote, ".
-      {{D(100, 4), D(10, 1)}, "Potion of Antidote, 3 HD"},
-      {{D(100, 6), D(10, 4)}, "Potion of Antidote, 3 HD"},
-      {{D(100, 5), D(10, 5)}, "Potion of Antidote, 7 HD"},
-      {{D(100, 5), D(10, 7)}, "Potion of Antidote, 7 HD"},
-      {{D(100, 5), D(10, 8)}, "Potion of Antidote, 15 HD"},
-      {{D(100, 5), D(10, 9)}, "Potion of Antidote, 15 HD"},
-      {{D(100, 5), D(10, 10)}, "Potion of Antidote, all poisons"},
+      {.rolls = {D(100, 4), D(10, 1)}, .expected = "Potion of Antidote, 3 HD"},
+      {.rolls = {D(100, 6), D(10, 4)}, .expected = "Potion of Antidote, 3 HD"},
+      {.rolls = {D(100, 5), D(10, 5)}, .expected = "Potion of Antidote, 7 HD"},
+      {.rolls = {D(100, 5), D(10, 7)}, .expected = "Potion of Antidote, 7 HD"},
+      {.rolls = {D(100, 5), D(10, 8)}, .expected = "Potion of Antidote, 15 HD"},
+      {.rolls = {D(100, 5), D(10, 9)}, .expected = "Potion of Antidote, 15 HD"},
+      {.rolls = {D(100, 5), D(10, 10)}, .expected = "Potion of Antidote, all poisons"},
       // Defense bonus, d10, after "Defense ".
-      {{D(100, 17), D(10, 1)}, "Potion of Defense +1"},
-      {{D(100, 18), D(10, 3)}, "Potion of Defense +1"},
-      {{D(100, 17), D(10, 4)}, "Potion of Defense +2"},
-      {{D(100, 17), D(10, 5)}, "Potion of Defense +2"},
-      {{D(100, 17), D(10, 6)}, "Potion of Defense +3"},
-      {{D(100, 17), D(10, 7)}, "Potion of Defense +3"},
-      {{D(100, 17), D(10, 8)}, "Potion of Defense +4"},
-      {{D(100, 17), D(10, 9)}, "Potion of Defense +4"},
-      {{D(100, 17), D(10, 10)}, "Potion of Defense +5"},
+      {.rolls = {D(100, 17), D(10, 1)}, .expected = "Potion of Defense +1"},
+      {.rolls = {D(100, 18), D(10, 3)}, .expected = "Potion of Defense +1"},
+      {.rolls = {D(100, 17), D(10, 4)}, .expected = "Potion of Defense +2"},
+      {.rolls = {D(100, 17), D(10, 5)}, .expected = "Potion of Defense +2"},
+      {.rolls = {D(100, 17), D(10, 6)}, .expected = "Potion of Defense +3"},
+      {.rolls = {D(100, 17), D(10, 7)}, .expected = "Potion of Defense +3"},
+      {.rolls = {D(100, 17), D(10, 8)}, .expected = "Potion of Defense +4"},
+      {.rolls = {D(100, 17), D(10, 9)}, .expected = "Potion of Defense +4"},
+      {.rolls = {D(100, 17), D(10, 10)}, .expected = "Potion of Defense +5"},
       // Dragon colour, d20, before " Dragon Control".
-      {{D(100, 25), D(20, 1)}, "Potion of White Dragon Control"},
-      {{D(100, 25), D(20, 5)}, "Potion of White Dragon Control"},
-      {{D(100, 25), D(20, 6)}, "Potion of Black Dragon Control"},
-      {{D(100, 25), D(20, 10)}, "Potion of Black Dragon Control"},
-      {{D(100, 25), D(20, 11)}, "Potion of Green Dragon Control"},
-      {{D(100, 25), D(20, 14)}, "Potion of Green Dragon Control"},
-      {{D(100, 25), D(20, 15)}, "Potion of Blue Dragon Control"},
-      {{D(100, 25), D(20, 17)}, "Potion of Blue Dragon Control"},
-      {{D(100, 25), D(20, 18)}, "Potion of Red Dragon Control"},
-      {{D(100, 25), D(20, 19)}, "Potion of Red Dragon Control"},
-      {{D(100, 25), D(20, 20)}, "Potion of Gold Dragon Control"},
+      {.rolls = {D(100, 25), D(20, 1)}, .expected = "Potion of White Dragon Control"},
+      {.rolls = {D(100, 25), D(20, 5)}, .expected = "Potion of White Dragon Control"},
+      {.rolls = {D(100, 25), D(20, 6)}, .expected = "Potion of Black Dragon Control"},
+      {.rolls = {D(100, 25), D(20, 10)}, .expected = "Potion of Black Dragon Control"},
+      {.rolls = {D(100, 25), D(20, 11)}, .expected = "Potion of Green Dragon Control"},
+      {.rolls = {D(100, 25), D(20, 14)}, .expected = "Potion of Green Dragon Control"},
+      {.rolls = {D(100, 25), D(20, 15)}, .expected = "Potion of Blue Dragon Control"},
+      {.rolls = {D(100, 25), D(20, 17)}, .expected = "Potion of Blue Dragon Control"},
+      {.rolls = {D(100, 25), D(20, 18)}, .expected = "Potion of Red Dragon Control"},
+      {.rolls = {D(100, 25), D(20, 19)}, .expected = "Potion of Red Dragon Control"},
+      {.rolls = {D(100, 25), D(20, 20)}, .expected = "Potion of Gold Dragon Control"},
       // Element, d4, before " Elemental Form".
-      {{D(100, 29), D(4, 1)}, "Potion of Air Elemental Form"},
-      {{D(100, 30), D(4, 2)}, "Potion of Earth Elemental Form"},
-      {{D(100, 29), D(4, 3)}, "Potion of Fire Elemental Form"},
-      {{D(100, 29), D(4, 4)}, "Potion of Water Elemental Form"},
+      {.rolls = {D(100, 29), D(4, 1)}, .expected = "Potion of Air Elemental Form"},
+      {.rolls = {D(100, 30), D(4, 2)}, .expected = "Potion of Earth Elemental Form"},
+      {.rolls = {D(100, 29), D(4, 3)}, .expected = "Potion of Fire Elemental Form"},
+      {.rolls = {D(100, 29), D(4, 4)}, .expected = "Potion of Water Elemental Form"},
       // Giant kind, d20, before " Giant Control".
-      {{D(100, 46), D(20, 1)}, "Potion of Hill Giant Control"},
-      {{D(100, 46), D(20, 5)}, "Potion of Hill Giant Control"},
-      {{D(100, 46), D(20, 6)}, "Potion of Stone Giant Control"},
-      {{D(100, 46), D(20, 10)}, "Potion of Stone Giant Control"},
-      {{D(100, 46), D(20, 11)}, "Potion of Frost Giant Control"},
-      {{D(100, 46), D(20, 14)}, "Potion of Frost Giant Control"},
-      {{D(100, 46), D(20, 15)}, "Potion of Fire Giant Control"},
-      {{D(100, 46), D(20, 16)}, "Potion of Fire Giant Control"},
-      {{D(100, 46), D(20, 17)}, "Potion of Mountain Giant Control"},
-      {{D(100, 46), D(20, 18)}, "Potion of Sea Giant Control"},
-      {{D(100, 46), D(20, 19)}, "Potion of Cloud Giant Control"},
-      {{D(100, 46), D(20, 20)}, "Potion of Storm Giant Control"},
+      {.rolls = {D(100, 46), D(20, 1)}, .expected = "Potion of Hill Giant Control"},
+      {.rolls = {D(100, 46), D(20, 5)}, .expected = "Potion of Hill Giant Control"},
+      {.rolls = {D(100, 46), D(20, 6)}, .expected = "Potion of Stone Giant Control"},
+      {.rolls = {D(100, 46), D(20, 10)}, .expected = "Potion of Stone Giant Control"},
+      {.rolls = {D(100, 46), D(20, 11)}, .expected = "Potion of Frost Giant Control"},
+      {.rolls = {D(100, 46), D(20, 14)}, .expected = "Potion of Frost Giant Control"},
+      {.rolls = {D(100, 46), D(20, 15)}, .expected = "Potion of Fire Giant Control"},
+      {.rolls = {D(100, 46), D(20, 16)}, .expected = "Potion of Fire Giant Control"},
+      {.rolls = {D(100, 46), D(20, 17)}, .expected = "Potion of Mountain Giant Control"},
+      {.rolls = {D(100, 46), D(20, 18)}, .expected = "Potion of Sea Giant Control"},
+      {.rolls = {D(100, 46), D(20, 19)}, .expected = "Potion of Cloud Giant Control"},
+      {.rolls = {D(100, 46), D(20, 20)}, .expected = "Potion of Storm Giant Control"},
   };
   testing::ExpectTexts(RollPotions, cases);
 }
 
 TEST(RollPotions, DelusionRollsMarkOnceAndNameAnotherPotion) {
-  const RollCase cases[] = {
-      {{D(100, 19), D(100, 37)}, "Potion of Flying, Delusion"},
-      {{D(100, 22), D(100, 1)}, "Potion of Agility, Delusion"},
-      {{D(100, 20), D(100, 18), D(10, 10)}, "Potion of Defense +5, Delusion"},
-      {{D(100, 21), D(100, 6), D(10, 10)}, "Potion of Antidote, all poisons, Delusion"},
+  const TextCase cases[] = {
+      {.rolls = {D(100, 19), D(100, 37)}, .expected = "Potion of Flying, Delusion"},
+      {.rolls = {D(100, 22), D(100, 1)}, .expected = "Potion of Agility, Delusion"},
+      {.rolls = {D(100, 20), D(100, 18), D(10, 10)}, .expected = "Potion of Defense +5, Delusion"},
+      {.rolls = {D(100, 21), D(100, 6), D(10, 10)},
+       .expected = "Potion of Antidote, all poisons, Delusion"},
       // Repeated delusion rolls keep rolling and still give a single mark.
-      {{D(100, 19), D(100, 22), D(100, 25), D(20, 18)}, "Potion of Red Dragon Control, Delusion"},
-      {{D(100, 20), D(100, 21), D(100, 19), D(100, 22), D(100, 100)},
-       "Potion of Water Breathing, Delusion"},
+      {.rolls = {D(100, 19), D(100, 22), D(100, 25), D(20, 18)},
+       .expected = "Potion of Red Dragon Control, Delusion"},
+      {.rolls = {D(100, 20), D(100, 21), D(100, 19), D(100, 22), D(100, 100)},
+       .expected = "Potion of Water Breathing, Delusion"},
       // The rolls just outside the delusion range are potions of their own.
-      {{D(100, 18), D(10, 1)}, "Potion of Defense +1"},
-      {{D(100, 23)}, "Potion of Diminution"},
+      {.rolls = {D(100, 18), D(10, 1)}, .expected = "Potion of Defense +1"},
+      {.rolls = {D(100, 23)}, .expected = "Potion of Diminution"},
   };
   testing::ExpectTexts(RollPotions, cases);
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dice/case_name.h"
+#include "dice/roll_case.h"
 #include "dice/scripted_dice.h"
 
 namespace hoard {

@@ -15,7 +15,7 @@ namespace {
 using testing::Between;
 using testing::D;
 using testing::RangeRow;
-using testing::RollCase;
+using testing::TextCase;
 
 TEST(RollWandsStavesRods, WandsAtBothEndsOfTheirRangesCarryThreeToThirtyCharges) {
   const RangeRow wands[] = {
@@ -57,44 +57,59 @@ TEST(RollWandsStavesRods, RodsAtBothEndsOfTheirRangesCarryNoCharges) {
 }
 
 TEST(RollWandsStavesRods, ChargesRunFromTheFewestToTheMost) {
-  const RollCase cases[] = {
-      {{D(100, 11), Between(3, 30, 3)}, "Wand of Fear, 3 charges"},
-      {{D(100, 1), Between(3, 30, 30)}, "Wand of Cold, 30 charges"},
-      {{D(100, 61), Between(2, 40, 2)}, "Staff of Commanding, 2 charges"},
-      {{D(100, 88), Between(2, 40, 40)}, "Staff of Wizardry, 40 charges"},
+  const TextCase cases[] = {
+      {.rolls = {D(100, 11), Between(3, 30, 3)}, .expected = "Wand of Fear, 3 charges"},
+      {.rolls = {D(100, 1), Between(3, 30, 30)}, .expected = "Wand of Cold, 30 charges"},
+      {.rolls = {D(100, 61), Between(2, 40, 2)}, .expected = "Staff of Commanding, 2 charges"},
+      {.rolls = {D(100, 88), Between(2, 40, 40)}, .expected = "Staff of Wizardry, 40 charges"},
   };
   testing::ExpectTexts(RollWandsStavesRods, cases);
 }
 
 TEST(RollWandsStavesRods, ElementalStavesAreNamedByTheirSubTableThenCharged) {
-  const RollCase cases[] = {
-      {{D(100, 67), D(100, 1), Between(2, 40, 12)}, "Staff of Air, 12 charges"},
-      {{D(100, 69), D(100, 21), Between(2, 40, 12)}, "Staff of Air, 12 charges"},
-      {{D(100, 68), D(100, 22), Between(2, 40, 5)}, "Staff of Elemental Power, 5 charges"},
-      {{D(100, 68), D(100, 23), Between(2, 40, 5)}, "Staff of Earth, 5 charges"},
-      {{D(100, 68), D(100, 42), Between(2, 40, 5)}, "Staff of Earth, 5 charges"},
-      {{D(100, 68), D(100, 43), Between(2, 40, 5)}, "Staff of Fire, 5 charges"},
-      {{D(100, 68), D(100, 63), Between(2, 40, 5)}, "Staff of Fire, 5 charges"},
-      {{D(100, 68), D(100, 64), Between(2, 40, 5)}, "Staff of Water, 5 charges"},
-      {{D(100, 68), D(100, 84), Between(2, 40, 5)}, "Staff of Water, 5 charges"},
-      {{D(100, 68), D(100, 85), Between(2, 40, 12)}, "Staff of Air and Water, 12 charges"},
-      {{D(100, 68), D(100, 91), Between(2, 40, 12)}, "Staff of Air and Water, 12 charges"},
-      {{D(100, 68), D(100, 92), Between(2, 40, 40)}, "Staff of Earth and Fire, 40 charges"},
-      {{D(100, 68), D(100, 98), Between(2, 40, 40)}, "Staff of Earth and Fire, 40 charges"},
-      {{D(100, 68), D(100, 99), Between(2, 40, 2)}, "Staff of Elemental Power, 2 charges"},
-      {{D(100, 68), D(100, 100), Between(2, 40, 2)}, "Staff of Elemental Power, 2 charges"},
+  const TextCase cases[] = {
+      {.rolls = {D(100, 67), D(100, 1), Between(2, 40, 12)},
+       .expected = "Staff of Air, 12 charges"},
+      {.rolls = {D(100, 69), D(100, 21), Between(2, 40, 12)},
+       .expected = "Staff of Air, 12 charges"},
+      {.rolls = {D(100, 68), D(100, 22), Between(2, 40, 5)},
+       .expected = "Staff of Elemental Power, 5 charges"},
+      {.rolls = {D(100, 68), D(100, 23), Between(2, 40, 5)},
+       .expected = "Staff of Earth, 5 charges"},
+      {.rolls = {D(100, 68), D(100, 42), Between(2, 40, 5)},
+       .expected = "Staff of Earth, 5 charges"},
+      {.rolls = {D(100, 68), D(100, 43), Between(2, 40, 5)},
+       .expected = "Staff of Fire, 5 charges"},
+      {.rolls = {D(100, 68), D(100, 63), Between(2, 40, 5)},
+       .expected = "Staff of Fire, 5 charges"},
+      {.rolls = {D(100, 68), D(100, 64), Between(2, 40, 5)},
+       .expected = "Staff of Water, 5 charges"},
+      {.rolls = {D(100, 68), D(100, 84), Between(2, 40, 5)},
+       .expected = "Staff of Water, 5 charges"},
+      {.rolls = {D(100, 68), D(100, 85), Between(2, 40, 12)},
+       .expected = "Staff of Air and Water, 12 charges"},
+      {.rolls = {D(100, 68), D(100, 91), Between(2, 40, 12)},
+       .expected = "Staff of Air and Water, 12 charges"},
+      {.rolls = {D(100, 68), D(100, 92), Between(2, 40, 40)},
+       .expected = "Staff of Earth and Fire, 40 charges"},
+      {.rolls = {D(100, 68), D(100, 98), Between(2, 40, 40)},
+       .expected = "Staff of Earth and Fire, 40 charges"},
+      {.rolls = {D(100, 68), D(100, 99), Between(2, 40, 2)},
+       .expected = "Staff of Elemental Power, 2 charges"},
+      {.rolls = {D(100, 68), D(100, 100), Between(2, 40, 2)},
+       .expected = "Staff of Elemental Power, 2 charges"},
   };
   testing::ExpectTexts(RollWandsStavesRods, cases);
 }
 
 TEST(RollWandsStavesRods, RodsOfTheWyrmShowTheirColour) {
-  const RollCase cases[] = {
-      {{D(100, 100), D(10, 1)}, "Rod of the Wyrm (Gold)"},
-      {{D(100, 100), D(10, 5)}, "Rod of the Wyrm (Gold)"},
-      {{D(100, 100), D(10, 6)}, "Rod of the Wyrm (Blue)"},
-      {{D(100, 100), D(10, 8)}, "Rod of the Wyrm (Blue)"},
-      {{D(100, 100), D(10, 9)}, "Rod of the Wyrm (Black)"},
-      {{D(100, 100), D(10, 10)}, "Rod of the Wyrm (Black)"},
+  const TextCase cases[] = {
+      {.rolls = {D(100, 100), D(10, 1)}, .expected = "Rod of the Wyrm (Gold)"},
+      {.rolls = {D(100, 100), D(10, 5)}, .expected = "Rod of the Wyrm (Gold)"},
+      {.rolls = {D(100, 100), D(10, 6)}, .expected = "Rod of the Wyrm (Blue)"},
+      {.rolls = {D(100, 100), D(10, 8)}, .expected = "Rod of the Wyrm (Blue)"},
+      {.rolls = {D(100, 100), D(10, 9)}, .expected = "Rod of the Wyrm (Black)"},
+      {.rolls = {D(100, 100), D(10, 10)}, .expected = "Rod of the Wyrm (Black)"},
   };
   testing::ExpectTexts(RollWandsStavesRods, cases);
 }

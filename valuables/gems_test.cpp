@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dice/case_name.h"
+#include "dice/roll_case.h"
 #include "dice/scripted_dice.h"
 
 namespace hoard {
@@ -15,16 +15,8 @@ using testing::Between;
 using testing::D;
 using testing::ScriptedRoll;
 
-struct GemCase {
-  const char* name;
-  std::vector<ScriptedRoll> rolls;
-  const char* gem;
-  std::int64_t value;
-};
-
-void PrintTo(const GemCase& c, std::ostream* os) { *os << c.name; }
-
-class RollGemsTest : public ::testing::TestWithParam<GemCase> {};
+using GemCase = testing::RollCase<testing::Valuable>;
+using RollGemsTest = testing::RollCaseTest<testing::Valuable>;
 
 TEST_P(RollGemsTest, DrawsKindThenSizeAndQuality) {
   const GemCase& c = GetParam();
@@ -34,9 +26,9 @@ TEST_P(RollGemsTest, DrawsKindThenSizeAndQuality) {
   TextArena composed;
   std::optional<std::int64_t> total;
   RollGems(dice, names, values, composed, total);
-  EXPECT_EQ(names[0], c.gem);
-  EXPECT_EQ(values[0], c.value);
-  EXPECT_EQ(total, c.value);
+  EXPECT_EQ(names[0], c.expected.name);
+  EXPECT_EQ(values[0], c.expected.value);
+  EXPECT_EQ(total, c.expected.value);
 }
 
 // The description roll of 11 to 20 leaves a gem as it is.
@@ -45,84 +37,70 @@ constexpr ScriptedRoll kPlain = D(20, 11);
 INSTANTIATE_TEST_SUITE_P(
     Gems, RollGemsTest,
     ::testing::Values(
-        GemCase{"BareKind", {D(100, 46), D(3, 3), kPlain}, "Topaz", 500},
-        GemCase{"LowestBand", {D(100, 1), D(3, 1), D(20, 20)}, "Agate", 10},
-        GemCase{"HundredBandLastKind", {D(100, 25), D(5, 5), kPlain}, "Jade", 100},
-        GemCase{"Diamond", {D(100, 97), D(2, 1), kPlain}, "Diamond", 10000},
+        GemCase{"BareKind", {D(100, 46), D(3, 3), kPlain}, {"Topaz", 500}},
+        GemCase{"LowestBand", {D(100, 1), D(3, 1), D(20, 20)}, {"Agate", 10}},
+        GemCase{"HundredBandLastKind", {D(100, 25), D(5, 5), kPlain}, {"Jade", 100}},
+        GemCase{"Diamond", {D(100, 97), D(2, 1), kPlain}, {"Diamond", 10000}},
         // Star gems: 98 to 100 and a 1 set the star mark and roll again, however often.
         GemCase{"StarAfterTwoMarks",
                 {D(100, 99), D(2, 1), D(100, 100), D(2, 1), D(100, 72), D(3, 2), kPlain},
-                "Star Ruby",
-                10000},
+                {"Star Ruby", 10000}},
         GemCase{"StarLowestBand",
                 {D(100, 98), D(2, 1), D(100, 47), D(2, 1), kPlain},
-                "Star Carbuncle",
-                2000},
+                {"Star Carbuncle", 2000}},
         GemCase{"StarRetriesOnDiamond",
                 {D(100, 98), D(2, 1), D(100, 91), D(2, 1), D(100, 50), D(2, 2), kPlain},
-                "Star Opal",
-                2000},
+                {"Star Opal", 2000}},
         GemCase{"StarRetriesBelowTheThousandBand",
                 {D(100, 100), D(2, 1), D(100, 46), D(3, 2), D(100, 97), D(2, 2), kPlain},
-                "Star Jacinth",
-                20000},
+                {"Star Jacinth", 20000}},
         GemCase{"TristalIsNeverAStar",
                 {D(100, 98), D(2, 1), D(100, 99), D(2, 2), D(100, 37), kPlain},
-                "Tristal",
-                37000},
+                {"Tristal", 37000}},
         GemCase{"BiggestTristal",
                 {D(100, 100), D(2, 2), D(100, 100), D(20, 10), D(10, 10), D(10, 10)},
-                "Very good, very large Tristal",
-                6400000},
+                {"Very good, very large Tristal", 6400000}},
         GemCase{"PoorestAgateIsWorthNothing",
                 {D(100, 1), D(3, 1), D(20, 9), D(10, 1), D(10, 1)},
-                "Very poor, very small Agate",
-                0},
+                {"Very poor, very small Agate", 0}},
         // Whole-number division at each step, in the order the words are added: 100 ÷ 8 is 12,
         // then × 8 gives 96, not 100.
         GemCase{"ValueChangesInWordOrder",
                 {D(100, 11), D(5, 1), D(20, 10), D(10, 1), D(10, 10)},
-                "Very good, very small Amber",
-                96},
+                {"Very good, very small Amber", 96}},
         GemCase{"GoodLarge",
                 {D(100, 72), D(3, 2), D(20, 9), D(10, 8), D(10, 9)},
-                "Good, large Ruby",
-                80000},
-        GemCase{"SizeVerySmall", {D(100, 72), D(3, 2), D(20, 1), D(10, 1)}, "Very small Ruby", 625},
-        GemCase{"SizeSmall", {D(100, 72), D(3, 2), D(20, 2), D(10, 3)}, "Small Ruby", 1250},
+                {"Good, large Ruby", 80000}},
+        GemCase{
+            "SizeVerySmall", {D(100, 72), D(3, 2), D(20, 1), D(10, 1)}, {"Very small Ruby", 625}},
+        GemCase{"SizeSmall", {D(100, 72), D(3, 2), D(20, 2), D(10, 3)}, {"Small Ruby", 1250}},
         GemCase{"SizeFairlySmall",
                 {D(100, 72), D(3, 2), D(20, 3), D(10, 4)},
-                "Fairly small Ruby",
-                2500},
+                {"Fairly small Ruby", 2500}},
         GemCase{"SizeFairlyLarge",
                 {D(100, 72), D(3, 2), D(20, 4), D(10, 7)},
-                "Fairly large Ruby",
-                10000},
-        GemCase{"SizeLarge", {D(100, 72), D(3, 2), D(20, 4), D(10, 8)}, "Large Ruby", 20000},
-        GemCase{
-            "SizeVeryLarge", {D(100, 72), D(3, 2), D(20, 1), D(10, 10)}, "Very large Ruby", 40000},
+                {"Fairly large Ruby", 10000}},
+        GemCase{"SizeLarge", {D(100, 72), D(3, 2), D(20, 4), D(10, 8)}, {"Large Ruby", 20000}},
+        GemCase{"SizeVeryLarge",
+                {D(100, 72), D(3, 2), D(20, 1), D(10, 10)},
+                {"Very large Ruby", 40000}},
         GemCase{"QualityVeryPoor",
                 {D(100, 90), D(3, 3), D(20, 5), D(10, 1)},
-                "Very poor Sapphire",
-                625},
-        GemCase{"QualityPoor", {D(100, 90), D(3, 3), D(20, 6), D(10, 2)}, "Poor Sapphire", 1250},
+                {"Very poor Sapphire", 625}},
+        GemCase{"QualityPoor", {D(100, 90), D(3, 3), D(20, 6), D(10, 2)}, {"Poor Sapphire", 1250}},
         GemCase{"QualityFairlyPoor",
                 {D(100, 90), D(3, 3), D(20, 7), D(10, 5)},
-                "Fairly poor Sapphire",
-                2500},
+                {"Fairly poor Sapphire", 2500}},
         GemCase{"QualityFairlyGood",
                 {D(100, 90), D(3, 3), D(20, 8), D(10, 6)},
-                "Fairly good Sapphire",
-                10000},
-        GemCase{"QualityGood", {D(100, 90), D(3, 3), D(20, 8), D(10, 9)}, "Good Sapphire", 20000},
+                {"Fairly good Sapphire", 10000}},
+        GemCase{"QualityGood", {D(100, 90), D(3, 3), D(20, 8), D(10, 9)}, {"Good Sapphire", 20000}},
         GemCase{"QualityVeryGood",
                 {D(100, 90), D(3, 3), D(20, 5), D(10, 10)},
-                "Very good Sapphire",
-                40000},
+                {"Very good Sapphire", 40000}},
         GemCase{"CombinedMiddleWords",
                 {D(100, 4), D(3, 2), D(20, 10), D(10, 2), D(10, 4)},
-                "Fairly poor, small Jasper",
-                6}),
+                {"Fairly poor, small Jasper", 6}}),
     hoard::testing::CaseName());
 
 TEST(RollGems, FillsEveryEntryAndAddsToTheTotal) {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dice/case_name.h"
+#include "dice/roll_case.h"
 #include "dice/scripted_dice.h"
 
 namespace hoard {
@@ -14,16 +14,9 @@ namespace {
 using testing::D;
 using testing::ScriptedRoll;
 
-struct JewelryCase {
-  const char* name;
-  std::vector<ScriptedRoll> rolls;  // band, kind, condition and, where it applies, factor
-  const char* piece;
-  std::int64_t value;
-};
-
-void PrintTo(const JewelryCase& c, std::ostream* os) { *os << c.name; }
-
-class RollJewelryTest : public ::testing::TestWithParam<JewelryCase> {};
+// The rolls of a piece: band, kind, condition and, where it applies, factor.
+using JewelryCase = testing::RollCase<testing::Valuable>;
+using RollJewelryTest = testing::RollCaseTest<testing::Valuable>;
 
 TEST_P(RollJewelryTest, DrawsBandKindAndCondition) {
   const JewelryCase& c = GetParam();
@@ -32,43 +25,39 @@ TEST_P(RollJewelryTest, DrawsBandKindAndCondition) {
   std::int64_t values[1] = {-1};
   std::optional<std::int64_t> total;
   RollJewelry(dice, names, values, total);
-  EXPECT_EQ(names[0], c.piece);
-  EXPECT_EQ(values[0], c.value);
-  EXPECT_EQ(total, c.value);
+  EXPECT_EQ(names[0], c.expected.name);
+  EXPECT_EQ(values[0], c.expected.value);
+  EXPECT_EQ(total, c.expected.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pieces, RollJewelryTest,
     ::testing::Values(
-        JewelryCase{"Lowest", {D(100, 1), D(10, 1), D(9, 1), D(6, 2)}, "Anklet", 85},
-        JewelryCase{"Highest", {D(100, 100), D(10, 10), D(9, 9), D(6, 1)}, "Tiara", 57500},
+        JewelryCase{"Lowest", {D(100, 1), D(10, 1), D(9, 1), D(6, 2)}, {"Anklet", 85}},
+        JewelryCase{"Highest", {D(100, 100), D(10, 10), D(9, 9), D(6, 1)}, {"Tiara", 57500}},
         JewelryCase{
-            "HundredTimesOneFifteen", {D(100, 1), D(10, 2), D(9, 7), D(6, 1)}, "Beads", 115},
-        JewelryCase{"OrdinaryMakesNoFactorRoll", {D(100, 25), D(10, 10), D(9, 5)}, "Pin", 3000},
-        JewelryCase{"OrdinaryUpperEnd", {D(100, 34), D(10, 1), D(9, 6)}, "Anklet", 3000},
+            "HundredTimesOneFifteen", {D(100, 1), D(10, 2), D(9, 7), D(6, 1)}, {"Beads", 115}},
+        JewelryCase{"OrdinaryMakesNoFactorRoll", {D(100, 25), D(10, 10), D(9, 5)}, {"Pin", 3000}},
+        JewelryCase{"OrdinaryUpperEnd", {D(100, 34), D(10, 1), D(9, 6)}, {"Anklet", 3000}},
         // The kind follows the band value before the condition changes it.
         JewelryCase{"ThreeThousandStaysInTheFirstClass",
                     {D(100, 30), D(10, 3), D(9, 8), D(6, 4)},
-                    "Bracelet",
-                    3300},
+                    {"Bracelet", 3300}},
         JewelryCase{"FourThousandStartsTheSecondClass",
                     {D(100, 35), D(10, 10), D(9, 3), D(6, 6)},
-                    "Rabbit's foot",
-                    3800},
+                    {"Rabbit's foot", 3800}},
         JewelryCase{"TenThousandIsStillTheSecondClass",
                     {D(100, 78), D(10, 5), D(9, 4)},
-                    "Four-leaf clover",
-                    10000},
+                    {"Four-leaf clover", 10000}},
         JewelryCase{
-            "FifteenThousandStartsTheThirdClass", {D(100, 79), D(10, 5), D(9, 4)}, "Orb", 15000},
+            "FifteenThousandStartsTheThirdClass", {D(100, 79), D(10, 5), D(9, 4)}, {"Orb", 15000}},
         JewelryCase{"TwentyFiveHundredTimesEightyFive",
                     {D(100, 17), D(10, 2), D(9, 2), D(6, 1)},
-                    "Beads",
-                    2125},
-        JewelryCase{"WornNinety", {D(100, 2), D(10, 6), D(9, 3), D(6, 3)}, "Cameo", 450},
-        JewelryCase{"FineOneTen", {D(100, 59), D(10, 8), D(9, 9), D(6, 4)}, "Necklace", 8250},
-        JewelryCase{"FineOneOhFive", {D(100, 95), D(10, 7), D(9, 7), D(6, 5)}, "Scarab", 31500},
-        JewelryCase{"WornNinetyFive", {D(100, 7), D(10, 9), D(9, 1), D(6, 6)}, "Locket", 1425}),
+                    {"Beads", 2125}},
+        JewelryCase{"WornNinety", {D(100, 2), D(10, 6), D(9, 3), D(6, 3)}, {"Cameo", 450}},
+        JewelryCase{"FineOneTen", {D(100, 59), D(10, 8), D(9, 9), D(6, 4)}, {"Necklace", 8250}},
+        JewelryCase{"FineOneOhFive", {D(100, 95), D(10, 7), D(9, 7), D(6, 5)}, {"Scarab", 31500}},
+        JewelryCase{"WornNinetyFive", {D(100, 7), D(10, 9), D(9, 1), D(6, 6)}, {"Locket", 1425}}),
     hoard::testing::CaseName());
 
 // Every value band at both ends of its rolls, an ordinary piece so that the value is the

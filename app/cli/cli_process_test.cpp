@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "dice/case_name.h"
+#include "dice/roll_case.h"
 
 namespace {
 

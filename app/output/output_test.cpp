@@ -10,7 +10,7 @@
 #include "app/output/block_writer.h"
 #include "app/output/escapes.h"
 #include "app/output/writers.h"
-#include "dice/case_name.h"
+#include "dice/roll_case.h"
 
 namespace hoard::output {
 namespace {
