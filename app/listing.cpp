@@ -12,7 +12,8 @@
 #include <utility>
 
 #include "app/huge_pages.h"
-#include "dice/number_forms.h"
+#include "text/lines.h"
+#include "text/number_forms.h"
 
 namespace hoard {
 namespace {

@@ -7,7 +7,8 @@
 #include <new>
 #include <string>
 
-#include "dice/number_forms.h"
+#include "text/lines.h"
+#include "text/number_forms.h"
 
 namespace hoard {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "app/press.h"
 #include "app/testing/recording_printer.h"
-#include "dice/roll_case.h"
 #include "dice/decimal_comma_locale.h"
 #include "dice/dice.h"
+#include "dice/roll_case.h"
 
 namespace hoard {
 namespace {

@@ -6,8 +6,9 @@
 #include <utility>
 
 #include "arms/weapon_tables.h"
-#include "dice/number_forms.h"
 #include "dice/range_table.h"
+#include "text/lines.h"
+#include "text/number_forms.h"
 
 namespace hoard {
 namespace {

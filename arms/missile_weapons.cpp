@@ -5,8 +5,8 @@
 
 #include "arms/weapon_tables.h"
 #include "arms/weapon_talents.h"
-#include "dice/number_forms.h"
 #include "dice/range_table.h"
+#include "text/number_forms.h"
 
 namespace hoard {
 namespace {

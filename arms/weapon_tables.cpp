@@ -1,6 +1,6 @@
 #include "arms/weapon_tables.h"
 
-#include "dice/number_forms.h"
+#include "text/number_forms.h"
 
 namespace hoard {
 

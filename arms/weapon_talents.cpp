@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "arms/weapon_tables.h"
-#include "dice/number_forms.h"
 #include "dice/range_table.h"
+#include "text/number_forms.h"
 
 namespace hoard {
 namespace {

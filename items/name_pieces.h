@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "dice/dice.h"
-#include "dice/number_forms.h"
 #include "dice/range_table.h"
+#include "text/number_forms.h"
 
 namespace hoard {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "dice/number_forms.h"
 #include "dice/range_table.h"
+#include "text/number_forms.h"
 
 namespace hoard {
 namespace {

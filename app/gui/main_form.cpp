@@ -232,8 +232,8 @@ void MainForm::BuildWindow() {
   // Tab walks the window as it reads: the name field, which has the focus when the window
   // opens, the switches, the buttons, the quantities from A to V, then the result fields.
   QWidget* previous = title_;
-  const auto TabTo = [this, &previous](QWidget* next) {
-    setTabOrder(previous, next);
+  const auto TabTo = [&previous](QWidget* next) {
+    QWidget::setTabOrder(previous, next);
     previous = next;
   };
   TabTo(spell_list_);

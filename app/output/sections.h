@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "app/form_state.h"
-#include "dice/number_forms.h"
+#include "text/lines.h"
+#include "text/number_forms.h"
 
 namespace hoard::output {
 
@@ -57,13 +58,9 @@ inline std::string_view Shown(const std::string& field) {
 // Calls line(text) for every line of a list field that is not empty, in order.
 template <typename LineFunction>
 void ForEachListLine(std::string_view list, LineFunction&& line) {
-  while (!list.empty()) {
-    const std::size_t end = list.find(kLineBreak);
-    const std::string_view text = list.substr(0, end);
+  ForEachLine(list, [&line](std::string_view text) {
     if (!text.empty()) line(text);
-    if (end == std::string_view::npos) break;
-    list.remove_prefix(end + kLineBreak.size());
-  }
+  });
 }
 
 }  // namespace hoard::output

@@ -1,5 +1,5 @@
-#ifndef HOARD_DICE_NUMBER_FORMS_H_
-#define HOARD_DICE_NUMBER_FORMS_H_
+#ifndef HOARD_TEXT_NUMBER_FORMS_H_
+#define HOARD_TEXT_NUMBER_FORMS_H_
 
 #include <charconv>
 #include <concepts>
@@ -9,9 +9,6 @@
 #include <string_view>
 
 namespace hoard {
-
-// The line break inside a text of several lines: an armour with its shield, a list field.
-inline constexpr std::string_view kLineBreak = "\r\n";
 
 // The pieces of a text, one after the other; every piece carries its own blanks.
 std::string Joined(std::initializer_list<std::string_view> pieces);
@@ -57,4 +54,4 @@ void AppendPlainForm(std::string& out, Whole value) {
 
 }  // namespace hoard
 
-#endif  // HOARD_DICE_NUMBER_FORMS_H_
+#endif  // HOARD_TEXT_NUMBER_FORMS_H_

@@ -1,4 +1,4 @@
-#include "dice/number_forms.h"
+#include "text/number_forms.h"
 
 #include <locale.h>
 
