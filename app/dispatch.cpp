@@ -1,6 +1,9 @@
+#include <future>
 #include <span>
+#include <utility>
 
 #include "app/huge_pages.h"
+#include "app/listing.h"
 #include "app/press.h"
 #include "arms/armor.h"
 #include "arms/magic_weapons.h"
@@ -76,32 +79,85 @@ void Prepare(ValuableList& list, int count, bool with_encumbrance) {
 }
 
 template <typename AnyDice>
-PressResult Describe(AnyDice& dice, const FormState& form, const RollTotals& totals) {
-  PressResult result;
-  result.totals = totals;
+ValuableList DescribeSpecials(AnyDice& dice, const RollTotals& totals) {
+  ValuableList list;
   if (const int count = CountOf(totals.specials); count > 0) {
-    Prepare(result.specials, count, true);
-    RollSpecialTreasures(dice, result.specials.names, result.specials.values,
-                         result.specials.encumbrances, result.specials.composed_names,
-                         result.specials.total_value);
+    Prepare(list, count, true);
+    RollSpecialTreasures(dice, list.names, list.values, list.encumbrances, list.composed_names,
+                         list.total_value);
   }
+  return list;
+}
+
+template <typename AnyDice>
+ValuableList DescribeGems(AnyDice& dice, const RollTotals& totals) {
+  ValuableList list;
   if (const int count = CountOf(totals.gems); count > 0) {
-    Prepare(result.gems, count, false);
-    RollGems(dice, result.gems.names, result.gems.values, result.gems.composed_names,
-             result.gems.total_value);
+    Prepare(list, count, false);
+    RollGems(dice, list.names, list.values, list.composed_names, list.total_value);
   }
+  return list;
+}
+
+template <typename AnyDice>
+ValuableList DescribeJewelry(AnyDice& dice, const RollTotals& totals) {
+  ValuableList list;
   if (const int count = CountOf(totals.jewelry); count > 0) {
-    Prepare(result.jewelry, count, false);
-    RollJewelry(dice, result.jewelry.names, result.jewelry.values, result.jewelry.total_value);
+    Prepare(list, count, false);
+    RollJewelry(dice, list.names, list.values, list.total_value);
   }
+  return list;
+}
+
+using MagicItems = std::array<std::vector<std::string>, kMagicCategoryCount>;
+
+template <typename AnyDice>
+MagicItems DescribeMagicItems(AnyDice& dice, const FormState& form, const RollTotals& totals) {
+  MagicItems magic_items;
   for (int category = 0; category < kMagicCategoryCount; ++category) {
     const int count = totals.magic_items[category];
     if (count == 0) continue;
-    std::vector<std::string>& items = result.magic_items[category];
+    std::vector<std::string>& items = magic_items[category];
     items.resize(static_cast<std::size_t>(count));
     kMagicGenerators[category](dice, form, items);
   }
+  return magic_items;
+}
+
+// Each kind is described in turn, in this order, by both ways of describing a press.
+template <typename AnyDice>
+PressResult Describe(AnyDice& dice, const FormState& form, const RollTotals& totals) {
+  PressResult result;
+  result.totals = totals;
+  result.specials = DescribeSpecials(dice, totals);
+  result.gems = DescribeGems(dice, totals);
+  result.jewelry = DescribeJewelry(dice, totals);
+  result.magic_items = DescribeMagicItems(dice, form, totals);
   return result;
+}
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// A web module built without threads lists each kind on its own thread when it is asked for.
+constexpr std::launch kListingLaunch = std::launch::deferred;
+#else
+// Where no thread can be started, the listing is built when it is asked for.
+constexpr std::launch kListingLaunch = std::launch::async | std::launch::deferred;
+#endif
+
+std::future<ListedValuables> StartListing(ListedValuables (*list)(ValuableList),
+                                          ValuableList valuables) {
+  return std::async(kListingLaunch, list, std::move(valuables));
+}
+
+template <typename AnyDice>
+ListedPress DescribeListing(AnyDice& dice, const FormState& form, const RollTotals& totals) {
+  std::future<ListedValuables> specials =
+      StartListing(ListSpecials, DescribeSpecials(dice, totals));
+  std::future<ListedValuables> gems = StartListing(ListValues, DescribeGems(dice, totals));
+  std::future<ListedValuables> jewelry = StartListing(ListValues, DescribeJewelry(dice, totals));
+  MagicItems magic_items = DescribeMagicItems(dice, form, totals);
+  ListedPress press{totals, specials.get(), gems.get(), jewelry.get(), std::move(magic_items)};
+  return press;
 }
 
 }  // namespace
@@ -112,6 +168,14 @@ PressResult DescribeTreasure(Dice& dice, const FormState& form, const RollTotals
 
 PressResult DescribeTreasure(RandomDice& dice, const FormState& form, const RollTotals& totals) {
   return Describe(dice, form, totals);
+}
+
+ListedPress DescribeAndList(Dice& dice, const FormState& form, const RollTotals& totals) {
+  return DescribeListing(dice, form, totals);
+}
+
+ListedPress DescribeAndList(RandomDice& dice, const FormState& form, const RollTotals& totals) {
+  return DescribeListing(dice, form, totals);
 }
 
 }  // namespace hoard

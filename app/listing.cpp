@@ -71,28 +71,12 @@ std::string JoinLines(std::size_t count, PiecesOf pieces_of) {
   return text;
 }
 
-// "Star Opal = 2000 gold pieces", "Crown = 20000 gold pieces". Values are never negative, so
-// the signed form of a gem's value after " =" reads the same as " = " and the plain form.
-// The writers of valuables take their list over, so that its memory is given back as soon as
-// its lines stand.
+// Values are never negative, so the signed form of a gem's value after " =" reads the same as
+// " = " and the plain form.
 constexpr std::string_view kEquals = " = ";
 constexpr std::string_view kGoldPieces = " gold pieces";
 constexpr std::string_view kEncumbrance = " gold pieces, encumbrance ";
 constexpr std::string_view kCn = " cn";
-
-std::string ValueLines(ValuableList valuables) {
-  return JoinLines(valuables.names.size(), [&](std::size_t i) {
-    return std::tuple(valuables.names[i], kEquals, valuables.values[i], kGoldPieces);
-  });
-}
-
-// "Statuette = 700 gold pieces, encumbrance 35 cn"
-std::string SpecialLines(ValuableList specials) {
-  return JoinLines(specials.names.size(), [&](std::size_t i) {
-    return std::tuple(specials.names[i], kEquals, specials.values[i], kEncumbrance,
-                      specials.encumbrances[i], kCn);
-  });
-}
 
 // Empty entries add nothing, but every entry other than the last is followed by a line break.
 std::string MagicItemLines(const std::vector<std::string>& items) {
@@ -113,6 +97,24 @@ std::string MagicItemLines(const std::vector<std::string>& items) {
 }
 
 }  // namespace
+
+ListedValuables ListValues(ValuableList valuables) {
+  return {JoinLines(valuables.names.size(),
+                    [&](std::size_t i) {
+                      return std::tuple(valuables.names[i], kEquals, valuables.values[i],
+                                        kGoldPieces);
+                    }),
+          valuables.total_value};
+}
+
+ListedValuables ListSpecials(ValuableList specials) {
+  return {JoinLines(specials.names.size(),
+                    [&](std::size_t i) {
+                      return std::tuple(specials.names[i], kEquals, specials.values[i],
+                                        kEncumbrance, specials.encumbrances[i], kCn);
+                    }),
+          specials.total_value};
+}
 
 void MergeEqualItems(std::vector<std::string>& items) {
   // One pass finds each text's first position and how often it occurs; a second rewrites.
@@ -168,7 +170,7 @@ std::string TotalValueText(float coin_value, std::int64_t valuables) {
   return text;
 }
 
-void WriteResultFields(PressResult result, ResultFields& fields) {
+void WriteResultFields(ListedPress result, ResultFields& fields) {
   const RollTotals& totals = result.totals;
   std::string* const coin_fields[kCoinColumnCount] = {
       &fields.cp_print, &fields.sp_print, &fields.ep_print, &fields.gp_print, &fields.pp_print};
@@ -190,9 +192,9 @@ void WriteResultFields(PressResult result, ResultFields& fields) {
   fields.total_value = TotalValueText(coin_value, result.gems.total_value.value_or(0) +
                                                       result.jewelry.total_value.value_or(0) +
                                                       result.specials.total_value.value_or(0));
-  fields.gem_print = ValueLines(std::move(result.gems));
-  fields.jewelry_print = ValueLines(std::move(result.jewelry));
-  fields.special_print = SpecialLines(std::move(result.specials));
+  fields.gem_print = std::move(result.gems.lines);
+  fields.jewelry_print = std::move(result.jewelry.lines);
+  fields.special_print = std::move(result.specials.lines);
 
   std::vector<std::string> items;
   std::size_t count = 0;
@@ -204,6 +206,14 @@ void WriteResultFields(PressResult result, ResultFields& fields) {
   }
   MergeEqualItems(items);
   fields.magic_item = MagicItemLines(items);
+}
+
+void WriteResultFields(PressResult result, ResultFields& fields) {
+  WriteResultFields(
+      ListedPress{result.totals, ListSpecials(std::move(result.specials)),
+                  ListValues(std::move(result.gems)), ListValues(std::move(result.jewelry)),
+                  std::move(result.magic_items)},
+      fields);
 }
 
 }  // namespace hoard

@@ -23,7 +23,16 @@ float CoinValue(const RollTotals& totals);
 // full with a fraction only where the coin value has one.
 std::string TotalValueText(float coin_value, std::int64_t valuables);
 
-// Writes every result field from the press's totals and lists.
+// The lines of gems or jewelry, "Star Opal = 2000 gold pieces", and of special treasures,
+// "Statuette = 700 gold pieces, encumbrance 35 cn", with their total value. They take the list
+// over, so that its memory is given back as soon as its lines stand.
+ListedValuables ListValues(ValuableList valuables);
+ListedValuables ListSpecials(ValuableList specials);
+
+// Writes every result field from the press's totals, listed valuables and magic items.
+void WriteResultFields(ListedPress press, ResultFields& fields);
+
+// Lists the press's valuables, then writes every result field.
 void WriteResultFields(PressResult result, ResultFields& fields);
 
 }  // namespace hoard
