@@ -1,5 +1,6 @@
 #include "app/listing.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -51,24 +52,28 @@ inline char* Put(char* out, std::int64_t number) {
   return std::to_chars(out, out + kMaxNumberLength, number).ptr;
 }
 
-// Joins count lines with a line break between them; line i is the pieces that
-// pieces_of(i) returns as a tuple.
+// Appends count lines to text, each after a line break unless it is the first of text; line i
+// is the pieces that pieces_of(i) returns as a tuple. Room that text lacks is made on huge
+// pages, at least doubling it, so that a list appended part by part is not copied often.
 template <typename PiecesOf>
-std::string JoinLines(std::size_t count, PiecesOf pieces_of) {
-  if (count == 0) return {};
-  std::size_t bytes = (count - 1) * kLineBreak.size();
+void AppendLines(std::string& text, std::size_t count, PiecesOf pieces_of) {
+  if (count == 0) return;
+  const std::size_t start = text.size();
+  std::size_t bytes = (start == 0 ? count - 1 : count) * kLineBreak.size();
   for (std::size_t i = 0; i < count; ++i) {
     bytes += std::apply([](const auto&... piece) { return (Length(piece) + ...); }, pieces_of(i));
   }
-  std::string text;
-  ResizeOnHugePages(text, bytes + kMaxNumberLength);
-  char* out = text.data();
+  const std::size_t room = start + bytes + kMaxNumberLength;
+  if (room > text.capacity()) {
+    ReserveOnHugePages(text, start == 0 ? room : std::max(room, 2 * text.capacity()));
+  }
+  text.resize(room);
+  char* out = text.data() + start;
   for (std::size_t i = 0; i < count; ++i) {
-    if (i > 0) out = Put(out, kLineBreak);
+    if (i > 0 || start > 0) out = Put(out, kLineBreak);
     std::apply([&out](const auto&... piece) { ((out = Put(out, piece)), ...); }, pieces_of(i));
   }
-  text.resize(bytes);
-  return text;
+  text.resize(start + bytes);
 }
 
 // Values are never negative, so the signed form of a gem's value after " =" reads the same as
@@ -98,22 +103,17 @@ std::string MagicItemLines(const std::vector<std::string>& items) {
 
 }  // namespace
 
-ListedValuables ListValues(ValuableList valuables) {
-  return {JoinLines(valuables.names.size(),
-                    [&](std::size_t i) {
-                      return std::tuple(valuables.names[i], kEquals, valuables.values[i],
-                                        kGoldPieces);
-                    }),
-          valuables.total_value};
+void AppendValueLines(const ValuableList& part, std::string& text) {
+  AppendLines(text, part.names.size(), [&](std::size_t i) {
+    return std::tuple(part.names[i], kEquals, part.values[i], kGoldPieces);
+  });
 }
 
-ListedValuables ListSpecials(ValuableList specials) {
-  return {JoinLines(specials.names.size(),
-                    [&](std::size_t i) {
-                      return std::tuple(specials.names[i], kEquals, specials.values[i],
-                                        kEncumbrance, specials.encumbrances[i], kCn);
-                    }),
-          specials.total_value};
+void AppendSpecialLines(const ValuableList& part, std::string& text) {
+  AppendLines(text, part.names.size(), [&](std::size_t i) {
+    return std::tuple(part.names[i], kEquals, part.values[i], kEncumbrance, part.encumbrances[i],
+                      kCn);
+  });
 }
 
 void MergeEqualItems(std::vector<std::string>& items) {
@@ -209,9 +209,16 @@ void WriteResultFields(ListedPress result, ResultFields& fields) {
 }
 
 void WriteResultFields(PressResult result, ResultFields& fields) {
+  // Each list is given back as soon as its lines stand.
+  const auto listed = [](ValuableList list, void (*append)(const ValuableList&, std::string&)) {
+    ListedValuables lines{{}, list.total_value};
+    append(list, lines.lines);
+    return lines;
+  };
   WriteResultFields(
-      ListedPress{result.totals, ListSpecials(std::move(result.specials)),
-                  ListValues(std::move(result.gems)), ListValues(std::move(result.jewelry)),
+      ListedPress{result.totals, listed(std::move(result.specials), AppendSpecialLines),
+                  listed(std::move(result.gems), AppendValueLines),
+                  listed(std::move(result.jewelry), AppendValueLines),
                   std::move(result.magic_items)},
       fields);
 }

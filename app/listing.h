@@ -23,11 +23,12 @@ float CoinValue(const RollTotals& totals);
 // full with a fraction only where the coin value has one.
 std::string TotalValueText(float coin_value, std::int64_t valuables);
 
-// The lines of gems or jewelry, "Star Opal = 2000 gold pieces", and of special treasures,
-// "Statuette = 700 gold pieces, encumbrance 35 cn", with their total value. They take the list
-// over, so that its memory is given back as soon as its lines stand.
-ListedValuables ListValues(ValuableList valuables);
-ListedValuables ListSpecials(ValuableList specials);
+// Appends the lines of part, the whole or a part of a list, to text: of gems or jewelry
+// ("Star Opal = 2000 gold pieces") or of special treasures ("Statuette = 700 gold pieces,
+// encumbrance 35 cn"). A line break comes before every line but the first of text, so a list
+// appended part by part reads as the whole list appended at once.
+void AppendValueLines(const ValuableList& part, std::string& text);
+void AppendSpecialLines(const ValuableList& part, std::string& text);
 
 // Writes every result field from the press's totals, listed valuables and magic items.
 void WriteResultFields(ListedPress press, ResultFields& fields);

@@ -71,9 +71,9 @@ PressResult DescribeTreasure(Dice& dice, const FormState& form, const RollTotals
 PressResult DescribeTreasure(RandomDice& dice, const FormState& form, const RollTotals& totals);
 
 // Describes the treasure as DescribeTreasure does, with the same draws in the same order, and
-// lists each kind of valuables as soon as it is described. A listing draws nothing, so it is
-// built on a worker thread where the platform has threads, while this thread rolls on; every
-// draw stays on the calling thread.
+// lists each kind of valuables part by part as it is described. Listing draws nothing, so it
+// is done on worker threads where the platform has them, while this thread rolls on; every
+// draw stays on the calling thread, in order.
 ListedPress DescribeAndList(Dice& dice, const FormState& form, const RollTotals& totals);
 ListedPress DescribeAndList(RandomDice& dice, const FormState& form, const RollTotals& totals);
 
