@@ -22,19 +22,14 @@ void Empty(ValuableList& part) {
 }  // namespace
 
 ValuablesLister::ValuablesLister(AppendFunction append, std::size_t count)
-    : append_(append), count_(count) {
-#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
-  try {
-    worker_ = std::thread(&ValuablesLister::ListParts, this);
-  } catch (const std::system_error&) {
-    // Without a thread to spare the parts are listed as they come, which is slower only.
-  }
-#endif
-}
+    : append_(append), count_(count) {}
 
 ValuablesLister::~ValuablesLister() { Stop(); }
 
 void ValuablesLister::Add(ValuableList part) {
+  handed_ += part.names.size();
+  // A list of one part is listed at once: a thread would cost more than it saves.
+  if (!worker_.joinable() && handed_ < count_ && handed_ == part.names.size()) StartWorker();
   if (!worker_.joinable()) {
     List(part);
     Empty(part);
@@ -46,6 +41,16 @@ void ValuablesLister::Add(ValuableList part) {
     parts_.push_back(std::move(part));
   }
   changed_.notify_one();
+}
+
+void ValuablesLister::StartWorker() {
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+  try {
+    worker_ = std::thread(&ValuablesLister::ListParts, this);
+  } catch (const std::system_error&) {
+    // Without a thread to spare the parts are listed as they come, which is slower only.
+  }
+#endif
 }
 
 ValuableList ValuablesLister::Spare() {

@@ -14,7 +14,8 @@
 namespace hoard {
 
 // Builds the text of one list field from its list, handed over part by part in order, on a
-// worker thread of its own where the platform has threads (else at once, on the caller's). The
+// worker thread of its own where the platform has threads and the list has several parts
+// (else each part at once, on the caller's thread). The
 // parts are described on the caller's thread while the worker writes the lines of the parts
 // before them, so neither the whole list nor a second copy of its lines is ever held.
 class ValuablesLister {
@@ -41,6 +42,7 @@ class ValuablesLister {
   std::string Finish();
 
  private:
+  void StartWorker();
   // The worker: lists the parts as they come until Finish.
   void ListParts();
   void List(const ValuableList& part);
@@ -48,6 +50,7 @@ class ValuablesLister {
 
   AppendFunction append_;
   std::size_t count_;
+  std::size_t handed_ = 0;  // entries of the parts handed over
   std::size_t listed_ = 0;  // entries whose lines stand in text_
   std::string text_;
 
