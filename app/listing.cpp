@@ -157,7 +157,7 @@ std::string TotalValueText(float coin_value, std::int64_t valuables) {
   if (coin_value >= 1e7f) {
     cents = static_cast<std::int64_t>(coin_value) * kCentsPerGoldPiece;
   } else {
-    cents = std::llround(std::strtod(PlainForm(coin_value).c_str(), nullptr) * kCentsPerGoldPiece);
+    cents = std::llround(PlainFormValue(coin_value) * kCentsPerGoldPiece);
   }
   cents += valuables * kCentsPerGoldPiece;
   std::string text = PlainForm(cents / kCentsPerGoldPiece);
