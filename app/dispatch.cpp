@@ -1,3 +1,5 @@
+#include "app/dispatch.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -6,7 +8,6 @@
 
 #include "app/huge_pages.h"
 #include "app/listing.h"
-#include "app/press.h"
 #include "app/valuables_lister.h"
 #include "arms/armor.h"
 #include "arms/magic_weapons.h"

@@ -1,9 +1,10 @@
+#include "app/dispatch.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/press.h"
 #include "dice/scripted_dice.h"
 
 namespace hoard {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/dispatch.h"
 #include "app/form_state.h"
-#include "app/press.h"
 
 namespace hoard {
 

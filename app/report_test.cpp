@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "app/press.h"
+#include "app/roll_treasure.h"
 #include "app/testing/recording_printer.h"
 #include "dice/decimal_comma_locale.h"
 #include "dice/dice.h"

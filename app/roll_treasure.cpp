@@ -1,5 +1,7 @@
+#include "app/roll_treasure.h"
+
+#include "app/dispatch.h"
 #include "app/listing.h"
-#include "app/press.h"
 #include "app/treasure_types.h"
 
 namespace hoard {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/dispatch.h"
 #include "app/listing.h"
-#include "app/press.h"
 #include "dice/scripted_dice.h"
 
 namespace hoard {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/press.h"
+#include "app/roll_treasure.h"
 #include "dice/scripted_dice.h"
 
 namespace hoard {

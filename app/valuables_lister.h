@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "app/press.h"
+#include "app/dispatch.h"
 
 namespace hoard {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/press.h"
+#include "app/roll_treasure.h"
 #include "text/lines.h"
 
 namespace hoard {

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/press.h"
+#include "app/roll_treasure.h"
 #include "dice/dice.h"
 
 namespace hoard {

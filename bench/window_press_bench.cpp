@@ -19,7 +19,7 @@
 #include "app/gui/main_form.h"
 #include "app/gui/press_runner.h"
 #include "app/gui/quantity_control.h"
-#include "app/press.h"
+#include "app/roll_treasure.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/output/press.h"
-#include "app/press.h"
+#include "app/roll_treasure.h"
 #include "app/version.h"
 #include "dice/dice.h"
 

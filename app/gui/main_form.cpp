@@ -28,7 +28,7 @@
 #include "app/gui/print_options.h"
 #include "app/gui/qt_printer.h"
 #include "app/gui/quantity_control.h"
-#include "app/press.h"
+#include "app/roll_treasure.h"
 
 namespace hoard::gui {
 namespace {

@@ -3,7 +3,7 @@
 #include <random>
 #include <utility>
 
-#include "app/press.h"
+#include "app/roll_treasure.h"
 #include "dice/dice.h"
 
 namespace hoard::output {

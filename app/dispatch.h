@@ -1,5 +1,5 @@
-#ifndef HOARD_APP_PRESS_H_
-#define HOARD_APP_PRESS_H_
+#ifndef HOARD_APP_DISPATCH_H_
+#define HOARD_APP_DISPATCH_H_
 
 #include <array>
 #include <cstdint>
@@ -10,20 +10,11 @@
 
 #include "app/allocation.h"
 #include "app/form_state.h"
+#include "app/roll_treasure.h"
 #include "dice/dice.h"
 #include "dice/text_arena.h"
 
 namespace hoard {
-
-// The running totals of one press. A total that nothing was ever added to has no value: it
-// counts as 0 and is written as empty text.
-struct RollTotals {
-  std::array<std::optional<float>, kCoinColumnCount> coins;  // cp, sp, ep, gp, pp
-  std::optional<float> gems;
-  std::optional<float> jewelry;
-  std::optional<float> specials;
-  std::array<int, kMagicCategoryCount> magic_items{};  // items per category
-};
 
 // The described valuables of one kind. Values are whole gold pieces; 64 bits, since the
 // totals of a large press overflow 32. Names view the generators' tables or composed_names.
@@ -60,11 +51,6 @@ struct ListedPress {
   std::array<std::vector<std::string>, kMagicCategoryCount> magic_items;
 };
 
-// Rolls quantities[t] hoards of every treasure type t, A to V, and adds up their yields. The
-// overload for RandomDice rolls alike, drawing directly.
-RollTotals RollHoards(Dice& dice, const std::array<int, kTreasureTypeCount>& quantities);
-RollTotals RollHoards(RandomDice& dice, const std::array<int, kTreasureTypeCount>& quantities);
-
 // Describes the valuables and magic items the totals call for, each kind by its generator. The
 // overload for RandomDice rolls alike, drawing directly in the generators that draw the most.
 PressResult DescribeTreasure(Dice& dice, const FormState& form, const RollTotals& totals);
@@ -77,11 +63,6 @@ PressResult DescribeTreasure(RandomDice& dice, const FormState& form, const Roll
 ListedPress DescribeAndList(Dice& dice, const FormState& form, const RollTotals& totals);
 ListedPress DescribeAndList(RandomDice& dice, const FormState& form, const RollTotals& totals);
 
-// One press of "Roll Treasure": reseeds the dice, rolls every hoard the form asks for and
-// writes every result field of the form. All draws of the press are made on the calling
-// thread, in order; RandomDice is drawn from directly.
-void RollTreasure(FormState& form, Dice& dice);
-
 }  // namespace hoard
 
-#endif  // HOARD_APP_PRESS_H_
+#endif  // HOARD_APP_DISPATCH_H_

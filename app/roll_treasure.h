@@ -1,0 +1,36 @@
+#ifndef HOARD_APP_ROLL_TREASURE_H_
+#define HOARD_APP_ROLL_TREASURE_H_
+
+#include <array>
+#include <optional>
+
+#include "app/allocation.h"
+#include "app/form_state.h"
+#include "app/treasure_types.h"
+#include "dice/dice.h"
+
+namespace hoard {
+
+// The running totals of one press. A total that nothing was ever added to has no value: it
+// counts as 0 and is written as empty text.
+struct RollTotals {
+  std::array<std::optional<float>, kCoinColumnCount> coins;  // cp, sp, ep, gp, pp
+  std::optional<float> gems;
+  std::optional<float> jewelry;
+  std::optional<float> specials;
+  std::array<int, kMagicCategoryCount> magic_items{};  // items per category
+};
+
+// Rolls quantities[t] hoards of every treasure type t, A to V, and adds up their yields. The
+// overload for RandomDice rolls alike, drawing directly.
+RollTotals RollHoards(Dice& dice, const std::array<int, kTreasureTypeCount>& quantities);
+RollTotals RollHoards(RandomDice& dice, const std::array<int, kTreasureTypeCount>& quantities);
+
+// One press of "Roll Treasure": reseeds the dice, rolls every hoard the form asks for and
+// writes every result field of the form. All draws of the press are made on the calling
+// thread, in order; RandomDice is drawn from directly.
+void RollTreasure(FormState& form, Dice& dice);
+
+}  // namespace hoard
+
+#endif  // HOARD_APP_ROLL_TREASURE_H_
