@@ -31,7 +31,7 @@ using MagicGenerator = void (*)(Dice& dice, const FormState& form, std::span<std
 
 // "Use expanded spell list", read at each roll of the generators that carry spells.
 SpellListKind SpellListOf(const FormState& form) {
-  return form.spell_list ? SpellListKind::kExpanded : SpellListKind::kStandard;
+  return form.use_expanded_spells ? SpellListKind::kExpanded : SpellListKind::kStandard;
 }
 
 // One generator per category, each stored at its category's place; a category left without
@@ -58,7 +58,7 @@ constexpr std::array<MagicGenerator, kMagicCategoryCount> kMagicGenerators = [] 
   // standard table.
   at(MagicCategory::kMiscellaneous) = [](Dice& dice, const FormState& form,
                                          std::span<std::string> items) {
-    if (form.ac4_book) {
+    if (form.use_marvelous_catalogue) {
       RollMarvelousItems(dice, items);
     } else {
       RollMiscItems(dice, items);

@@ -26,8 +26,8 @@ TEST(DescribeTreasure, EveryCategoryIsDescribedByItsOwnGeneratorInCategoryOrder)
   RollTotals totals;
   for (int& count : totals.magic_items) count = 1;
   FormState form;
-  form.ac4_book = false;
-  form.spell_list = false;
+  form.use_marvelous_catalogue = false;
+  form.use_expanded_spells = false;
   testing::ScriptedDice dice{
       D(100, 52),  // potion
       D(100, 6),   // scroll
@@ -56,13 +56,13 @@ TEST(DescribeTreasure, EveryCategoryIsDescribedByItsOwnGeneratorInCategoryOrder)
 TEST(DescribeTreasure, TheAc4BookSwitchChoosesTheMiscellaneousTable) {
   const RollTotals totals = MagicItems(MagicCategory::kMiscellaneous, 2);
   FormState standard;
-  standard.ac4_book = false;
+  standard.use_marvelous_catalogue = false;
   testing::ScriptedDice standard_dice{D(100, 5), D(100, 87), testing::Between(2, 12, 7)};
   EXPECT_EQ(Items(DescribeTreasure(standard_dice, standard, totals), MagicCategory::kMiscellaneous),
             (std::vector<std::string>{"Bag of Holding", "Scarab of Protection,  7 charges"}));
 
   FormState marvelous;
-  marvelous.ac4_book = true;
+  marvelous.use_marvelous_catalogue = true;
   testing::ScriptedDice marvelous_dice{D(100, 31), D(100, 31), D(100, 34), D(100, 18)};
   EXPECT_EQ(
       Items(DescribeTreasure(marvelous_dice, marvelous, totals), MagicCategory::kMiscellaneous),
@@ -79,11 +79,11 @@ TEST(DescribeTreasure, TheSpellListSwitchChoosesTheListOfEveryLaterPick) {
   testing::ScriptedDice expanded(scroll_rolls(D(684, 1)));
   EXPECT_EQ(Items(DescribeTreasure(expanded, form, totals), MagicCategory::kScroll),
             std::vector<std::string>{"Scroll of Magic User Spells: Accuracy"});
-  form.spell_list = false;
+  form.use_expanded_spells = false;
   testing::ScriptedDice standard(scroll_rolls(D(13, 3)));
   EXPECT_EQ(Items(DescribeTreasure(standard, form, totals), MagicCategory::kScroll),
             std::vector<std::string>{"Scroll of Magic User Spells: Detect Magic"});
-  form.spell_list = true;
+  form.use_expanded_spells = true;
   testing::ScriptedDice again(scroll_rolls(D(684, 2)));
   EXPECT_EQ(Items(DescribeTreasure(again, form, totals), MagicCategory::kScroll),
             std::vector<std::string>{"Scroll of Magic User Spells: Adhesion"});

@@ -119,8 +119,8 @@ TEST(RollTreasure, DrawingDirectlyFromRandomDiceGivesTheSameFields) {
   for (const bool switches : {true, false}) {
     FormState direct;
     direct.quantities.fill(40);
-    direct.spell_list = switches;
-    direct.ac4_book = switches;
+    direct.use_expanded_spells = switches;
+    direct.use_marvelous_catalogue = switches;
     FormState forwarded = direct;
     RandomDice direct_dice(2026);
     ForwardingDice forwarding_dice(2026);

@@ -30,13 +30,14 @@ std::uint64_t SeedOf(const std::string& text) {
 }
 
 // quantities: 22 whole numbers, A to V, each 0 to kMaxQuantity.
-FormState Form(const val& quantities, bool spell_list, bool ac4_book, const std::string& title) {
+FormState Form(const val& quantities, bool use_expanded_spells, bool use_marvelous_catalogue,
+               const std::string& title) {
   FormState form;
   for (int type = 0; type < kTreasureTypeCount; ++type) {
     form.quantities[type] = quantities[type].as<int>();
   }
-  form.spell_list = spell_list;
-  form.ac4_book = ac4_book;
+  form.use_expanded_spells = use_expanded_spells;
+  form.use_marvelous_catalogue = use_marvelous_catalogue;
   form.title = title;
   return form;
 }
@@ -76,9 +77,10 @@ void ReleaseDocument() { std::string().swap(Document()); }
 // (some hundred megabytes on the largest press) back in.
 class RolledPress {
  public:
-  RolledPress(const std::string& seed, const val& quantities, bool spell_list, bool ac4_book,
-              const std::string& title)
-      : press_(output::RollPress(SeedOf(seed), Form(quantities, spell_list, ac4_book, title))) {}
+  RolledPress(const std::string& seed, const val& quantities, bool use_expanded_spells,
+              bool use_marvelous_catalogue, const std::string& title)
+      : press_(output::RollPress(
+            SeedOf(seed), Form(quantities, use_expanded_spells, use_marvelous_catalogue, title))) {}
 
   // The result fields, exactly as hoard-cli --json writes them for the same seed and arguments:
   // from each name the bytes of its UTF-8 text.
@@ -103,9 +105,10 @@ class RolledPress {
 // A press handed in as its parts, fields in the order of FieldNames, written as RolledPress
 // writes one.
 val WritePress(output::Format format, const std::string& seed, const val& quantities,
-               bool spell_list, bool ac4_book, const std::string& title, const val& fields,
-               const val& limits) {
-  output::Press press{SeedOf(seed), Form(quantities, spell_list, ac4_book, title)};
+               bool use_expanded_spells, bool use_marvelous_catalogue, const std::string& title,
+               const val& fields, const val& limits) {
+  output::Press press{SeedOf(seed),
+                      Form(quantities, use_expanded_spells, use_marvelous_catalogue, title)};
   for (std::size_t i = 0; i < kResultFieldNames.size(); ++i) {
     press.form.results.*kResultFieldNames[i].text = fields[i].as<std::string>();
   }

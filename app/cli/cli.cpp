@@ -339,8 +339,8 @@ ParseResult ParseArguments(const std::vector<std::string>& arguments) {
   if (seed_option->count() > 0) {
     if (auto problem = SetSeed(seed, request.seed)) return UsageError{*problem};
   }
-  request.form.spell_list = !standard_spells;
-  request.form.ac4_book = !standard_misc;
+  request.form.use_expanded_spells = !standard_spells;
+  request.form.use_marvelous_catalogue = !standard_misc;
   return request;
 }
 

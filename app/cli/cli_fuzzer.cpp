@@ -71,8 +71,8 @@ void CheckWriters(const output::Press& press, const PrintLimits& limits) {
     Require(std::holds_alternative<output::Press>(read), "the press file does not read back");
     const output::Press& back = std::get<output::Press>(read);
     Require(back.seed == press.seed && back.form.quantities == press.form.quantities &&
-                back.form.spell_list == press.form.spell_list &&
-                back.form.ac4_book == press.form.ac4_book &&
+                back.form.use_expanded_spells == press.form.use_expanded_spells &&
+                back.form.use_marvelous_catalogue == press.form.use_marvelous_catalogue &&
                 back.form.title == output::ValidUtf8(press.form.title),
             "the press file reads back as another press");
     Require(Written(output::Format::kJson, back, limits) ==

@@ -141,16 +141,16 @@ TEST(ParseArguments, SwitchesAndTitleReachTheForm) {
   const ParseResult parsed =
       ParseArguments({"--standard-spells", "--standard-misc", "--title", "Dragon's lair", "b=4"});
   const Request& request = std::get<Request>(parsed);
-  EXPECT_FALSE(request.form.spell_list);
-  EXPECT_FALSE(request.form.ac4_book);
+  EXPECT_FALSE(request.form.use_expanded_spells);
+  EXPECT_FALSE(request.form.use_marvelous_catalogue);
   EXPECT_EQ(request.form.title, "Dragon's lair");
   EXPECT_EQ(request.form.quantities[1], 4);
   EXPECT_FALSE(request.seed.has_value());
 
   const ParseResult parsed_plain = ParseArguments({"V=32767", "A=0"});
   const Request& plain = std::get<Request>(parsed_plain);
-  EXPECT_TRUE(plain.form.spell_list);
-  EXPECT_TRUE(plain.form.ac4_book);
+  EXPECT_TRUE(plain.form.use_expanded_spells);
+  EXPECT_TRUE(plain.form.use_marvelous_catalogue);
   EXPECT_EQ(plain.form.quantities[21], 32767);
 }
 

@@ -418,8 +418,8 @@ FormState MainForm::ReadInputs() const {
     form.quantities[type] = quantities_[type]->Quantity();
   }
   form.title = title_->text().toStdString();
-  form.spell_list = spell_list_->isChecked();
-  form.ac4_book = ac4_book_->isChecked();
+  form.use_expanded_spells = spell_list_->isChecked();
+  form.use_marvelous_catalogue = ac4_book_->isChecked();
   return form;
 }
 

@@ -520,8 +520,8 @@ TEST_F(MainFormTest, ClearEmptiesEveryQuantityAndLeavesTheRestAlone) {
   }
   const FormState after = form_.ReadForm();
   EXPECT_EQ(after.title, "Lair");
-  EXPECT_TRUE(after.spell_list);
-  EXPECT_FALSE(after.ac4_book);
+  EXPECT_TRUE(after.use_expanded_spells);
+  EXPECT_FALSE(after.use_marvelous_catalogue);
   EXPECT_EQ(after.results.cp_print, "12");
   EXPECT_EQ(after.results.gem_print, "Topaz = 500 gold pieces");
 }
@@ -594,12 +594,12 @@ TEST_F(MainFormTest, TheSwitchesNameAndQuantitiesReachTheRollUnderABusyCursor) {
   QTest::mouseClick(Find<QCheckBox>("SpellList"), Qt::LeftButton, {}, QPoint(6, 10));
   RollAndWait();
   ASSERT_EQ(rolled.size(), 2u);
-  EXPECT_FALSE(rolled[0].spell_list);
-  EXPECT_TRUE(rolled[0].ac4_book);
+  EXPECT_FALSE(rolled[0].use_expanded_spells);
+  EXPECT_TRUE(rolled[0].use_marvelous_catalogue);
   EXPECT_EQ(rolled[0].quantities[2], 1);
   EXPECT_EQ(rolled[0].title, "Crypt");
-  EXPECT_TRUE(rolled[1].spell_list);
-  EXPECT_FALSE(rolled[1].ac4_book);
+  EXPECT_TRUE(rolled[1].use_expanded_spells);
+  EXPECT_FALSE(rolled[1].use_marvelous_catalogue);
   EXPECT_TRUE(busy);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(FieldText("magicItem"), "Sword +1");

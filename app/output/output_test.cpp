@@ -162,7 +162,7 @@ TEST(WriteText, WritesNoTitleLineWithoutATitleAndZeroForEmptyTotals) {
 TEST(PressFile, IsReadBackAsWritten) {
   Press press = SmallPress();
   press.seed = 18446744073709551615u;
-  press.form.spell_list = false;
+  press.form.use_expanded_spells = false;
   press.form.quantities[21] = 32767;
   const std::string document = Written(Format::kPressFile, press);
   // The layout is the library's own.
@@ -173,8 +173,8 @@ TEST(PressFile, IsReadBackAsWritten) {
   EXPECT_EQ(back.seed, press.seed);
   EXPECT_EQ(back.form.quantities, press.form.quantities);
   EXPECT_EQ(back.form.title, press.form.title);
-  EXPECT_EQ(back.form.spell_list, false);
-  EXPECT_EQ(back.form.ac4_book, true);
+  EXPECT_EQ(back.form.use_expanded_spells, false);
+  EXPECT_EQ(back.form.use_marvelous_catalogue, true);
   EXPECT_EQ(Written(Format::kJson, back), Written(Format::kJson, press));
   // Its fields are the bytes of --json.
   EXPECT_EQ(nlohmann::ordered_json::parse(document)["fields"],

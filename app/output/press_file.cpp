@@ -90,14 +90,14 @@ std::variant<Press, PressFileError> PressFrom(const Json& document) {
 
   const Json* switches = Member(document, "switches", Json::value_t::object, "", problem);
   if (switches == nullptr) return fail();
-  const Json* spell_list =
+  const Json* expanded_spells =
       Member(*switches, kSpellListSwitch, Json::value_t::boolean, " in its switches", problem);
-  if (spell_list == nullptr) return fail();
-  const Json* ac4_book =
+  if (expanded_spells == nullptr) return fail();
+  const Json* marvelous_catalogue =
       Member(*switches, kAc4BookSwitch, Json::value_t::boolean, " in its switches", problem);
-  if (ac4_book == nullptr) return fail();
-  press.form.spell_list = spell_list->get<bool>();
-  press.form.ac4_book = ac4_book->get<bool>();
+  if (marvelous_catalogue == nullptr) return fail();
+  press.form.use_expanded_spells = expanded_spells->get<bool>();
+  press.form.use_marvelous_catalogue = marvelous_catalogue->get<bool>();
 
   const Json* title = Member(document, "title", Json::value_t::string, "", problem);
   if (title == nullptr) return fail();
@@ -134,9 +134,10 @@ void WritePressFile(const Press& press, std::ostream& out) {
   }
   writer.Append("\n  },\n  \"switches\": {\n    ");
   AppendJsonString(writer, kSpellListSwitch);
-  writer.Append(form.spell_list ? ": true,\n    " : ": false,\n    ");
+  writer.Append(form.use_expanded_spells ? ": true,\n    " : ": false,\n    ");
   AppendJsonString(writer, kAc4BookSwitch);
-  writer.Append(form.ac4_book ? ": true\n  },\n  \"title\": " : ": false\n  },\n  \"title\": ");
+  writer.Append(form.use_marvelous_catalogue ? ": true\n  },\n  \"title\": "
+                                             : ": false\n  },\n  \"title\": ");
   AppendJsonString(writer, form.title);
   writer.Append(",\n  \"fields\": ");
   AppendJsonFields(writer, form.results, "  ");
