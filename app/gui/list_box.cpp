@@ -41,6 +41,7 @@ ListBox::ListBox(const QString& name, QWidget* parent)
   editor_->setBraceMatching(QsciScintilla::NoBraceMatch);
   editor_->setAutoIndent(false);
   editor_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  connect(editor_, &QsciScintilla::textChanged, this, &ListBox::TextChanged);
 }
 
 void ListBox::SetText(std::string_view text) {
@@ -63,6 +64,26 @@ std::string ListBox::Text() const {
                          text.data());
   text.resize(static_cast<std::size_t>(length));
   return text;
+}
+
+std::string_view ListBox::View() const {
+  const long length = editor_->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+  const auto* text = reinterpret_cast<const char*>(
+      editor_->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+  return {text, static_cast<std::size_t>(length)};
+}
+
+void ListBox::Select(std::size_t start, std::size_t end) {
+  editor_->SendScintilla(QsciScintillaBase::SCI_SETSEL, static_cast<unsigned long>(start),
+                         static_cast<long>(end));
+}
+
+std::size_t ListBox::SelectionStart() const {
+  return static_cast<std::size_t>(editor_->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART));
+}
+
+std::size_t ListBox::SelectionEnd() const {
+  return static_cast<std::size_t>(editor_->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND));
 }
 
 QWidget* ListBox::Editor() const { return editor_; }

@@ -7,18 +7,27 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <cstring>
 #include <optional>
 
+#include "app/gui/about_box.h"
+#include "app/gui/busy_cursor.h"
 #include "app/gui/counter.h"
+#include "app/gui/find_bar.h"
 #include "app/gui/flow_layout.h"
 #include "app/gui/list_box.h"
+#include "app/gui/menus.h"
+#include "app/gui/press_status_bar.h"
+#include "app/gui/print_dialogs.h"
 #include "app/gui/print_options.h"
 #include "app/gui/qt_printer.h"
+#include "app/gui/seed_dialog.h"
 #include "app/press.h"
 
 namespace hoard::gui {
@@ -26,15 +35,6 @@ namespace {
 
 // Types A to K fill the left column of counters, L to V the right one.
 constexpr int kCountersPerColumn = 11;
-
-// Shows the busy cursor while a long press or print runs.
-class BusyCursor {
- public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 QLabel* Text(const char* text, QWidget* parent) {
   auto* label = new QLabel(QString::fromUtf8(text), parent);
@@ -81,15 +81,20 @@ QLineEdit* MakeNumberBox(const char* name, QWidget* parent) {
 
 }  // namespace
 
-MainForm::MainForm(Dice& dice, QWidget* parent)
+MainForm::MainForm(RandomDice& dice, QWidget* parent)
     : QWidget(parent),
       dice_(dice),
       press_(RollTreasure),
       ask_([this](std::string_view question) { return AskWithDialog(question); }),
-      make_printer_([] { return QtPrinter::ForSystemPrinter(); }) {
+      make_printer_([this] {
+        const SystemPrinter system = FindSystemPrinter();
+        if (!system.note.isEmpty()) press_status_->Note(system.note);
+        return QtPrinter::ForSystemPrinter(system);
+      }) {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("Form1"));
   BuildWindow();
+  AddOutputBars();
   print_options_ = new PrintOptions(this);
 }
 
@@ -264,6 +269,28 @@ void MainForm::BuildWindow() {
   title_->setFocus();
 }
 
+void MainForm::AddOutputBars() {
+  MenuHandlers handlers;
+  handlers.print_preview = [this] { Preview(); };
+  handlers.print_to = [this] { PrintToChosen(); };
+  handlers.copy_command = [this] { press_status_->CopyCommand(); };
+  handlers.find = [this] { find_bar_->Open(); };
+  handlers.find_next = [this] { find_bar_->FindNext(); };
+  handlers.find_previous = [this] { find_bar_->FindPrevious(); };
+  handlers.roll_with_seed = [this] { AskSeedAndRoll(); };
+  handlers.about = [this] { ShowAbout(this); };
+  auto* window = static_cast<QBoxLayout*>(layout());
+  window->setMenuBar(MakeMenuBar(this, handlers));
+  std::vector<ListBox*> lists;
+  for (std::size_t i = 0; i < kResultFieldNames.size(); ++i) {
+    if (kResultFieldNames[i].multi_line) lists.push_back(static_cast<ListBox*>(fields_[i]));
+  }
+  find_bar_ = new FindBar(std::move(lists), this);
+  window->addWidget(find_bar_);
+  press_status_ = new PressStatusBar(this);
+  window->addWidget(press_status_);
+}
+
 FormState MainForm::ReadInputs() const {
   FormState form;
   for (int type = 0; type < kTreasureTypeCount; ++type) {
@@ -302,10 +329,21 @@ void MainForm::ShowResults(const ResultFields& results) {
 }
 
 void MainForm::Roll() {
+  // A fresh seed for every press keeps presses unpredictable, and each can be rolled again.
+  RollWithSeed(QRandomGenerator::system()->generate64());
+}
+
+void MainForm::RollWithSeed(std::uint64_t seed) {
   const BusyCursor busy;
   FormState form = ReadInputs();
+  dice_ = RandomDice(seed);
   press_(form, dice_);
   ShowResults(form.results);
+  press_status_->ShowPress(form, seed);
+}
+
+void MainForm::AskSeedAndRoll() {
+  if (const std::optional<std::uint64_t> seed = AskForSeed(this)) RollWithSeed(*seed);
 }
 
 void MainForm::ClearCounters() {
@@ -329,15 +367,49 @@ void MainForm::PrintTreasure() {
   std::optional<BusyCursor> busy;
   const AskFunction ask = [&](std::string_view question) {
     std::string answer = ask_(question);
-    // A long report takes a while to print; the question itself is not busy.
+    // A long report takes a while to lay out and print; the questions themselves are not busy.
     if (IsPrintAnswer(answer)) busy.emplace();
     return answer;
   };
-  const std::optional<std::string> problem =
-      PrintOnRequest(ask, *printer, form.title, form.results, print_options_->Limits());
+  const GoOnFunction go_on = [&](int pages) {
+    busy.reset();
+    const bool print =
+        QMessageBox::question(
+            this, QStringLiteral("Print"),
+            QStringLiteral("The report will be %1 pages long. Print all %1 pages?").arg(pages),
+            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Yes;
+    if (print) busy.emplace();
+    return print;
+  };
+  const PrintOutcome outcome =
+      PrintOnRequest(ask, go_on, *printer, form.title, form.results, print_options_->Limits());
   busy.reset();
-  if (problem) {
-    QMessageBox::warning(this, QStringLiteral("Print"), QString::fromStdString(*problem));
+  if (outcome.printed) press_status_->Note(PrintedNote(outcome.pages, outcome.destination));
+  if (outcome.problem) {
+    press_status_->Note(QStringLiteral("Not printed."));
+    QMessageBox::warning(this, QStringLiteral("Print"), QString::fromStdString(*outcome.problem));
+  }
+}
+
+std::vector<std::string> MainForm::Report() const {
+  const FormState form = ReadForm();
+  return BuildReport(form.title, form.results, print_options_->Limits());
+}
+
+void MainForm::Preview() {
+  const int pages = ShowPrintPreview(this, Report());
+  press_status_->Note(QStringLiteral("The report has %1 page%2.")
+                          .arg(pages)
+                          .arg(pages == 1 ? QString() : QStringLiteral("s")));
+}
+
+void MainForm::PrintToChosen() {
+  const PrintOutcome outcome = PrintToChosenPrinter(this, Report());
+  if (outcome.printed) press_status_->Note(PrintedNote(outcome.pages, outcome.destination));
+  if (outcome.problem) {
+    press_status_->Note(QStringLiteral("Not printed."));
+    QMessageBox::warning(this, QStringLiteral("Print To"),
+                         QString::fromStdString(*outcome.problem));
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -17,6 +18,8 @@ class QScrollBar;
 
 namespace hoard::gui {
 
+class FindBar;
+class PressStatusBar;
 class PrintOptions;
 
 // The program's main window ("Form1"): the hoard's name, the two catalogue switches, the 22
@@ -32,8 +35,9 @@ class MainForm : public QWidget {
   // Makes the printer for one press of "Print".
   using PrinterFactory = std::function<std::unique_ptr<Printer>()>;
 
-  // Every press draws from dice, which must outlive the window.
-  explicit MainForm(Dice& dice, QWidget* parent = nullptr);
+  // Every press draws from dice, which is seeded afresh for each press and must outlive the
+  // window.
+  explicit MainForm(RandomDice& dice, QWidget* parent = nullptr);
   ~MainForm() override;
 
   void SetPress(PressFunction press);
@@ -42,6 +46,8 @@ class MainForm : public QWidget {
   void SetPrinterFactory(PrinterFactory make_printer);
 
   PrintOptions& print_options() const { return *print_options_; }
+  PressStatusBar& press_status() const { return *press_status_; }
+  FindBar& find_bar() const { return *find_bar_; }
 
   // The window's state as its widgets show it: quantities, name, switches and field texts.
   FormState ReadForm() const;
@@ -49,17 +55,27 @@ class MainForm : public QWidget {
   // Writes every result field.
   void ShowResults(const ResultFields& results);
 
+  // One press of "Roll Treasure" with the dice seeded with seed; the status bar shows the seed
+  // and the command that rolls the same press.
+  void RollWithSeed(std::uint64_t seed);
+
  private:
   // The quantities, the name and the switches; the result fields keep their start texts.
   FormState ReadInputs() const;
   void BuildWindow();
+  // The menu bar, the find bar under the lists and the status bar.
+  void AddOutputBars();
   void Roll();
+  void AskSeedAndRoll();
   void ClearCounters();
   void PrintTreasure();
+  void PrintToChosen();
+  void Preview();
+  std::vector<std::string> Report() const;
   std::string AskWithDialog(std::string_view question);
   QWidget* Field(const char* name) const;
 
-  Dice& dice_;
+  RandomDice& dice_;
   PressFunction press_;
   AskFunction ask_;
   PrinterFactory make_printer_;
@@ -71,6 +87,8 @@ class MainForm : public QWidget {
   // One widget per result field, in the order of kResultFieldNames.
   std::array<QWidget*, kResultFieldNames.size()> fields_{};
   PrintOptions* print_options_ = nullptr;
+  PressStatusBar* press_status_ = nullptr;
+  FindBar* find_bar_ = nullptr;
 };
 
 }  // namespace hoard::gui

@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -22,6 +24,7 @@
 #include "app/cli/cli.h"
 #include "app/gui/counter.h"
 #include "app/gui/list_box.h"
+#include "app/gui/press_status_bar.h"
 #include "app/gui/print_options.h"
 #include "app/gui/qt_printer.h"
 #include "app/testing/recording_printer.h"
@@ -94,6 +97,19 @@ QPoint PointOf(QScrollBar* bar, QStyle::SubControl part) {
 
 void ClickOn(QScrollBar* bar, QStyle::SubControl part, int times = 1) {
   for (int i = 0; i < times; ++i) QTest::mouseClick(bar, Qt::LeftButton, {}, PointOf(bar, part));
+}
+
+// Runs act on the next modal dialog as soon as it is open.
+void OnNextDialog(std::function<void(QWidget*)> act) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      timer->stop();
+      timer->deleteLater();
+      act(dialog);
+    }
+  });
+  timer->start(10);
 }
 
 constexpr auto kUpperArrow = QStyle::SC_ScrollBarSubLine;
@@ -279,30 +295,83 @@ TEST_F(MainFormTest, ClearEmptiesEveryQuantityAndLeavesTheRestAlone) {
   EXPECT_EQ(after.results.gem_print, "Topaz = 500 gold pieces");
 }
 
-class SeededMainFormTest : public MainFormTest {
- protected:
-  SeededMainFormTest() : MainFormTest(42) {}
-};
+// The fields hoard-cli gives for the arguments, by field name.
+nlohmann::json CommandLineFields(const std::vector<std::string>& arguments) {
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(cli::Run(arguments, out, err), 0) << err.str();
+  return nlohmann::json::parse(out.str());
+}
 
-TEST_F(SeededMainFormTest, RollShowsExactlyTheFieldsOfTheCommandLine) {
+TEST_F(MainFormTest, RollWithSeedShowsExactlyTheFieldsOfTheCommandLine) {
   const std::vector<std::pair<int, int>> quantities{{0, 3}, {7, 2}, {15, 5}, {17, 40}, {21, 1}};
-  std::vector<std::string> arguments{"--json", "--seed", "42", "--standard-misc"};
+  std::vector<std::string> quantity_arguments;
   for (const auto& [type, quantity] : quantities) {
     Find<QScrollBar>("NT", type)->setValue(-quantity);
-    arguments.push_back(std::string(1, static_cast<char>('A' + type)) + "=" +
-                        std::to_string(quantity));
+    quantity_arguments.push_back(std::string(1, static_cast<char>('A' + type)) + "=" +
+                                 std::to_string(quantity));
   }
   QTest::mouseClick(Find<QCheckBox>("AC4Book"), Qt::LeftButton, {}, QPoint(6, 10));
   ASSERT_FALSE(Find<QCheckBox>("AC4Book")->isChecked());
+  for (const char* seed : {"0", "1", "18446744073709551615"}) {
+    form_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+    // Edit > Roll with seed..., by its shortcut, with the seed typed into the dialog.
+    OnNextDialog([seed](QWidget* dialog) {
+      auto* field = dialog->findChild<QLineEdit*>("Seed");
+      ASSERT_NE(field, nullptr);
+      QTest::keyClicks(field, seed);
+      QTest::keyClick(field, Qt::Key_Return);
+    });
+    QTest::keyClick(&form_, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << "the seed dialog is still open";
+    std::vector<std::string> arguments{"--json", "--seed", seed, "--standard-misc"};
+    arguments.insert(arguments.end(), quantity_arguments.begin(), quantity_arguments.end());
+    const nlohmann::json expected = CommandLineFields(arguments);
+    for (const ResultFieldName& field : kResultFieldNames) {
+      EXPECT_EQ(FieldText(field.name), expected[field.name].get<std::string>())
+          << field.name << " at seed " << seed;
+    }
+    EXPECT_NE(FieldText("TotalCoins"), "0");
+    EXPECT_EQ(form_.press_status().Command().toStdString(),
+              std::string("hoard-cli --seed ") + seed + " --standard-misc A=3 H=2 P=5 R=40 V=1");
+  }
+}
+
+TEST_F(MainFormTest, EveryPressHasAFreshSeedThatTheShownCommandRollsAgain) {
+  Find<QScrollBar>("NT", 7)->setValue(-3);
+  QTest::keyClicks(Find<QLineEdit>("Title"), "Dragon's \"lair\" $(echo no) `x` -n");
+  QTest::mouseClick(Find<QCheckBox>("SpellList"), Qt::LeftButton, {}, QPoint(6, 10));
   Click("go");
-  std::ostringstream out;
-  std::ostringstream err;
-  ASSERT_EQ(cli::Run(arguments, out, err), 0) << err.str();
-  const auto expected = nlohmann::json::parse(out.str());
+  const std::optional<std::uint64_t> first = form_.press_status().Seed();
+  const FormState rolled = form_.ReadForm();
+  Click("go");
+  ASSERT_TRUE(first.has_value());
+  EXPECT_NE(form_.press_status().Seed(), first);
+  form_.RollWithSeed(*first);
+  EXPECT_EQ(form_.ReadForm().results.magic_item, rolled.results.magic_item);
+  EXPECT_EQ(form_.ReadForm().results.gem_print, rolled.results.gem_print);
+
+  // The shell reads the copied command back into exactly the arguments of this press.
+  QTest::mouseClick(Find<QPushButton>("CopyCommand"), Qt::LeftButton);
+  const QString command = QGuiApplication::clipboard()->text();
+  EXPECT_EQ(command, form_.press_status().Command());
+  ASSERT_TRUE(command.startsWith("hoard-cli "));
+  QProcess shell;
+  shell.start("/bin/sh",
+              {"-c", "for word in " + command.mid(10) + "; do printf '%s\\n' \"$word\"; done"});
+  ASSERT_TRUE(shell.waitForFinished(10000));
+  QStringList words = QString::fromUtf8(shell.readAllStandardOutput()).split('\n');
+  words.removeLast();
+  std::vector<std::string> arguments{"--json"};
+  for (const QString& word : words) arguments.push_back(word.toStdString());
+  EXPECT_EQ(arguments, (std::vector<std::string>{
+                           "--json", "--seed", std::to_string(*first), "--standard-spells",
+                           "--title=Dragon's \"lair\" $(echo no) `x` -n", "H=3"}));
+  const nlohmann::json expected = CommandLineFields(arguments);
   for (const ResultFieldName& field : kResultFieldNames) {
     EXPECT_EQ(FieldText(field.name), expected[field.name].get<std::string>()) << field.name;
   }
-  EXPECT_NE(FieldText("TotalCoins"), "0");
 }
 
 TEST_F(MainFormTest, TheSwitchesNameAndQuantitiesReachTheRollUnderABusyCursor) {
@@ -418,19 +487,6 @@ TEST_F(MainFormTest, PrintOptionsIsANonModalDialogThatKeepsItsLimits) {
   EXPECT_EQ(options.Limits(), (PrintLimits{30, 32, 29}));
 }
 
-// Runs act on the next modal dialog as soon as it is open.
-void OnNextDialog(std::function<void(QWidget*)> act) {
-  auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
-    if (QWidget* dialog = QApplication::activeModalWidget()) {
-      timer->stop();
-      timer->deleteLater();
-      act(dialog);
-    }
-  });
-  timer->start(10);
-}
-
 TEST_F(MainFormTest, TheRealPromptAsksWithAnEmptyAnswerAndPrintsOnY) {
   // A window of its own, with the question dialog it opens itself.
   MainForm form(dice_);
@@ -459,7 +515,10 @@ TEST_F(MainFormTest, TheRealPromptAsksWithAnEmptyAnswerAndPrintsOnY) {
 TEST_F(MainFormTest, SaysSoWhenThereIsNoPrinterOrItRefuses) {
   form_.SetPrompt([](std::string_view) { return std::string("Y"); });
   const std::vector<std::pair<std::function<std::unique_ptr<Printer>()>, QString>> printers{
-      {[] { return QtPrinter::ForQueue(QString()); }, "There is no printer on this system"},
+      {[] {
+         return QtPrinter::ForSystemPrinter({{}, {}, "No printer is set up on this system."});
+       },
+       "No printer is set up on this system."},
       {[]() -> std::unique_ptr<Printer> {
          auto refusing = std::make_unique<RecordingPrinter>();
          refusing->fail_end = true;
