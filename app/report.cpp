@@ -1,9 +1,11 @@
 #include "app/report.h"
 
-#include <algorithm>
+#include <locale.h>
+#include <stdlib.h>
+
 #include <cctype>
-#include <charconv>
-#include <limits>
+#include <new>
+#include <string>
 
 #include "dice/number_forms.h"
 
@@ -17,37 +19,14 @@ std::size_t SkipDigits(std::string_view text, std::size_t at) {
   return at;
 }
 
-// Roughly where a decimal number's first significant digit stands: 3 for 123.4, -2 for
-// 0.001, plus the exponent. Only its sign is used, for a number beyond a double's range.
-long long DecimalPlaces(std::string_view whole, std::string_view fraction,
-                        std::string_view exponent) {
-  long long places = 0;
-  const std::size_t first = whole.find_first_not_of('0');
-  if (first != std::string_view::npos) {
-    places = static_cast<long long>(whole.size() - first);
-  } else {
-    places = -static_cast<long long>(std::min(fraction.find_first_not_of('0'), fraction.size()));
-  }
-  const bool down = !exponent.empty() && exponent.front() == '-';
-  if (!exponent.empty() && (exponent.front() == '-' || exponent.front() == '+')) {
-    exponent.remove_prefix(1);
-  }
-  int shift = 0;
-  if (std::from_chars(exponent.data(), exponent.data() + exponent.size(), shift).ec ==
-      std::errc::result_out_of_range) {
-    shift = std::numeric_limits<int>::max();  // as far out as an exponent can be
-  }
-  return down ? places - shift : places + shift;
-}
-
 // One kind of valuables on the report: its list unless it is longer than the limit, then its
 // count line, both only when the count's text is not "0".
-void AddValuables(std::vector<std::string>& steps, const std::string& list,
+void AddValuables(const std::function<void(std::string_view)>& step, const std::string& list,
                   const std::string& count, const std::string& value, std::string_view noun,
                   int limit) {
   if (count == "0") return;
-  if (LeadingNumber(count) <= limit) steps.push_back(list);
-  steps.push_back(Joined({"There are ", count, noun, value, " gp", kLineBreak}));
+  if (LeadingNumber(count) <= limit) step(list);
+  step(Joined({"There are ", count, noun, value, " gp", kLineBreak}));
 }
 
 }  // namespace
@@ -72,7 +51,6 @@ double LeadingNumber(std::string_view text) {
   }
   if (digits_end == digits && fraction.empty()) return 0.0;
   // An exponent counts only when digits follow the E and its sign.
-  std::string_view exponent;
   if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
     std::size_t exponent_digits = at + 1;
     if (exponent_digits < text.size() &&
@@ -80,28 +58,21 @@ double LeadingNumber(std::string_view text) {
       ++exponent_digits;
     }
     const std::size_t exponent_end = SkipDigits(text, exponent_digits);
-    if (exponent_end > exponent_digits) {
-      exponent = text.substr(at + 1, exponent_end - at - 1);
-      at = exponent_end;
-    }
+    if (exponent_end > exponent_digits) at = exponent_end;
   }
-  // The sign was read above: from_chars takes none.
-  const std::string_view number = text.substr(digits, at - digits);
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (error == std::errc::result_out_of_range) {
-    // Beyond a double: a number above every limit, or one so small that it is as good as 0.
-    value = DecimalPlaces(text.substr(digits, digits_end - digits), fraction, exponent) > 0
-                ? std::numeric_limits<double>::infinity()
-                : 0.0;
-  }
+  // The sign was read above. The number is read in the C locale whatever the program's locale
+  // is; a number beyond a double comes back as infinity, one too small for it as 0.
+  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
+  if (c_locale == nullptr) throw std::bad_alloc();
+  const std::string number(text.substr(digits, at - digits));
+  const double value = strtod_l(number.c_str(), nullptr, c_locale);
   return negative ? -value : value;
 }
 
-std::vector<std::string> BuildReport(std::string_view title, const ResultFields& fields,
-                                     const PrintLimits& limits) {
-  std::vector<std::string> steps;
-  steps.push_back(Joined({title, kLineBreak}));
+void ForEachReportStep(std::string_view title, const ResultFields& fields,
+                       const PrintLimits& limits,
+                       const std::function<void(std::string_view)>& step) {
+  step(Joined({title, kLineBreak}));
   const std::array<std::pair<const std::string*, std::string_view>, 5> coins{{
       {&fields.cp_print, " cp"},
       {&fields.sp_print, " sp"},
@@ -110,23 +81,29 @@ std::vector<std::string> BuildReport(std::string_view title, const ResultFields&
       {&fields.pp_print, " pp"},
   }};
   for (const auto& [text, unit] : coins) {
-    if (*text != "0") steps.push_back(Joined({*text, unit}));
+    if (*text != "0") step(Joined({*text, unit}));
   }
   if (fields.total_coins != "0") {
-    steps.push_back(Joined({"There are ", fields.total_coins, " coins with a total value of ",
-                            fields.total_coin_value, " gp", kLineBreak}));
+    step(Joined({"There are ", fields.total_coins, " coins with a total value of ",
+                 fields.total_coin_value, " gp", kLineBreak}));
   }
-  AddValuables(steps, fields.gem_print, fields.gem_no, fields.gem_value,
+  AddValuables(step, fields.gem_print, fields.gem_no, fields.gem_value,
                " gems with a total value of ", limits[0]);
-  AddValuables(steps, fields.jewelry_print, fields.jewelry_no, fields.jewelry_value,
+  AddValuables(step, fields.jewelry_print, fields.jewelry_no, fields.jewelry_value,
                " pieces of jewelry with a total value of ", limits[1]);
-  AddValuables(steps, fields.special_print, fields.special_no, fields.special_value,
+  AddValuables(step, fields.special_print, fields.special_no, fields.special_value,
                " special items with a total value of ", limits[2]);
   if (fields.total_value != "0") {
-    steps.push_back(
-        Joined({"The treasure's total value is ", fields.total_value, " gp", kLineBreak}));
+    step(Joined({"The treasure's total value is ", fields.total_value, " gp", kLineBreak}));
   }
-  if (!fields.magic_item.empty()) steps.push_back(fields.magic_item);
+  if (!fields.magic_item.empty()) step(fields.magic_item);
+}
+
+std::vector<std::string> BuildReport(std::string_view title, const ResultFields& fields,
+                                     const PrintLimits& limits) {
+  std::vector<std::string> steps;
+  ForEachReportStep(title, fields, limits,
+                    [&steps](std::string_view step) { steps.emplace_back(step); });
   return steps;
 }
 

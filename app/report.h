@@ -34,6 +34,11 @@ double LeadingNumber(std::string_view text);
 std::vector<std::string> BuildReport(std::string_view title, const ResultFields& fields,
                                      const PrintLimits& limits);
 
+// The same print steps handed to step one by one, the list texts without a copy.
+void ForEachReportStep(std::string_view title, const ResultFields& fields,
+                       const PrintLimits& limits,
+                       const std::function<void(std::string_view)>& step);
+
 // Only "Y" or "y" is a yes to the printing question; "yes", " Y" and a cancelled prompt
 // (empty text) are not.
 bool IsPrintAnswer(std::string_view answer);

@@ -169,9 +169,9 @@ TEST(PrintOnRequest, PrintsOnlyAfterAnExactYes) {
   for (const auto& [answer, prints] : answers) {
     RecordingPrinter printer;
     std::vector<std::string> questions;
-    const auto ask = [&](std::string_view question) {
+    const auto ask = [&questions, reply = answer](std::string_view question) {
       questions.emplace_back(question);
-      return answer;
+      return reply;
     };
     const PrintOutcome outcome =
         PrintOnRequest(ask, NeverGoOn, printer, "Lair", SmallHoard(), kStartPrintLimits);

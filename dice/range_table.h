@@ -41,14 +41,16 @@ constexpr bool CoversDie(const Rows& rows, int die) {
 // The die a table is rolled on: the high of its last row.
 template <RangeRows Rows>
 constexpr int DieOf(const Rows& rows) {
-  return std::ranges::rbegin(rows)->high;
+  return std::prev(std::ranges::end(rows))->high;
 }
 
 // The row whose range holds roll.
 // REQUIRES: 1 <= roll <= DieOf(rows)
 template <RangeRows Rows>
 constexpr const auto& Lookup(const Rows& rows, int roll) {
-  return *std::ranges::lower_bound(rows, roll, {}, [](const auto& row) { return row.high; });
+  // The iterator form: libc++ 13, which the WebAssembly build uses, has no ranges algorithms.
+  return *std::lower_bound(std::ranges::begin(rows), std::ranges::end(rows), roll,
+                           [](const auto& row, int value) { return row.high < value; });
 }
 
 // Rolls the table's own die and returns the row the roll lands on.

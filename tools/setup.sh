@@ -13,6 +13,10 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils cups cups-bsd cups-client printer-driver-cups-pdf xvfb xauth
+  # hoard-cli's Markdown and Foundry journal checks, and its timings
+  cmark-gfm python3-jsonschema hyperfine
+  # the fuzzer of hoard-cli's arguments and writers
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -5,12 +5,11 @@
 #include <cctype>
 #include <charconv>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string_view>
 
-#include "app/press.h"
-#include "dice/dice.h"
+#include "app/output/press.h"
+#include "app/output/writers.h"
 #include "dice/number_forms.h"
 
 namespace hoard::cli {
@@ -170,44 +169,10 @@ ParseResult ParseArguments(const std::vector<std::string>& arguments) {
   }
   request.form.spell_list = !standard_spells;
   request.form.ac4_book = !standard_misc;
-  request.format = json     ? OutputFormat::kJson
-                   : report ? OutputFormat::kReport
-                            : OutputFormat::kFields;
+  request.format = json     ? output::Format::kJson
+                   : report ? output::Format::kReport
+                            : output::Format::kText;
   return request;
-}
-
-void WriteFields(const ResultFields& fields, std::ostream& out) {
-  for (const ResultFieldName& field : kResultFieldNames) {
-    const std::string& text = fields.*field.text;
-    if (!field.multi_line) {
-      out << field.name << ':' << (text.empty() ? "" : " ") << text << '\n';
-      continue;
-    }
-    out << field.name << ":\n";
-    std::string_view rest = text;
-    while (!rest.empty()) {
-      const std::size_t end = rest.find("\r\n");
-      out << "  " << rest.substr(0, end) << '\n';
-      rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 2);
-    }
-  }
-}
-
-void WriteJson(const ResultFields& fields, std::ostream& out) {
-  nlohmann::ordered_json object = nlohmann::ordered_json::object();
-  for (const ResultFieldName& field : kResultFieldNames) object[field.name] = fields.*field.text;
-  out << object.dump(2) << '\n';
-}
-
-void WriteReport(const std::vector<std::string>& steps, std::ostream& out) {
-  for (const std::string& step : steps) {
-    std::string_view rest = step;
-    for (std::size_t end; (end = rest.find(kLineBreak)) != std::string_view::npos;
-         rest = rest.substr(end + 2)) {
-      out << rest.substr(0, end) << '\n';
-    }
-    out << rest << '\n';
-  }
 }
 
 int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -220,16 +185,10 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     err << kProgram << ": " << error->message << '\n';
     return 2;
   }
-  Request request = std::get<Request>(parsed);
-  RandomDice dice = request.seed ? RandomDice(*request.seed) : RandomDice();
-  RollTreasure(request.form, dice);
-  if (request.format == OutputFormat::kJson) {
-    WriteJson(request.form.results, out);
-  } else if (request.format == OutputFormat::kReport) {
-    WriteReport(BuildReport(request.form.title, request.form.results, request.print_limits), out);
-  } else {
-    WriteFields(request.form.results, out);
-  }
+  const Request& request = std::get<Request>(parsed);
+  const output::Press press =
+      output::RollPress(request.seed ? *request.seed : output::FreshSeed(), request.form);
+  output::Write(request.format, press, request.print_limits, out);
   return 0;
 }
 

@@ -100,19 +100,6 @@ TEST(Run, JsonHoldsEveryResultFieldInWindowOrder) {
   EXPECT_EQ(object["gemValue"], "");
 }
 
-TEST(Run, FieldsAreLabelledBlocksWithListLinesIndented) {
-  FormState form;
-  form.results.gem_print = "Topaz = 500 gold pieces\r\nOnyx = 50 gold pieces";
-  form.results.cp_print = "";
-  std::ostringstream out;
-  WriteFields(form.results, out);
-  const std::string text = out.str();
-  EXPECT_NE(text.find("cpPrint:\nspPrint: 0\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("gemPrint:\n  Topaz = 500 gold pieces\n  Onyx = 50 gold pieces\ngemNo: 0\n"),
-            std::string::npos)
-      << text;
-}
-
 TEST(ParseArguments, SwitchesAndTitleReachTheForm) {
   const ParseResult parsed =
       ParseArguments({"--standard-spells", "--standard-misc", "--title", "Dragon's lair", "b=4"});
@@ -168,14 +155,10 @@ TEST(Run, ReportWritesThePrintedLines) {
   EXPECT_EQ(outcome.out, expected);
 }
 
-TEST(Run, ReportKeepsListLinesAndAppliesThePrintLimits) {
-  std::ostringstream out;
-  WriteReport({"Lair\r\n", "Topaz = 500 gold pieces\r\nOnyx = 50 gold pieces", ""}, out);
-  EXPECT_EQ(out.str(), "Lair\n\nTopaz = 500 gold pieces\nOnyx = 50 gold pieces\n\n");
-
+TEST(ParseArguments, ReportTakesThePrintLimits) {
   const ParseResult parsed = ParseArguments({"--report", "--print-limits", "0,32767,7"});
   const Request& request = std::get<Request>(parsed);
-  EXPECT_EQ(request.format, OutputFormat::kReport);
+  EXPECT_EQ(request.format, output::Format::kReport);
   EXPECT_EQ(request.print_limits, (PrintLimits{0, 32767, 7}));
   EXPECT_EQ(std::get<Request>(ParseArguments({})).print_limits, (PrintLimits{30, 30, 30}));
 }

@@ -10,7 +10,7 @@ namespace {
 
 // The magic-user's first-level spells of the expanded lists, in alphabetical order; the
 // weight of a spell is the number of rolls its entry covers.
-constexpr std::array kMagicUser1{
+constexpr std::array<SpellEntry, 270> kMagicUser1{{
     Plain(1, "Accuracy"),
     Plain(5, "Adhesion"),
     Plain(9, "Affect Normal Fires"),
@@ -281,7 +281,7 @@ constexpr std::array kMagicUser1{
     Plain(682, "Write"),
     Plain(683, "Yudder's Whistle of Hell's Gate"),
     Plain(684, "Zephyr"),
-};
+}};
 
 static_assert(CoversDie(kMagicUser1, 684));
 static_assert(kMagicUser1.size() == 270);

@@ -10,7 +10,7 @@ namespace {
 
 // The magic-user's second-level spells of the expanded lists, in alphabetical order; the
 // weight of a spell is the number of rolls its entry covers.
-constexpr std::array kMagicUser2{
+constexpr std::array<SpellEntry, 311> kMagicUser2{{
     Plain(1, "Ablative Shield"),
     Plain(6, "Acid Arrow"),
     Plain(10, "Acid Spray"),
@@ -322,7 +322,7 @@ constexpr std::array kMagicUser2{
     Plain(743, "Wound Ward"),
     Plain(745, "Wraithstrike"),
     Plain(747, "Zone of Silence"),
-};
+}};
 
 static_assert(CoversDie(kMagicUser2, 747));
 static_assert(kMagicUser2.size() == 311);

@@ -10,7 +10,7 @@ namespace {
 
 // The magic-user's third-level spells of the expanded lists, in alphabetical order; the
 // weight of a spell is the number of rolls its entry covers.
-constexpr std::array kMagicUser3{
+constexpr std::array<SpellEntry, 324> kMagicUser3{{
     Shared(1, "Air Breathing", "Air Breathing(M)"),
     Plain(2, "Alamir's Fundamental Breakdown"),
     Plain(3, "Alter Normal Winds"),
@@ -336,7 +336,7 @@ constexpr std::array kMagicUser3{
     Plain(751, "Witherbolt"),
     Plain(752, "Wizard Fire"),
     Plain(757, "Wraithform"),
-};
+}};
 
 static_assert(CoversDie(kMagicUser3, 757));
 static_assert(kMagicUser3.size() == 324);

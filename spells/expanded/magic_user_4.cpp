@@ -10,7 +10,7 @@ namespace {
 
 // The magic-user's fourth-level spells of the expanded lists, in alphabetical order; the
 // weight of a spell is the number of rolls its entry covers.
-constexpr std::array kMagicUser4{
+constexpr std::array<SpellEntry, 346> kMagicUser4{{
     Plain(2, "Acid Bolt"),
     Plain(7, "Acid Cloud"),
     Plain(11, "Acid Rain"),
@@ -357,7 +357,7 @@ constexpr std::array kMagicUser4{
     Plain(975, "Wizard's Cloak"),
     Reversible(977, "Wood to Stone*", "Wood to Stone", "Stone to Wood"),
     Plain(978, "Wrack"),
-};
+}};
 
 static_assert(CoversDie(kMagicUser4, 978));
 static_assert(kMagicUser4.size() == 346);

@@ -1,0 +1,92 @@
+#ifndef HOARD_APP_OUTPUT_ESCAPES_H_
+#define HOARD_APP_OUTPUT_ESCAPES_H_
+
+#include <string>
+#include <string_view>
+
+#include "app/output/block_writer.h"
+
+namespace hoard::output {
+
+// Texts may hold bytes that are not UTF-8 (a title given on the command line in another
+// encoding). Every writer of a document for another program replaces each ill-formed sequence
+// by U+FFFD, one replacement character per maximal ill-formed subpart (the Unicode standard's
+// recommended practice, and what nlohmann::json's error_handler_t::replace writes), so no
+// writer ever throws on such text and every document is valid UTF-8.
+
+// text with every ill-formed UTF-8 sequence replaced by U+FFFD.
+std::string ValidUtf8(std::string_view text);
+
+// Appends text as the inside of a JSON string: exactly the bytes nlohmann::json's dump writes
+// between the quotes (no ASCII escaping, ill-formed UTF-8 replaced by U+FFFD): \" \\ \b \f \n
+// \r \t, other control characters as \u00xx, everything else as it is.
+void AppendJsonEscaped(BlockWriter& out, std::string_view text);
+
+// Appends text as a JSON string, quotes included.
+void AppendJsonString(BlockWriter& out, std::string_view text);
+
+// Appends text for HTML element content or a quoted attribute: & < > " ' as character
+// references, ill-formed UTF-8 as U+FFFD.
+template <typename Sink>
+void AppendHtmlEscaped(Sink& out, std::string_view text);
+
+// Appends text as GitHub-flavoured Markdown that renders as exactly that text: every ASCII
+// punctuation character that Markdown may read as markup (* _ ` | \ [ ] < > ~ & and a leading
+// # + - = or an ordered-list number's dot) gets a backslash; a control character, which would
+// end the line, becomes a blank; ill-formed UTF-8 becomes U+FFFD.
+void AppendMarkdownEscaped(BlockWriter& out, std::string_view text);
+
+// The length of the piece of text at its start: a well-formed UTF-8 sequence (valid) or the
+// maximal ill-formed subpart that one U+FFFD replaces (not valid).
+// REQUIRES: !text.empty()
+struct Utf8Piece {
+  std::size_t length;
+  bool valid;
+};
+Utf8Piece NextUtf8Piece(std::string_view text);
+
+inline constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+template <typename Sink>
+void AppendHtmlEscaped(Sink& out, std::string_view text) {
+  std::size_t run = 0;  // start of the bytes not yet appended
+  for (std::size_t at = 0; at < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    std::string_view reference;
+    std::size_t length = 1;
+    switch (c) {
+      case '&':
+        reference = "&amp;";
+        break;
+      case '<':
+        reference = "&lt;";
+        break;
+      case '>':
+        reference = "&gt;";
+        break;
+      case '"':
+        reference = "&quot;";
+        break;
+      case '\'':
+        reference = "&#39;";
+        break;
+      default:
+        if (c >= 0x80) {
+          const Utf8Piece piece = NextUtf8Piece(text.substr(at));
+          length = piece.length;
+          if (!piece.valid) reference = kReplacementCharacter;
+        }
+    }
+    if (!reference.empty()) {
+      out.Append(text.substr(run, at - run));
+      out.Append(reference);
+      run = at + length;
+    }
+    at += length;
+  }
+  out.Append(text.substr(run));
+}
+
+}  // namespace hoard::output
+
+#endif  // HOARD_APP_OUTPUT_ESCAPES_H_

@@ -1,0 +1,60 @@
+#include "app/output/block_writer.h"
+#include "app/output/escapes.h"
+#include "app/output/sections.h"
+#include "app/output/writers.h"
+
+namespace hoard::output {
+namespace {
+
+void AppendRow(BlockWriter& out, std::string_view name, std::string_view count,
+               std::string_view value) {
+  out.Append("| ");
+  AppendMarkdownEscaped(out, name);
+  out.Append(" | ");
+  AppendMarkdownEscaped(out, count);
+  out.Append(" | ");
+  AppendMarkdownEscaped(out, value);
+  out.Append(" |\n");
+}
+
+void AppendSection(BlockWriter& out, std::string_view heading, std::string_view list) {
+  out.Append("\n## ");
+  out.Append(heading);
+  out.Append("\n\n");
+  bool empty = true;
+  ForEachListLine(list, [&](std::string_view line) {
+    // Leading blanks would make a line an indented code block or a nested paragraph.
+    const std::size_t text = line.find_first_not_of(' ');
+    if (text == std::string_view::npos) return;
+    out.Append("- ");
+    AppendMarkdownEscaped(out, line.substr(text));
+    out.Append('\n');
+    empty = false;
+  });
+  if (empty) out.Append("None.\n");
+}
+
+}  // namespace
+
+void WriteMarkdown(const Press& press, std::ostream& out) {
+  const ResultFields& fields = press.form.results;
+  BlockWriter writer(out);
+  writer.Append("# ");
+  AppendMarkdownEscaped(writer, press.form.title.empty() ? kUntitled : press.form.title);
+  writer.Append("\n\n| Treasure | Count | Value (gp) |\n| --- | ---: | ---: |\n");
+  for (const CoinRow& coin : kCoinRows) {
+    AppendRow(writer, coin.name, Shown(fields.*coin.amount), "");
+  }
+  AppendRow(writer, "Coins", Shown(fields.total_coins), Shown(fields.total_coin_value));
+  for (const ValuablesSection& section : kValuables) {
+    AppendRow(writer, section.heading, Shown(fields.*section.count), Shown(fields.*section.value));
+  }
+  AppendRow(writer, "Total value", "", Shown(fields.total_value));
+  for (const ValuablesSection& section : kValuables) {
+    AppendSection(writer, section.heading, fields.*section.list);
+  }
+  AppendSection(writer, kMagicItemsHeading, fields.magic_item);
+  writer.Flush();
+}
+
+}  // namespace hoard::output
