@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -10,11 +12,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <cstring>
 #include <optional>
+#include <sstream>
 
 #include "app/gui/about_box.h"
 #include "app/gui/busy_cursor.h"
@@ -27,7 +29,9 @@
 #include "app/gui/print_dialogs.h"
 #include "app/gui/print_options.h"
 #include "app/gui/qt_printer.h"
+#include "app/gui/save_press.h"
 #include "app/gui/seed_dialog.h"
+#include "app/output/writers.h"
 #include "app/press.h"
 
 namespace hoard::gui {
@@ -271,6 +275,9 @@ void MainForm::BuildWindow() {
 
 void MainForm::AddOutputBars() {
   MenuHandlers handlers;
+  handlers.save_as = [this] { SaveAs(); };
+  handlers.open = [this] { Open(); };
+  handlers.copy_report = [this] { CopyReport(); };
   handlers.print_preview = [this] { Preview(); };
   handlers.print_to = [this] { PrintToChosen(); };
   handlers.copy_command = [this] { press_status_->CopyCommand(); };
@@ -330,7 +337,7 @@ void MainForm::ShowResults(const ResultFields& results) {
 
 void MainForm::Roll() {
   // A fresh seed for every press keeps presses unpredictable, and each can be rolled again.
-  RollWithSeed(QRandomGenerator::system()->generate64());
+  RollWithSeed(output::FreshSeed());
 }
 
 void MainForm::RollWithSeed(std::uint64_t seed) {
@@ -340,6 +347,24 @@ void MainForm::RollWithSeed(std::uint64_t seed) {
   press_(form, dice_);
   ShowResults(form.results);
   press_status_->ShowPress(form, seed);
+  rolled_ = output::Press{seed, form};
+}
+
+output::Press MainForm::CurrentPress() const {
+  output::Press press = rolled_.value_or(output::Press{0, ReadInputs()});
+  const FormState shown = ReadForm();
+  press.form.title = shown.title;
+  press.form.results = shown.results;
+  return press;
+}
+
+void MainForm::ShowInputs(const FormState& form) {
+  for (int type = 0; type < kTreasureTypeCount; ++type) {
+    counters_[type]->setValue(-form.quantities[type]);
+  }
+  title_->setText(QString::fromStdString(form.title));
+  spell_list_->setChecked(form.spell_list);
+  ac4_book_->setChecked(form.ac4_book);
 }
 
 void MainForm::AskSeedAndRoll() {
@@ -401,6 +426,75 @@ void MainForm::Preview() {
   press_status_->Note(QStringLiteral("The report has %1 page%2.")
                           .arg(pages)
                           .arg(pages == 1 ? QString() : QStringLiteral("s")));
+}
+
+void MainForm::SaveAs() {
+  QFileDialog dialog(this, QStringLiteral("Save As"));
+  dialog.setObjectName(QStringLiteral("SaveAsDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  QStringList filters;
+  for (const SaveType& type : kSaveTypes) filters.push_back(FilterOf(type));
+  dialog.setNameFilters(filters);
+  dialog.setDefaultSuffix(QLatin1String(kSaveTypes.front().extension));
+  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+    dialog.setDefaultSuffix(QLatin1String(kSaveTypes[filters.indexOf(filter)].extension));
+  });
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
+  const QString path = dialog.selectedFiles().front();
+  const SaveType& type = TypeOf(path, kSaveTypes[chosen]);
+  if (type.format == output::Format::kPressFile && !rolled_) {
+    QMessageBox::information(this, QStringLiteral("Save As"),
+                             QStringLiteral("A Hoard press file holds the seed of a press: roll "
+                                            "one with \"Roll Treasure\" first."));
+    return;
+  }
+  const SaveResult result = SavePress(this, path, type, CurrentPress(), print_options_->Limits());
+  if (result.saved) {
+    press_status_->Note(
+        QStringLiteral("Saved \"%1\" (%2).").arg(path, QLatin1String(type.filter_name)));
+  } else if (!result.problem.isEmpty()) {
+    press_status_->Note(QStringLiteral("Not saved."));
+    QMessageBox::warning(this, QStringLiteral("Save As"), result.problem);
+  }
+}
+
+void MainForm::Open() {
+  const QString path = QFileDialog::getOpenFileName(
+      this, QStringLiteral("Open"), QString(),
+      FilterOf(kSaveTypes.front()) + QStringLiteral(";;All files (*)"));
+  if (path.isEmpty()) return;
+  std::variant<output::Press, QString> opened = OpenPress(path);
+  if (const auto* problem = std::get_if<QString>(&opened)) {
+    QMessageBox::warning(this, QStringLiteral("Open"), *problem);
+    return;
+  }
+  const output::Press& stored = std::get<output::Press>(opened);
+  ShowInputs(stored.form);
+  RollWithSeed(stored.seed);
+  const ResultFields rolled = ReadForm().results;
+  QStringList differing;
+  for (const ResultFieldName& field : kResultFieldNames) {
+    if (rolled.*field.text != stored.form.results.*field.text) {
+      differing.push_back(QLatin1String(field.name));
+    }
+  }
+  press_status_->Note(QStringLiteral("Opened \"%1\" and rolled it again from its seed.").arg(path));
+  if (!differing.isEmpty()) {
+    QMessageBox::warning(
+        this, QStringLiteral("Open"),
+        QStringLiteral("Rolled again from its seed, the press of \"%1\" is not the one stored "
+                       "in the file: the treasure tables have changed since it was saved. The "
+                       "window shows the press as this version rolls it. Fields that differ: %2.")
+            .arg(path, differing.join(QStringLiteral(", "))));
+  }
+}
+
+void MainForm::CopyReport() {
+  std::ostringstream report;
+  output::WriteReport(CurrentPress(), print_options_->Limits(), report);
+  QGuiApplication::clipboard()->setText(QString::fromStdString(report.str()));
+  press_status_->Note(QStringLiteral("The report is on the clipboard."));
 }
 
 void MainForm::PrintToChosen() {

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/form_state.h"
+#include "app/output/press.h"
 #include "app/report.h"
 #include "dice/dice.h"
 
@@ -59,6 +61,10 @@ class MainForm : public QWidget {
   // and the command that rolls the same press.
   void RollWithSeed(std::uint64_t seed);
 
+  // The press shown: the seed, quantities and switches it was rolled with, the name and the
+  // result fields as they stand now.
+  output::Press CurrentPress() const;
+
  private:
   // The quantities, the name and the switches; the result fields keep their start texts.
   FormState ReadInputs() const;
@@ -71,6 +77,11 @@ class MainForm : public QWidget {
   void PrintTreasure();
   void PrintToChosen();
   void Preview();
+  void SaveAs();
+  void Open();
+  void CopyReport();
+  // Sets the quantities, the name and the switches.
+  void ShowInputs(const FormState& form);
   std::vector<std::string> Report() const;
   std::string AskWithDialog(std::string_view question);
   QWidget* Field(const char* name) const;
@@ -89,6 +100,8 @@ class MainForm : public QWidget {
   PrintOptions* print_options_ = nullptr;
   PressStatusBar* press_status_ = nullptr;
   FindBar* find_bar_ = nullptr;
+  // What the press shown was rolled from; nothing before the first press.
+  std::optional<output::Press> rolled_;
 };
 
 }  // namespace hoard::gui

@@ -50,6 +50,12 @@ QMenuBar* MakeMenuBar(QWidget* window, const MenuHandlers& handlers) {
   const QString ellipsis = QString(QChar(0x2026));
 
   QMenu* file = AddMenu(bar, "FileMenu", QStringLiteral("&File"));
+  // A press has no file of its own, so Save asks where to save as well.
+  AddEntry(file, window, "SaveAs", QStringLiteral("Save &As") + ellipsis,
+           Keys(QKeySequence::SaveAs) + Keys(QKeySequence::Save), handlers.save_as);
+  AddEntry(file, window, "Open", QStringLiteral("&Open") + ellipsis, Keys(QKeySequence::Open),
+           handlers.open);
+  file->addSeparator();
   AddEntry(file, window, "PrintPreview", QStringLiteral("Print Pre&view") + ellipsis, {},
            handlers.print_preview);
   AddEntry(file, window, "PrintTo", QStringLiteral("&Print To") + ellipsis,
@@ -59,6 +65,9 @@ QMenuBar* MakeMenuBar(QWidget* window, const MenuHandlers& handlers) {
            [window] { window->close(); });
 
   QMenu* edit = AddMenu(bar, "EditMenu", QStringLiteral("&Edit"));
+  // The list boxes keep Ctrl+C for their own selection.
+  AddEntry(edit, window, "CopyReport", QStringLiteral("&Copy Report"), Keys("Ctrl+Shift+C"),
+           handlers.copy_report);
   AddEntry(edit, window, "CopyCommandEntry", QStringLiteral("Copy Co&mmand"), {},
            handlers.copy_command);
   edit->addSeparator();

@@ -1,6 +1,7 @@
 #include "app/gui/page_flow.h"
 
 #include <QPaintDevice>
+#include <algorithm>
 
 namespace hoard::gui {
 namespace {
@@ -41,14 +42,26 @@ bool PageFlow::LayLine(const QString& line, const Draw& draw, const NewPage& new
       top_ = 0;
     }
     const qreal room = width_ - indent;
-    qsizetype fits = rest.size();
-    if (metrics_.horizontalAdvance(rest) > room) {
-      // The longest start of the line that fits, at least one character so that it moves on.
-      qsizetype low = 1;
-      qsizetype high = rest.size() - 1;
+    // The longest start of the line that fits, at least one character so that it moves on:
+    // first a length that no longer fits, doubling from a short one, then halving the gap, so
+    // that a line of any length costs about as much as the pieces it is cut into.
+    // Measured on the start alone: Qt lays out the whole text it is given.
+    const auto Fits = [&](qsizetype length) {
+      return metrics_.horizontalAdvance(QString::fromRawData(rest.constData(), length)) <= room;
+    };
+    qsizetype fits = 0;
+    qsizetype probe = std::min<qsizetype>(64, rest.size());
+    while (Fits(probe)) {
+      fits = probe;
+      if (probe == rest.size()) break;
+      probe = std::min<qsizetype>(probe * 2, rest.size());
+    }
+    if (fits < rest.size()) {
+      qsizetype low = std::max<qsizetype>(fits, 1);
+      qsizetype high = probe - 1;
       while (low < high) {
         const qsizetype middle = (low + high + 1) / 2;
-        if (metrics_.horizontalAdvance(rest, static_cast<int>(middle)) <= room) {
+        if (Fits(middle)) {
           low = middle;
         } else {
           high = middle - 1;

@@ -211,7 +211,8 @@ bool QtPrinter::Begin() {
     device = writer_.get();
   }
   if (!painter_.begin(device)) {
-    return Fail(QStringLiteral("The document could not be started: %1").arg(WriteProblem()));
+    return Fail(QStringLiteral("The document for %1 could not be started: %2")
+                    .arg(QString::fromStdString(Destination()), WriteProblem()));
   }
   painter_.setFont(ReportFont());
   flow_.emplace(ReportFont(), *device);
@@ -221,13 +222,15 @@ bool QtPrinter::Begin() {
 bool QtPrinter::StartPage() {
   // A document that can no longer be written is not worth another page.
   if (checked_ != nullptr && checked_->Failed()) {
-    return Fail(QStringLiteral("The document could not be written: %1").arg(WriteProblem()));
+    return Fail(QStringLiteral("The document for %1 could not be written: %2")
+                    .arg(QString::fromStdString(Destination()), WriteProblem()));
   }
   QPagedPaintDevice* device = printer_ != nullptr ? static_cast<QPagedPaintDevice*>(printer_)
                                                   : static_cast<QPagedPaintDevice*>(writer_.get());
   if (!device->newPage()) {
-    return Fail(QStringLiteral("Page %1 of the document could not be started: %2")
+    return Fail(QStringLiteral("Page %1 of the document for %2 could not be started: %3")
                     .arg(flow_->Pages() + 1)
+                    .arg(QString::fromStdString(Destination()))
                     .arg(WriteProblem()));
   }
   return true;
@@ -244,7 +247,8 @@ void QtPrinter::Print(std::string_view text) {
 bool QtPrinter::End() {
   if (!painter_.isActive()) return false;
   if (!painter_.end()) {
-    return Fail(QStringLiteral("The document could not be finished: %1").arg(WriteProblem()));
+    return Fail(QStringLiteral("The document for %1 could not be finished: %2")
+                    .arg(QString::fromStdString(Destination()), WriteProblem()));
   }
   writer_.reset();
   if (target_ == Target::kPrinter) return true;

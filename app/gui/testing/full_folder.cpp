@@ -22,10 +22,12 @@ FullFolder::~FullFolder() {
 
 std::optional<std::string> FullFolder::Mount() {
   if (!folder_.isValid()) return "no temporary folder";
-  if (!Succeeds("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", folder_.path()})) {
+  const QString options = kind_ == Kind::kReadOnly ? "ro,size=64k" : "size=64k";
+  if (!Succeeds("mount", {"-t", "tmpfs", "-o", options, "tmpfs", folder_.path()})) {
     return "a tmpfs cannot be mounted here (it needs the right to mount)";
   }
   mounted_ = true;
+  if (kind_ == Kind::kReadOnly) return std::nullopt;
   QFile filler(FilePath("filler"));
   if (!filler.open(QIODevice::WriteOnly)) return "cannot fill the tmpfs";
   const QByteArray block(4096, 'x');
