@@ -2,18 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -22,18 +31,22 @@
 #include <sstream>
 
 #include "app/cli/cli.h"
+#include "app/gui/about_box.h"
 #include "app/gui/counter.h"
+#include "app/gui/find_bar.h"
 #include "app/gui/list_box.h"
 #include "app/gui/press_status_bar.h"
 #include "app/gui/print_options.h"
 #include "app/gui/qt_printer.h"
+#include "app/gui/testing/cups_scheduler.h"
+#include "app/gui/testing/full_folder.h"
 #include "app/testing/recording_printer.h"
 
 namespace hoard::gui {
 namespace {
 
-using testing::PrinterProxy;
-using testing::RecordingPrinter;
+using hoard::testing::PrinterProxy;
+using hoard::testing::RecordingPrinter;
 
 class MainFormTest : public ::testing::Test {
  protected:
@@ -553,6 +566,299 @@ TEST_F(MainFormTest, ListBoxesAreEditableAndATypedLineBreakIsCarriageReturnLineF
   QTest::keyClicks(gems->Editor(), "Jet");
   EXPECT_EQ(gems->Text(), "Onyx\r\nJet");
   EXPECT_EQ(form_.ReadForm().results.gem_print, "Onyx\r\nJet");
+}
+
+QAction* Entry(const MainForm& form, const char* name) {
+  auto* action = form.findChild<QAction*>(name);
+  EXPECT_NE(action, nullptr) << name;
+  return action;
+}
+
+TEST_F(MainFormTest, MenusOfferEveryEntryWithTheStandardShortcuts) {
+  auto* bar = form_.findChild<QMenuBar*>("MenuBar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->accessibleName().isEmpty());
+  // Above everything else of the window.
+  EXPECT_LT(bar->geometry().bottom(), Find<QWidget>("Title")->mapTo(&form_, QPoint(0, 0)).y());
+  const std::vector<std::pair<const char*, std::vector<QString>>> menus{
+      {"FileMenu",
+       {"Save As\u2026", "Open\u2026", "", "Print Preview\u2026", "Print To\u2026", "", "Quit"}},
+      {"EditMenu",
+       {"Copy Report", "Copy Command", "", "Find\u2026", "Find Next", "Find Previous", "",
+        "Roll with seed\u2026"}},
+      {"HelpMenu", {"About Hoard"}},
+  };
+  for (const auto& [name, entries] : menus) {
+    auto* menu = form_.findChild<QMenu*>(name);
+    ASSERT_NE(menu, nullptr) << name;
+    EXPECT_FALSE(menu->accessibleName().isEmpty()) << name;
+    std::vector<QString> shown;
+    for (const QAction* action : menu->actions()) {
+      shown.push_back(action->text().remove('&'));
+      // Every entry reads out as its caption.
+      if (!action->isSeparator()) {
+        EXPECT_FALSE(action->toolTip().isEmpty()) << name;
+      }
+    }
+    EXPECT_EQ(shown, entries) << name;
+  }
+  const std::vector<std::pair<const char*, QList<QKeySequence>>> shortcuts{
+      {"SaveAs", QKeySequence::keyBindings(QKeySequence::SaveAs) +
+                     QKeySequence::keyBindings(QKeySequence::Save)},
+      {"Open", QKeySequence::keyBindings(QKeySequence::Open)},
+      {"PrintTo", QKeySequence::keyBindings(QKeySequence::Print)},
+      {"Quit", QKeySequence::keyBindings(QKeySequence::Quit)},
+      {"CopyReport", {QKeySequence("Ctrl+Shift+C")}},
+      {"Find", QKeySequence::keyBindings(QKeySequence::Find)},
+      {"FindNext", QKeySequence::keyBindings(QKeySequence::FindNext)},
+      {"FindPrevious", QKeySequence::keyBindings(QKeySequence::FindPrevious)},
+      {"RollWithSeedEntry", {QKeySequence("Ctrl+Shift+R")}},
+  };
+  for (const auto& [name, keys] : shortcuts) {
+    EXPECT_EQ(Entry(form_, name)->shortcuts(), keys) << name;
+  }
+  EXPECT_TRUE(Entry(form_, "SaveAs")->shortcuts().contains(QKeySequence("Ctrl+S")));
+  EXPECT_TRUE(Entry(form_, "Find")->shortcuts().contains(QKeySequence("Ctrl+F")));
+  EXPECT_TRUE(Entry(form_, "FindNext")->shortcuts().contains(QKeySequence("F3")));
+  EXPECT_TRUE(Entry(form_, "FindPrevious")->shortcuts().contains(QKeySequence("Shift+F3")));
+}
+
+TEST_F(MainFormTest, AboutGivesTheVersionTheLicenceAndWhatHoardDoes) {
+  QString text;
+  QString more;
+  OnNextDialog([&](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    more = box->informativeText();
+    box->accept();
+  });
+  Entry(form_, "About")->trigger();
+  EXPECT_TRUE(QRegularExpression("^[0-9]+\\.[0-9]+(\\.[0-9]+)?$").match(HoardVersion()).hasMatch())
+      << HoardVersion().toStdString();
+  EXPECT_EQ(text, "Hoard " + HoardVersion());
+  EXPECT_TRUE(more.contains("GPL-3.0-or-later")) << more.toStdString();
+  EXPECT_TRUE(more.contains("treasure")) << more.toStdString();
+}
+
+TEST_F(MainFormTest, FindOpensUnderTheListsAndF3StepsThroughTheMatches) {
+  form_.RollWithSeed(5);
+  ResultFields results = form_.ReadForm().results;
+  results.magic_item = "Sword +1\r\nPotion of Healing\r\nsword +2";
+  form_.ShowResults(results);
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  Find<ListBox>("magicItem")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+  EXPECT_TRUE(form_.find_bar().isVisible());
+  EXPECT_GT(form_.find_bar().mapTo(&form_, QPoint(0, 0)).y(),
+            Find<QWidget>("magicItem")->mapTo(&form_, QPoint(0, 0)).y());
+  QTest::keyClicks(QApplication::focusWidget(), "SWORD");
+  EXPECT_EQ(form_.find_bar().Status(), "2 matches in Magic Items");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+  EXPECT_EQ(form_.find_bar().Status(), "2 of 2 matches in Magic Items");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3, Qt::ShiftModifier);
+  EXPECT_EQ(form_.find_bar().Status(), "1 of 2 matches in Magic Items");
+}
+
+TEST_F(MainFormTest, AskBeforeMoreThanTwentyPagesAndSaysWhereThePrintWent) {
+  for (const auto& [pages, go_on] :
+       {std::pair{25, false}, std::pair{25, true}, std::pair{3, true}}) {
+    RecordingPrinter& printer = AnswerAndRecord("Y");
+    printer.pages = pages;
+    QString question;
+    if (pages > 20) {
+      OnNextDialog([&question, go_on = go_on](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        question = box->text();
+        box->button(go_on ? QMessageBox::Yes : QMessageBox::Cancel)->click();
+      });
+    }
+    form_.press_status().Note(QString());
+    Click("Hardcopy");
+    if (pages > 20) {
+      EXPECT_TRUE(question.contains("25 pages")) << question.toStdString();
+    }
+    EXPECT_EQ(printer.steps.empty(), !go_on) << pages;
+    EXPECT_EQ(form_.press_status().currentMessage(),
+              go_on ? QStringLiteral("Printed %1 pages on the recording printer.").arg(pages)
+                    : QString());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  }
+}
+
+// The report's pages: a magic item list long enough for several pages, with a wide line.
+void ShowLongReport(MainForm& form) {
+  ResultFields results;
+  for (int line = 1; line <= 150; ++line) {
+    results.magic_item += "Sword +" + std::to_string(line) + "\r\n";
+  }
+  results.magic_item += std::string(300, 'w');
+  form.ShowResults(results);
+}
+
+TEST_F(MainFormTest, ThePreviewShowsAsManyPagesAsPrintPrints) {
+  ShowLongReport(form_);
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("printed.pdf");
+  form_.SetPrinterFactory([&pdf] {
+    return QtPrinter::ForPdfFile(pdf,
+                                 QtPrinter::ForSystemPrinter(FindSystemPrinter())->PageLayout());
+  });
+  form_.SetPrompt([](std::string_view) { return std::string("Y"); });
+  Click("Hardcopy");
+  QProcess info;
+  info.start("pdfinfo", {pdf});
+  ASSERT_TRUE(info.waitForFinished(30000));
+  const auto printed = QRegularExpression("Pages: +([0-9]+)").match(info.readAllStandardOutput());
+  ASSERT_TRUE(printed.hasMatch());
+  ASSERT_GE(printed.captured(1).toInt(), 3);
+
+  QString title;
+  int shown = 0;
+  OnNextDialog([&](QWidget* dialog) {
+    auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(preview, nullptr);
+    QTRY_VERIFY(preview->pageCount() > 0);
+    shown = preview->pageCount();
+    title = dialog->windowTitle();
+    qobject_cast<QDialog*>(dialog)->reject();
+  });
+  Entry(form_, "PrintPreview")->trigger();
+  EXPECT_EQ(shown, printed.captured(1).toInt());
+  EXPECT_EQ(title, "Print Preview: " + printed.captured(1) + " pages");
+  EXPECT_EQ(form_.press_status().currentMessage(),
+            "The report has " + printed.captured(1) + " pages.");
+}
+
+TEST_F(MainFormTest, CopyReportPutsTheReportOfHoardCliOnTheClipboard) {
+  Find<QScrollBar>("NT", 7)->setValue(-2);
+  QTest::keyClicks(Find<QLineEdit>("Title"), "Lair");
+  form_.RollWithSeed(99);
+  Click("PrintOps");
+  ClickOn(Find<QScrollBar>("PrintLimit", 0), kLowerArrow, 28);
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  QTest::keyClick(&form_, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(
+      cli::Run({"--report", "--print-limits", "2,30,30", "--seed", "99", "--title", "Lair", "H=2"},
+               out, err),
+      0);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), out.str());
+}
+
+// Answers the next file dialog with path, in the filter that starts with filter.
+void ChooseFile(const QString& path, const QString& filter = QString()) {
+  OnNextDialog([path, filter](QWidget* dialog) {
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(files, nullptr);
+    for (const QString& offered : files->nameFilters()) {
+      if (!filter.isEmpty() && offered.startsWith(filter)) files->selectNameFilter(offered);
+    }
+    files->selectFile(path);
+    static_cast<QDialog*>(files)->accept();
+  });
+}
+
+TEST_F(MainFormTest, SavesAPressFileThatOpenRollsAgainAndSaysSoWhenItDiffers) {
+  Find<QScrollBar>("NT", 0)->setValue(-4);
+  Find<QScrollBar>("NT", 19)->setValue(-2);
+  Find<QCheckBox>("SpellList")->setChecked(false);
+  QTest::keyClicks(Find<QLineEdit>("Title"), "Crypt");
+  form_.RollWithSeed(4242);
+  const FormState rolled = form_.ReadForm();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("crypt.hoard.json");
+  ChooseFile(dir.filePath("crypt"), "Hoard press");
+  Entry(form_, "SaveAs")->trigger();
+  ASSERT_TRUE(QFileInfo::exists(path));
+  EXPECT_TRUE(form_.press_status().currentMessage().contains(path));
+
+  Click("Clear");
+  Find<QCheckBox>("SpellList")->setChecked(true);
+  Find<QLineEdit>("Title")->clear();
+  form_.RollWithSeed(1);
+  ChooseFile(path);
+  Entry(form_, "Open")->trigger();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // no warning: the press is the same
+  const FormState opened = form_.ReadForm();
+  EXPECT_EQ(opened.quantities, rolled.quantities);
+  EXPECT_FALSE(opened.spell_list);
+  EXPECT_EQ(opened.title, "Crypt");
+  for (const ResultFieldName& field : kResultFieldNames) {
+    EXPECT_EQ(opened.results.*field.text, rolled.results.*field.text) << field.name;
+  }
+  EXPECT_EQ(form_.press_status().Seed(), 4242u);
+
+  // A press file whose stored fields no longer match what its seed rolls.
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QByteArray document = file.readAll();
+  file.close();
+  const QByteArray stored = "\"gemNo\": \"" + QByteArray::fromStdString(rolled.results.gem_no);
+  ASSERT_TRUE(document.contains(stored));
+  document.replace(stored, "\"gemNo\": \"9" + QByteArray::fromStdString(rolled.results.gem_no));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(document);
+  file.close();
+  QString warning;
+  ChooseFile(path);
+  QTimer::singleShot(300, [&warning] {
+    OnNextDialog([&warning](QWidget* dialog) {
+      auto* box = qobject_cast<QMessageBox*>(dialog);
+      ASSERT_NE(box, nullptr);
+      warning = box->text();
+      box->accept();
+    });
+  });
+  Entry(form_, "Open")->trigger();
+  EXPECT_TRUE(warning.contains("tables have changed")) << warning.toStdString();
+  EXPECT_TRUE(warning.contains("gemNo")) << warning.toStdString();
+  EXPECT_EQ(form_.ReadForm().results.gem_no, rolled.results.gem_no);
+}
+
+TEST_F(MainFormTest, SaveAsNamesTheFileAndTheReasonWhenItCannotWrite) {
+  testing::FullFolder full;
+  if (auto why = full.Mount()) GTEST_SKIP() << *why;
+  form_.RollWithSeed(3);
+  const QString path = full.FilePath("lair.json");
+  QString shown;
+  ChooseFile(path, "JSON");
+  QTimer::singleShot(300, [&shown] {
+    OnNextDialog([&shown](QWidget* dialog) {
+      auto* box = qobject_cast<QMessageBox*>(dialog);
+      ASSERT_NE(box, nullptr);
+      shown = box->text();
+      box->accept();
+    });
+  });
+  Entry(form_, "SaveAs")->trigger();
+  EXPECT_TRUE(shown.contains('"' + path + '"')) << shown.toStdString();
+  EXPECT_TRUE(shown.contains("No space left on device")) << shown.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(path));
+  EXPECT_EQ(form_.press_status().currentMessage(), "Not saved.");
+}
+
+TEST(MainFormPrinting, NamesTheQueueItTakesWithoutADefaultAndWhereThePrintWent) {
+  testing::CupsScheduler scheduler;
+  if (auto why = scheduler.Start()) GTEST_SKIP() << "No CUPS scheduler: " << *why;
+  ASSERT_TRUE(scheduler.AddQueue("HoardB"));
+  ASSERT_TRUE(scheduler.AddQueue("HoardA"));
+  RandomDice dice(1);
+  MainForm form(dice);
+  form.SetPrompt([&form](std::string_view) {
+    // Before anything is printed, the status bar says which queue it will be.
+    EXPECT_TRUE(form.press_status().currentMessage().contains("\"HoardA\", the first of 2"))
+        << form.press_status().currentMessage().toStdString();
+    return std::string("y");
+  });
+  QTest::mouseClick(form.findChild<QPushButton*>("Hardcopy"), Qt::LeftButton);
+  EXPECT_EQ(form.press_status().currentMessage(), "Printed 1 page on the printer \"HoardA\".");
+  EXPECT_FALSE(scheduler.WaitForDocument("HoardA").isEmpty());
 }
 
 }  // namespace
