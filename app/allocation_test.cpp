@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "dice/scripted_dice.h"
@@ -35,6 +36,9 @@ struct RuleCase {
   std::vector<testing::ScriptedRoll> rolls;
   std::vector<MagicCategory> items;
 };
+
+// Names the case by its name, so that test names stay short and the same in every build.
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
 
 class AllocationRuleTest : public ::testing::TestWithParam<RuleCase> {};
 

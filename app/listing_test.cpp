@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -110,12 +112,46 @@ TEST(WriteResultFields, WritesValuableLinesWithTheirForms) {
   EXPECT_EQ(fields.total_value, "22761");
 }
 
+// Each kind of coin at its worth in gold pieces, alone and all together: a copper piece is a
+// hundredth, silver a tenth, electrum a half, platinum five.
+TEST(WriteResultFields, CountsEveryKindOfCoinAtItsWorth) {
+  struct CoinCase {
+    std::array<float, kCoinColumnCount> coins;  // cp, sp, ep, gp, pp
+    std::int64_t valuables;
+    const char* total_coins;
+    const char* coin_value;
+    const char* total_value;
+  };
+  const CoinCase cases[] = {
+      {{100, 0, 0, 0, 0}, 0, "100", "1", "1"},
+      {{0, 10, 0, 0, 0}, 0, "10", "1", "1"},
+      {{0, 0, 2, 0, 0}, 0, "2", "1", "1"},
+      {{0, 0, 0, 1, 0}, 0, "1", "1", "1"},
+      {{0, 0, 0, 0, 1}, 0, "1", "5", "5"},
+      {{1234, 567, 89, 10, 3}, 1000, "1903", "138.54", "1138.54"},
+  };
+  for (const CoinCase& c : cases) {
+    SCOPED_TRACE(c.total_value);
+    PressResult press = EmptyPress();
+    for (int coin = 0; coin < kCoinColumnCount; ++coin) press.totals.coins[coin] = c.coins[coin];
+    press.gems = {{"Diamond"}, {c.valuables}, {}, c.valuables};
+    ResultFields fields;
+    WriteResultFields(press, fields);
+    EXPECT_EQ(fields.total_coins, c.total_coins);
+    EXPECT_EQ(fields.total_coin_value, c.coin_value);
+    EXPECT_EQ(fields.total_value, c.total_value);
+  }
+}
+
 struct MagicListCase {
   const char* name;
   Items potions;
   Items swords;
   const char* expected;
 };
+
+// Names the case by its name, so that test names stay short and the same in every build.
+void PrintTo(const MagicListCase& c, std::ostream* os) { *os << c.name; }
 
 class MagicItemFieldTest : public ::testing::TestWithParam<MagicListCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/press.h"
 #include "app/testing/recording_printer.h"
 #include "dice/dice.h"
@@ -80,6 +82,9 @@ struct LimitCase {
   std::array<bool, 3> listed;  // gems, jewelry, specials
 };
 
+// Names the case by its name, so that test names stay short and the same in every build.
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
 class LimitTest : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(LimitTest, ListsOnlyKindsWhoseCountIsWithinTheirLimit) {
@@ -119,6 +124,8 @@ TEST(LeadingNumber, ReadsTheNumberATextBeginsWith) {
       {"", 0},
       {"gems", 0},
       {"  12 gems", 12},
+      {"\t9", 9},
+      {" \t 12 gems", 12},
       {"1.234568E+07", 12345680},
       {"1E+07", 1e7},
       {"2.5", 2.5},

@@ -150,5 +150,46 @@ TEST(RollArmor, GrammarRejectsMismatchedPairs) {
       std::regex_match("Elf-sized Suit armor +1\r\nElf-sized Small Shield +1", ArmorGrammar()));
 }
 
+// Both ends of every row of the four bonus columns, each with its special chance: a special
+// roll one above the chance gives no power.
+TEST(RollArmor, EveryBonusRowOfEveryColumnFromEndToEnd) {
+  struct BonusCase {
+    int kind_roll;  // 1 leather armour (light), 30 chain mail, 50 plate mail, 56 a shield alone
+    int bonus_roll;
+    int special_chance;
+    const char* text;
+  };
+  const BonusCase cases[] = {
+      {1, 1, 10, "Leather armor +1"},   {1, 70, 10, "Leather armor +1"},
+      {1, 71, 15, "Leather armor +2"},  {1, 88, 15, "Leather armor +2"},
+      {1, 89, 20, "Leather armor +3"},  {1, 96, 20, "Leather armor +3"},
+      {1, 97, 25, "Leather armor +4"},  {1, 99, 25, "Leather armor +4"},
+      {1, 100, 30, "Leather armor +5"}, {30, 1, 10, "Chain mail +1"},
+      {30, 60, 10, "Chain mail +1"},    {30, 61, 15, "Chain mail +2"},
+      {30, 81, 15, "Chain mail +2"},    {30, 82, 20, "Chain mail +3"},
+      {30, 92, 20, "Chain mail +3"},    {30, 93, 25, "Chain mail +4"},
+      {30, 98, 25, "Chain mail +4"},    {30, 99, 30, "Chain mail +5"},
+      {30, 100, 30, "Chain mail +5"},   {50, 1, 10, "Plate mail +1"},
+      {50, 50, 10, "Plate mail +1"},    {50, 51, 15, "Plate mail +2"},
+      {50, 74, 15, "Plate mail +2"},    {50, 75, 20, "Plate mail +3"},
+      {50, 88, 20, "Plate mail +3"},    {50, 89, 25, "Plate mail +4"},
+      {50, 96, 25, "Plate mail +4"},    {50, 97, 30, "Plate mail +5"},
+      {50, 100, 30, "Plate mail +5"},   {56, 1, 10, "Small Shield +1"},
+      {56, 40, 10, "Small Shield +1"},  {56, 41, 15, "Small Shield +2"},
+      {56, 67, 15, "Small Shield +2"},  {56, 68, 20, "Small Shield +3"},
+      {56, 84, 20, "Small Shield +3"},  {56, 85, 25, "Small Shield +4"},
+      {56, 94, 25, "Small Shield +4"},  {56, 95, 30, "Small Shield +5"},
+      {56, 100, 30, "Small Shield +5"},
+  };
+  for (const BonusCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind_roll) + " " + std::to_string(c.bonus_roll));
+    std::vector<testing::ScriptedRoll> rolls = {D(100, 50), D(100, c.kind_roll),
+                                                D(100, c.bonus_roll)};
+    if (c.kind_roll == 56) rolls.push_back(D(10, 1));
+    rolls.insert(rolls.end(), {D(100, c.special_chance + 1), D(8, 2), D(8, 2)});
+    EXPECT_EQ(testing::RollOneItem(RollArmor, rolls), std::string("Human-sized ") + c.text);
+  }
+}
+
 }  // namespace
 }  // namespace hoard

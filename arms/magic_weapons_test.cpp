@@ -178,5 +178,34 @@ TEST(RollMagicWeapons, EveryTextFollowsTheWeaponGrammar) {
   EXPECT_GT(intelligent, 0);
 }
 
+// Both ends of every row of the three bonus columns, each with its special chance: a special
+// roll one above the chance gives no extra.
+TEST(RollMagicWeapons, EveryBonusRowOfEveryColumnFromEndToEnd) {
+  struct BonusCase {
+    int weapon_roll;  // 29 a dagger (column A), 1 a battle axe (B), 61 a lance (C)
+    int bonus_roll;
+    int special_chance;
+    const char* text;
+  };
+  const BonusCase cases[] = {
+      {29, 1, 40, "Dagger +1"},     {29, 50, 40, "Dagger +1"},     {29, 51, 30, "Dagger +2"},
+      {29, 74, 30, "Dagger +2"},    {29, 75, 20, "Dagger +3"},     {29, 88, 20, "Dagger +3"},
+      {29, 89, 15, "Dagger +4"},    {29, 96, 15, "Dagger +4"},     {29, 97, 10, "Dagger +5"},
+      {29, 100, 10, "Dagger +5"},   {1, 1, 40, "Battle Axe +1"},   {1, 60, 40, "Battle Axe +1"},
+      {1, 61, 30, "Battle Axe +2"}, {1, 81, 30, "Battle Axe +2"},  {1, 82, 20, "Battle Axe +3"},
+      {1, 92, 20, "Battle Axe +3"}, {1, 93, 15, "Battle Axe +4"},  {1, 98, 15, "Battle Axe +4"},
+      {1, 99, 10, "Battle Axe +5"}, {1, 100, 10, "Battle Axe +5"}, {61, 1, 40, "Lance +1"},
+      {61, 70, 40, "Lance +1"},     {61, 71, 30, "Lance +2"},      {61, 88, 30, "Lance +2"},
+      {61, 89, 20, "Lance +3"},     {61, 96, 20, "Lance +3"},      {61, 97, 15, "Lance +4"},
+      {61, 99, 15, "Lance +4"},     {61, 100, 19, "Lance +5"},
+  };
+  for (const BonusCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.weapon_roll) + " " + std::to_string(c.bonus_roll));
+    EXPECT_EQ(testing::RollOneItem(RollMagicWeapons, {D(100, c.weapon_roll), D(100, c.bonus_roll),
+                                                      D(100, c.special_chance + 1), D(100, 1)}),
+              c.text);
+  }
+}
+
 }  // namespace
 }  // namespace hoard

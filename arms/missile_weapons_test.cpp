@@ -172,5 +172,46 @@ TEST(RollMissileWeapons, EveryTextMatchesTheGrammar) {
   EXPECT_EQ(range_texts, (std::set<std::string>{"", " (x1.5 range)", " (x2 range)"}));
 }
 
+// Both ends of every bonus row of the missiles (with the quantity die of the row) and of the
+// launchers, each with its special chance: a special roll one above the chance gives no power.
+TEST(RollMissileWeapons, EveryBonusRowFromEndToEnd) {
+  struct BonusCase {
+    int kind_roll;  // 1 arrows, 73 a long bow
+    int bonus_roll;
+    int most_missiles;  // the highest quantity of the row; 0 for a launcher
+    int special_chance;
+    const char* text;
+  };
+  const BonusCase cases[] = {
+      {1, 1, 20, 30, " 2 Arrows +1"},
+      {1, 40, 20, 30, " 2 Arrows +1"},
+      {1, 41, 16, 25, " 2 Arrows +2"},
+      {1, 67, 16, 25, " 2 Arrows +2"},
+      {1, 68, 12, 20, " 2 Arrows +3"},
+      {1, 84, 12, 20, " 2 Arrows +3"},
+      {1, 85, 8, 15, " 2 Arrows +4"},
+      {1, 94, 8, 15, " 2 Arrows +4"},
+      {1, 95, 5, 10, " 2 Arrows +5"},
+      {1, 100, 5, 10, " 2 Arrows +5"},
+      {73, 1, 0, 30, "Long Bow +1"},
+      {73, 70, 0, 30, "Long Bow +1"},
+      {73, 71, 0, 25, "Long Bow +2"},
+      {73, 88, 0, 25, "Long Bow +2"},
+      {73, 89, 0, 20, "Long Bow +3"},
+      {73, 96, 0, 20, "Long Bow +3"},
+      {73, 97, 0, 15, "Long Bow +4 (x1.5 range)"},
+      {73, 99, 0, 15, "Long Bow +4 (x1.5 range)"},
+      {73, 100, 0, 10, "Long Bow +5 (x1.5 range)"},
+  };
+  for (const BonusCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind_roll) + " " + std::to_string(c.bonus_roll));
+    std::vector<ScriptedRoll> rolls = {D(100, c.kind_roll), D(100, c.bonus_roll)};
+    // Missiles: the fewest of the row's quantity; launchers: a d4 of 1 for the range.
+    rolls.push_back(c.most_missiles > 0 ? Between(2, c.most_missiles, 2) : D(4, 1));
+    rolls.push_back(D(100, c.special_chance + 1));
+    EXPECT_EQ(testing::RollOneItem(RollMissileWeapons, rolls), c.text);
+  }
+}
+
 }  // namespace
 }  // namespace hoard

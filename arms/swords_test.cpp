@@ -141,5 +141,34 @@ TEST(RollSwords, EveryTextFollowsTheSwordGrammar) {
   EXPECT_GT(cursed, 0);
 }
 
+// Both ends of every row of the two bonus columns, each with its special chance: a special
+// roll one above the chance gives no extra.
+TEST(RollSwords, EveryBonusRowOfBothColumnsFromEndToEnd) {
+  struct BonusCase {
+    int kind_roll;  // 1 a normal sword (first column), 85 a two-handed sword (second)
+    int bonus_roll;
+    int special_chance;
+    const char* text;
+  };
+  const BonusCase cases[] = {
+      {1, 1, 40, "Normal Sword +1"},        {1, 60, 40, "Normal Sword +1"},
+      {1, 61, 30, "Normal Sword +2"},       {1, 81, 30, "Normal Sword +2"},
+      {1, 82, 25, "Normal Sword +3"},       {1, 92, 25, "Normal Sword +3"},
+      {1, 93, 20, "Normal Sword +4"},       {1, 98, 20, "Normal Sword +4"},
+      {1, 99, 15, "Normal Sword +5"},       {1, 100, 15, "Normal Sword +5"},
+      {85, 1, 40, "Two-Handed Sword +1"},   {85, 70, 40, "Two-Handed Sword +1"},
+      {85, 71, 30, "Two-Handed Sword +2"},  {85, 88, 30, "Two-Handed Sword +2"},
+      {85, 89, 25, "Two-Handed Sword +3"},  {85, 96, 25, "Two-Handed Sword +3"},
+      {85, 97, 20, "Two-Handed Sword +4"},  {85, 99, 20, "Two-Handed Sword +4"},
+      {85, 100, 15, "Two-Handed Sword +5"},
+  };
+  for (const BonusCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind_roll) + " " + std::to_string(c.bonus_roll));
+    EXPECT_EQ(testing::RollOneItem(RollSwords, {D(100, c.kind_roll), D(100, c.bonus_roll),
+                                                D(100, c.special_chance + 1), D(100, 1), D(10, 2)}),
+              c.text);
+  }
+}
+
 }  // namespace
 }  // namespace hoard

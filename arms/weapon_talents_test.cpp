@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -158,6 +159,48 @@ TEST(RollIntelligence, LoweredRollReachesIntelligenceNineAtMost) {
   ScriptedDice dice{D(100, 100), D(20, 1), D(12, 1), D(100, 76), D(100, 86), D(100, 11)};
   EXPECT_EQ(RollIntelligence(dice, kLesserIntelligenceLowering),
             ": INT 9, AL Lawful, Ego 1, Will Power 10, Find Traps, See Invisible, Detect Gems");
+}
+
+// Each intelligence row at both ends of its rolls, with the lowest and the highest language
+// roll where the row speaks languages: the intelligence, the language die and the count.
+TEST(RollWeaponTalents, EveryIntelligenceRowFromEndToEnd) {
+  struct IntelligenceCase {
+    int intelligence_roll;
+    int intelligence;
+    int language_die;  // 0: no language roll
+    int language_roll;
+    int languages;
+  };
+  const IntelligenceCase cases[] = {
+      {80, 7, 0, 0, 0},  {85, 7, 0, 0, 0},  {86, 8, 0, 0, 0},   {90, 8, 0, 0, 0},
+      {91, 9, 0, 0, 0},  {94, 9, 0, 0, 0},  {95, 10, 3, 1, 1},  {97, 10, 3, 3, 3},
+      {98, 11, 6, 1, 1}, {99, 11, 6, 6, 6}, {100, 12, 7, 1, 2}, {100, 12, 7, 7, 8},
+  };
+  // Detection rolls naming Detect Gems, Find Traps and See Invisible; the extraordinary roll
+  // names Telepathy.
+  const ScriptedRoll detections[] = {D(100, 11), D(100, 76), D(100, 86)};
+  const char* const detection_names[] = {"Detect Gems", "Find Traps", "See Invisible"};
+  for (const IntelligenceCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.intelligence_roll) + " " + std::to_string(c.language_roll));
+    const int detection_count = std::min(c.intelligence - 6, 3);
+    const bool extraordinary = c.intelligence >= 11;
+    std::vector<ScriptedRoll> rolls;
+    if (c.language_die > 0) rolls.push_back(D(c.language_die, c.language_roll));
+    rolls.insert(rolls.end(), {D(20, 1), D(12, 1)});
+    rolls.insert(rolls.end(), detections, detections + detection_count);
+    if (extraordinary) rolls.push_back(D(100, 70));
+    std::string expected = ": INT " + std::to_string(c.intelligence) + ", AL Lawful, Ego 1, " +
+                           "Will Power " + std::to_string(c.intelligence + 1 + extraordinary) +
+                           ", ";
+    if (c.languages > 0) expected += std::to_string(c.languages) + " Languages, ";
+    for (int i = 0; i < detection_count; ++i) {
+      expected += (i > 0 ? ", " : "") + std::string(detection_names[i]);
+    }
+    if (extraordinary) expected += ", Telepathy";
+    if (c.intelligence == 12) expected += ", Read Magic";
+    ScriptedDice dice(rolls);
+    EXPECT_EQ(RollWeaponTalents(dice, c.intelligence_roll), expected);
+  }
 }
 
 }  // namespace

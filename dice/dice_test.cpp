@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <set>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct FractionCase {
   int lowest;
   int expected;
 };
+
+void PrintTo(const FractionCase& c, std::ostream* os) {
+  *os << c.fraction << " in " << c.count << " from " << c.lowest;
+}
 
 class UniformFromFractionTest : public ::testing::TestWithParam<FractionCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 
 namespace hoard {
 namespace {
@@ -11,6 +12,8 @@ struct SingleCase {
   float value;
   const char* plain;
 };
+
+void PrintTo(const SingleCase& c, std::ostream* os) { *os << c.plain; }
 
 class SinglePrecisionFormTest : public ::testing::TestWithParam<SingleCase> {};
 

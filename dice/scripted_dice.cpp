@@ -20,6 +20,18 @@ std::string Describe(const ScriptedRoll& roll) {
   return DescribeRange(roll.count, roll.lowest) + " -> " + std::to_string(roll.result);
 }
 
+std::string ShortName(std::span<const ScriptedRoll> rolls) {
+  std::string name;
+  for (const ScriptedRoll& roll : rolls) {
+    if (!name.empty()) name += ' ';
+    name += roll.lowest == 1
+                ? "d" + std::to_string(roll.count)
+                : std::to_string(roll.lowest) + "-" + std::to_string(roll.lowest + roll.count - 1);
+    name += "=" + std::to_string(roll.result);
+  }
+  return name;
+}
+
 ScriptedDice::ScriptedDice(std::initializer_list<ScriptedRoll> rolls)
     : ScriptedDice(std::vector<ScriptedRoll>(rolls)) {}
 

@@ -68,6 +68,9 @@ std::string RollOneItem(ItemGenerator generate, std::vector<ScriptedRoll> rolls)
 // Describes a roll as the tests write it, for failure messages: "Between(2, 12) -> 7".
 std::string Describe(const ScriptedRoll& roll);
 
+// Names a script in short, for the names of parameterised cases: "d100=31 d8=5 2-20=7".
+std::string ShortName(std::span<const ScriptedRoll> rolls);
+
 }  // namespace hoard::testing
 
 #endif  // HOARD_DICE_SCRIPTED_DICE_H_

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,9 @@ struct SpellScrollCase {
   std::string text;
   int spells;
 };
+
+// Names the case by its name, so that test names stay short and the same in every build.
+void PrintTo(const SpellScrollCase& c, std::ostream* os) { *os << c.name; }
 
 class SpellScrollTest : public ::testing::TestWithParam<SpellScrollCase> {};
 

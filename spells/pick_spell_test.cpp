@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -24,6 +25,9 @@ struct PickCase {
   std::vector<testing::ScriptedRoll> rolls;
   std::string spell;
 };
+
+// Names the case by its name, so that test names stay short and the same in every build.
+void PrintTo(const PickCase& c, std::ostream* os) { *os << c.name; }
 
 class PickSpellTest : public ::testing::TestWithParam<PickCase> {};
 

@@ -17,6 +17,10 @@ packages=(
   cmark-gfm python3-jsonschema hyperfine
   # the fuzzer of hoard-cli's arguments and writers
   clang-14 libclang-rt-14-dev
+  # installing and packaging: the .deb's dependencies, its checks, and the man, desktop, icon,
+  # metainfo and completion files it carries
+  dpkg-dev file fakeroot lintian man-db groff-base desktop-file-utils appstream bash-completion
+  librsvg2-bin
 )
 
 missing=()

@@ -133,7 +133,7 @@ void RollGems(Dice& dice, std::span<std::string> names, std::span<std::int64_t> 
     const auto [first_word, second_word] = RollWords(dice, value);
     std::string& name = names[i];
     name.reserve(first_word.size() + second_word.size() + kStar.size() + gem.kind.size());
-    name += first_word;
+    name.assign(first_word);
     name += second_word;
     if (gem.star) name += kStar;
     name += gem.kind;

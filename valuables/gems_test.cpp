@@ -133,5 +133,17 @@ TEST(RollGems, FillsEveryEntryAndAddsToTheTotal) {
   EXPECT_EQ(total, 550);
 }
 
+// A list handed in again keeps nothing of the gems it held: each name is written anew.
+TEST(RollGems, WritesEachNameAnewOverTextTheEntryHeld) {
+  testing::ScriptedDice dice{D(100, 46), D(3, 3),   kPlain,   D(100, 4),
+                             D(3, 2),    D(20, 10), D(10, 2), D(10, 4)};
+  std::string names[2] = {"Star Diamond", "Fairly poor, small Jasper"};
+  std::int64_t values[2] = {};
+  std::optional<std::int64_t> total;
+  RollGems(dice, names, values, total);
+  EXPECT_EQ(names[0], "Topaz");
+  EXPECT_EQ(names[1], "Fairly poor, small Jasper");
+}
+
 }  // namespace
 }  // namespace hoard

@@ -69,5 +69,37 @@ INSTANTIATE_TEST_SUITE_P(
         JewelryCase{"WornNinetyFive", {D(100, 7), D(10, 9), D(9, 1), D(6, 6)}, "Locket", 1425}),
     [](const ::testing::TestParamInfo<JewelryCase>& info) { return info.param.name; });
 
+// Every value band at both ends of its rolls, an ordinary piece so that the value is the
+// band's own; the first kind of the band's class names it.
+TEST(RollJewelry, EveryBandFromEndToEnd) {
+  struct Band {
+    int lowest;
+    int highest;
+    std::int64_t value;
+  };
+  const Band bands[] = {
+      {1, 1, 100},     {2, 3, 500},       {4, 6, 1000},    {7, 10, 1500},   {11, 16, 2000},
+      {17, 24, 2500},  {25, 34, 3000},    {35, 45, 4000},  {46, 58, 5000},  {59, 69, 7500},
+      {70, 78, 10000}, {79, 85, 15000},   {86, 90, 20000}, {91, 94, 25000}, {95, 97, 30000},
+      {98, 99, 40000}, {100, 100, 50000},
+  };
+  int next_roll = 1;
+  for (const Band& band : bands) {
+    EXPECT_EQ(band.lowest, next_roll);
+    next_roll = band.highest + 1;
+    for (int roll : {band.lowest, band.highest}) {
+      SCOPED_TRACE(roll);
+      testing::ScriptedDice dice{D(100, roll), D(10, 1), D(9, 5)};
+      std::string names[1];
+      std::int64_t values[1] = {};
+      std::optional<std::int64_t> total;
+      RollJewelry(dice, names, values, total);
+      EXPECT_EQ(values[0], band.value);
+      EXPECT_EQ(names[0], band.value < 4000 ? "Anklet" : band.value < 15000 ? "Armband" : "Amulet");
+    }
+  }
+  EXPECT_EQ(next_roll, 101);
+}
+
 }  // namespace
 }  // namespace hoard

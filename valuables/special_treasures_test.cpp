@@ -100,5 +100,56 @@ INSTANTIATE_TEST_SUITE_P(
                     40}),
     [](const ::testing::TestParamInfo<SpecialCase>& info) { return info.param.name; });
 
+// Every row at both ends of its rolls, with the lowest amounts, so that each end shows the
+// row's name, its value and its encumbrance.
+TEST(RollSpecialTreasures, EveryRowFromEndToEnd) {
+  struct Row {
+    int lowest;
+    int highest;
+    std::vector<ScriptedRoll> amounts;  // count, encumbrance and value rolls, all at their lowest
+    const char* item;
+    std::int64_t value;
+    std::int64_t encumbrance;
+  };
+  const Row rows[] = {
+      {1, 10, {Between(2, 200, 2), D(100, 1)}, "Rare book", 10, 2},
+      {11, 12, {D(6, 1), D(4, 1)}, "Common fur pelt", 1, 10},
+      {13, 17, {D(8, 1), D(6, 1)}, "Common fur cape", 100, 50},
+      {18, 20, {Between(2, 12, 2), Between(2, 11, 2)}, "Common fur coat", 200, 100},
+      {21, 22, {D(6, 1), Between(2, 12, 2)}, "Rare fur pelt", 2, 10},
+      {23, 27, {D(8, 1), Between(4, 24, 4)}, "Rare fur cape", 400, 50},
+      {28, 30, {Between(2, 12, 2), D(6, 1)}, "Rare fur coat", 1000, 100},
+      {31, 35, {D(10, 1), Between(5, 30, 5)}, " 1 sticks of rare incense", 5, 1},
+      {36, 40, {D(10, 1), D(10, 1)}, " 1 vials of rare perfume", 60, 1},
+      {41, 55, {D(20, 1), D(6, 1), Between(2, 20, 2)}, "Tapestry, 1 square feet", 2, 100},
+      {56, 65, {D(50, 1), D(6, 1), D(8, 1)}, "Silk, 1 square feet", 1, 10},
+      {66, 75, {Between(5, 20, 5), D(10, 1)}, "Animal skin", 1, 50},
+      {76, 85, {D(100, 1), D(10, 1)}, "Monster skin", 100, 50},
+      {86, 90, {D(100, 1), Between(4, 16, 4)}, "Rare spice", 4, 1},
+      {91, 95, {D(100, 1), D(10, 1)}, "Statuette", 100, 1},
+      {96, 100, {D(20, 1), D(6, 1), D(6, 1)}, " 1 bottles of rare wine", 1, 40},
+  };
+  int next_roll = 1;
+  for (const Row& row : rows) {
+    EXPECT_EQ(row.lowest, next_roll);
+    next_roll = row.highest + 1;
+    for (int roll : {row.lowest, row.highest}) {
+      SCOPED_TRACE(roll);
+      std::vector<ScriptedRoll> rolls = {D(100, roll)};
+      rolls.insert(rolls.end(), row.amounts.begin(), row.amounts.end());
+      testing::ScriptedDice dice(rolls);
+      std::string names[1];
+      std::int64_t values[1] = {};
+      std::int64_t encumbrances[1] = {};
+      std::optional<std::int64_t> total;
+      RollSpecialTreasures(dice, names, values, encumbrances, total);
+      EXPECT_EQ(names[0], row.item);
+      EXPECT_EQ(values[0], row.value);
+      EXPECT_EQ(encumbrances[0], row.encumbrance);
+    }
+  }
+  EXPECT_EQ(next_roll, 101);
+}
+
 }  // namespace
 }  // namespace hoard

@@ -6,6 +6,8 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // Desktops match the window to its installed desktop entry and icon by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Hoard"));
   hoard::RandomDice dice;
   hoard::gui::MainForm form(dice);
   form.showMaximized();

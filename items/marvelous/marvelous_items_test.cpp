@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct ItemCase {
   std::vector<ScriptedRoll> rolls;
   std::string text;
-  friend void PrintTo(const ItemCase& c, std::ostream* out) { *out << c.text; }
+  friend void PrintTo(const ItemCase& c, std::ostream* out) { *out << testing::ShortName(c.rolls); }
 };
 
 class RollMarvelousItemsTest : public ::testing::TestWithParam<ItemCase> {};

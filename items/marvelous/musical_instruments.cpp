@@ -1,4 +1,5 @@
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "dice/range_table.h"
@@ -59,21 +60,28 @@ constexpr std::array<Face, 8> kGongs{{
     {.name = "Gong of Waking"},
 }};
 
+std::string AnyPercussionName(Dice& dice, std::string_view);
+
 // The catalogue leaves the rolls 52 to 61 between the cymbals and the drums without a row.
-// The drums take them (52 to 65), so that every roll yields an instrument of the category
-// and the drums, the one row of three names, are not the rarest find of the table.
-constexpr std::array<Row, 7> kPercussionRows{{
+// They give any of the category's names, each equally likely, so that no instrument gains
+// from them.
+constexpr std::array<Row, 8> kPercussionRows{{
     {35, kBells},
     {39, {.name = "Chime of Time"}},
     {43, {.name = "Chime of Visitors"}},
     {47, {.name = "Cymbal of Crashing"}},
     {51, {.name = "Cymbal of Symbols"}},
+    {61, {.name = "", .vary = AnyPercussionName}},
     {65, kDrums},
     {100, kGongs},
 }};
 static_assert(CoversDie(kPercussionRows, 100));
 
 constexpr auto kPercussionNames = DistinctNames<23>(kPercussionRows);
+
+std::string AnyPercussionName(Dice& dice, std::string_view) {
+  return AnyName(dice, kPercussionNames);
+}
 
 // Stringed instruments.
 

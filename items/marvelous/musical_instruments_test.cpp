@@ -21,7 +21,7 @@ INSTANTIATE_TEST_SUITE_P(Horns, CategoryTest,
                                            SubtableCase{
                                                &kHorns, 100, {D(6, 6)}, "Horn of Warning"}));
 
-// The rolls 52 to 61 between the cymbals and the drums give drums.
+// The rolls 52 to 61 between the cymbals and the drums give any of the 23 names by a d23.
 INSTANTIATE_TEST_SUITE_P(
     Percussion, CategoryTest,
     ::testing::Values(SubtableCase{&kPercussion, 1, {D(8, 1)}, "Bell of Alarm"},
@@ -34,8 +34,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SubtableCase{&kPercussion, 47, {}, "Cymbal of Crashing"},
                       SubtableCase{&kPercussion, 48, {}, "Cymbal of Symbols"},
                       SubtableCase{&kPercussion, 51, {}, "Cymbal of Symbols"},
-                      SubtableCase{&kPercussion, 52, {D(3, 2)}, "Drums of Deafening"},
-                      SubtableCase{&kPercussion, 61, {D(3, 3)}, "Drums of Marching"},
+                      SubtableCase{&kPercussion, 52, {D(23, 1)}, "Bell of Alarm"},
+                      SubtableCase{&kPercussion, 56, {D(23, 14)}, "Drums of Deafening"},
+                      SubtableCase{&kPercussion, 61, {D(23, 23)}, "Gong of Waking"},
                       SubtableCase{&kPercussion, 62, {D(3, 1)}, "Drums of Panic"},
                       SubtableCase{&kPercussion, 65, {D(3, 1)}, "Drums of Panic"},
                       SubtableCase{&kPercussion, 66, {D(8, 1)}, "Gong of Awe"},

@@ -20,8 +20,10 @@ struct SubtableCase {
   std::vector<testing::ScriptedRoll> rolls;
   std::string text;
 
+  // Names the case by its rolls, which tell every case of a category apart: "23 d8=2 d20=1".
   friend void PrintTo(const SubtableCase& c, std::ostream* out) {
-    *out << c.subtable->title << " " << c.item_roll << " -> \"" << c.text << "\"";
+    *out << c.item_roll;
+    if (!c.rolls.empty()) *out << " " << testing::ShortName(c.rolls);
   }
 };
 

@@ -24,4 +24,9 @@ std::string RollRow(Dice& dice, const Row& row) {
   return RollFace(dice, row.faces[static_cast<std::size_t>(side - 1)]);
 }
 
+std::string AnyName(Dice& dice, std::span<const std::string_view> names) {
+  const int pick = dice.Uniform(static_cast<int>(names.size()), 1);
+  return std::string(names[static_cast<std::size_t>(pick - 1)]);
+}
+
 }  // namespace hoard::marvelous

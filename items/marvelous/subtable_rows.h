@@ -75,6 +75,11 @@ std::string RollFace(Dice& dice, const Face& face);
 // The text of a row: the face roll when the row has several faces, then the face's own rolls.
 std::string RollRow(Dice& dice, const Row& row);
 
+// One of names, each equally likely: what the rolls give that the catalogue leaves without a
+// row, so that they favour no name of their category.
+// REQUIRES: !names.empty()
+std::string AnyName(Dice& dice, std::span<const std::string_view> names);
+
 // The text of the row that item_roll lands on. Its address serves as a subtable's roll.
 // REQUIRES: 1 <= item_roll <= DieOf(kRows)
 template <const auto& kRows>

@@ -1,4 +1,5 @@
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "dice/range_table.h"
@@ -67,10 +68,12 @@ constexpr std::array<Face, 6> kBoats{{
     {.name = "Undersea Boat"},
 }};
 
+std::string AnyWaterTravelName(Dice& dice, std::string_view);
+
 // The catalogue leaves the rolls 88 and 89 between the ether oar and the oar of rowing
-// without a row. The oar of rowing takes them (88 to 91), which gives it four rolls like the
-// figureheads, gaffs and masts beside it.
-constexpr std::array<Row, 14> kWaterRows{{
+// without a row. They give any of the category's names, each equally likely, so that neither
+// oar gains from them.
+constexpr std::array<Row, 15> kWaterRows{{
     {23, kAnchors},
     {50, kBoats},
     {54, {.name = "Canoe of Portage"}},
@@ -82,6 +85,7 @@ constexpr std::array<Row, 14> kWaterRows{{
     {78, {.name = "Half Mast"}},
     {82, {.name = "Portable Mast"}},
     {87, {.name = "Ether Oar"}},
+    {89, {.name = "", .vary = AnyWaterTravelName}},
     {91, {.name = "Oar of Rowing"}},
     {95, {.name = "Rudder of Guidance"}},
     {100, {.name = "Xiphoid Xebec"}},
@@ -89,6 +93,8 @@ constexpr std::array<Row, 14> kWaterRows{{
 static_assert(CoversDie(kWaterRows, 100));
 
 constexpr auto kWaterNames = DistinctNames<23>(kWaterRows);
+
+std::string AnyWaterTravelName(Dice& dice, std::string_view) { return AnyName(dice, kWaterNames); }
 
 }  // namespace
 

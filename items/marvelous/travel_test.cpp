@@ -26,7 +26,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SubtableCase{&kLandTravel, 80, {D(8, 1)}, "Wheel of Fortune"},
                       SubtableCase{&kLandTravel, 100, {D(8, 8)}, "Wheel of Returning"}));
 
-// The rolls 88 and 89 between the ether oar and the oar of rowing give the oar of rowing.
+// The rolls 88 and 89 between the ether oar and the oar of rowing give any of the 23 names by
+// a d23.
 INSTANTIATE_TEST_SUITE_P(
     WaterTravel, CategoryTest,
     ::testing::Values(SubtableCase{&kWaterTravel, 1, {D(5, 1)}, "Anchor of Calming"},
@@ -48,8 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SubtableCase{&kWaterTravel, 82, {}, "Portable Mast"},
                       SubtableCase{&kWaterTravel, 83, {}, "Ether Oar"},
                       SubtableCase{&kWaterTravel, 87, {}, "Ether Oar"},
-                      SubtableCase{&kWaterTravel, 88, {}, "Oar of Rowing"},
-                      SubtableCase{&kWaterTravel, 89, {}, "Oar of Rowing"},
+                      SubtableCase{&kWaterTravel, 88, {D(23, 1)}, "Anchor of Calming"},
+                      SubtableCase{&kWaterTravel, 88, {D(23, 20)}, "Ether Oar"},
+                      SubtableCase{&kWaterTravel, 89, {D(23, 23)}, "Xiphoid Xebec"},
                       SubtableCase{&kWaterTravel, 91, {}, "Oar of Rowing"},
                       SubtableCase{&kWaterTravel, 92, {}, "Rudder of Guidance"},
                       SubtableCase{&kWaterTravel, 95, {}, "Rudder of Guidance"},

@@ -10,12 +10,12 @@ namespace {
 
 // The druid spells of the fourth level, rolled on a d110.
 constexpr std::array<SpellEntry, 23> kDruid4{{
-    Plain(4, "Air Walk"),
-    Plain(9, "Animal Summoning I"),
-    Plain(10, "Bear Hug"),
-    Plain(15, "Call Woodland Beings"),
-    Plain(19, "Control Temperature 10' Radius"),
-    Reversible(24, "Cure Serious Wounds*", "Cure Serious Wounds(D)", "Cause Serious Wounds(D)"),
+    Plain(2, "Air Walk"),
+    Plain(7, "Animal Summoning I"),
+    Plain(8, "Bear Hug"),
+    Plain(13, "Call Woodland Beings"),
+    Plain(17, "Control Temperature 10' Radius"),
+    Reversible(22, "Cure Serious Wounds*", "Cure Serious Wounds(D)", "Cause Serious Wounds(D)"),
     Shared(26, "Dispel Magic", "Dispel Magic(D)"),
     Reversible(51, "Giant Insect*", "Giant Insect", "Shrink Insect"),
     Plain(56, "Hail of Thorns"),
@@ -28,10 +28,10 @@ constexpr std::array<SpellEntry, 23> kDruid4{{
     Plain(84, "Protection from Lightning"),
     Plain(86, "Repel Insects"),
     Plain(91, "Root Snare"),
-    Plain(96, "Rusting Grasp"),
+    Plain(93, "Rusting Grasp"),
     Plain(98, "Speak with Plants"),
-    Reversible(100, "Sticks to Snakes*", "Sticks to Snakes(D)", "Snakes to Sticks(D)"),
-    Plain(105, "Stinging Swarm"),
+    Reversible(103, "Sticks to Snakes*", "Sticks to Snakes(D)", "Snakes to Sticks(D)"),
+    Plain(105, "Summon Nature's Ally IV"),
     Plain(110, "Tree Sentinel"),
 }};
 static_assert(CoversDie(kDruid4, 110));
