@@ -38,7 +38,7 @@ QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
 }  // namespace
 
 FindBar::FindBar(std::vector<ListBox*> lists, QWidget* parent)
-    : QWidget(parent), lists_(std::move(lists)), current_(lists_.front()) {
+    : QWidget(parent), lists_(std::move(lists)) {
   setObjectName(QStringLiteral("FindBar"));
   setAccessibleName(QStringLiteral("Find bar"));
   auto* row = new QHBoxLayout(this);
@@ -72,10 +72,7 @@ FindBar::FindBar(std::vector<ListBox*> lists, QWidget* parent)
   connect(all_lists_, &QCheckBox::toggled, this, &FindBar::Recount);
   connect(next, &QPushButton::clicked, this, &FindBar::FindNext);
   connect(previous, &QPushButton::clicked, this, &FindBar::FindPrevious);
-  connect(close, &QPushButton::clicked, this, [this] {
-    hide();
-    current_->setFocus();
-  });
+  connect(close, &QPushButton::clicked, this, &FindBar::Close);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     for (ListBox* list : lists_) {
       if (now != nullptr && list->isAncestorOf(now) && list != current_) {
@@ -96,6 +93,8 @@ FindBar::FindBar(std::vector<ListBox*> lists, QWidget* parent)
 }
 
 void FindBar::Open() {
+  // Opened before any list had the focus, it searches them all.
+  if (current_ == nullptr) all_lists_->setChecked(true);
   show();
   text_->setFocus();
   text_->selectAll();
@@ -103,12 +102,13 @@ void FindBar::Open() {
 }
 
 std::vector<ListBox*> FindBar::Searched() const {
-  if (all_lists_->isChecked()) return lists_;
+  if (all_lists_->isChecked() || current_ == nullptr) return lists_;
   return {current_};
 }
 
 QString FindBar::ScopeName() const {
-  return all_lists_->isChecked() ? QStringLiteral("all lists") : ListName(current_);
+  return all_lists_->isChecked() || current_ == nullptr ? QStringLiteral("all lists")
+                                                        : ListName(current_);
 }
 
 void FindBar::Recount() {
@@ -146,6 +146,11 @@ void FindBar::ShowCount(ListBox* at_list, std::size_t at) {
 }
 
 QString FindBar::Status() const { return count_->text(); }
+
+void FindBar::Close() {
+  hide();
+  (current_ != nullptr ? current_ : lists_.front())->setFocus();
+}
 
 void FindBar::FindNext() { Step(true); }
 void FindBar::FindPrevious() { Step(false); }
@@ -188,8 +193,7 @@ void FindBar::Step(bool forward) {
 
 void FindBar::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
-    hide();
-    current_->setFocus();
+    Close();
     return;
   }
   QWidget::keyPressEvent(event);

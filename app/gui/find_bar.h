@@ -14,7 +14,8 @@ namespace hoard::gui {
 class ListBox;
 
 // Edit ▸ Find…: a bar under the lists that finds a text, ignoring the case of letters, in the
-// list that had the focus last, or in all lists, and says how many matches there are. Next
+// list that had the focus last, or in all lists (also when no list has had the focus yet), and
+// says how many matches there are. Next
 // and Previous select the following or the preceding match and go round at the end; in all
 // lists they go on into the next or previous list. Escape closes the bar.
 class FindBar : public QWidget {
@@ -29,6 +30,8 @@ class FindBar : public QWidget {
 
   void FindNext();
   void FindPrevious();
+  // Hides the bar and gives the focus back to the list it searched.
+  void Close();
 
   // What the count label says: "3 of 120 matches in Gems", "No match in all lists".
   QString Status() const;
@@ -45,7 +48,7 @@ class FindBar : public QWidget {
   QString ScopeName() const;
 
   std::vector<ListBox*> lists_;
-  ListBox* current_;  // the list focused last
+  ListBox* current_ = nullptr;  // the list focused last; none before the first
   QLineEdit* text_ = nullptr;
   QCheckBox* all_lists_ = nullptr;
   QLabel* count_ = nullptr;

@@ -18,6 +18,10 @@ class FindBarTest : public ::testing::Test {
  protected:
   FindBarTest() {
     auto* layout = new QVBoxLayout(&window_);
+    // Has the focus when the window opens, as the name field does in the main window.
+    auto* name = new QLineEdit(&window_);
+    layout->addWidget(name);
+    name->setFocus();
     for (const char* name : {"gemPrint", "jewelryPrint", "specialPrint", "magicItem"}) {
       lists_.push_back(new ListBox(name, &window_));
       layout->addWidget(lists_.back());
@@ -50,6 +54,13 @@ class FindBarTest : public ::testing::Test {
   std::vector<ListBox*> lists_;
   FindBar* bar_ = nullptr;
 };
+
+TEST_F(FindBarTest, OpenedBeforeAnyListHadTheFocusItSearchesThemAll) {
+  bar_->Open();
+  Type("opal");
+  EXPECT_TRUE(bar_->findChild<QCheckBox*>("FindInAllLists")->isChecked());
+  EXPECT_EQ(bar_->Status(), "4 matches in all lists");
+}
 
 TEST_F(FindBarTest, CountsAndStepsThroughTheFocusedListGoingRound) {
   lists_[3]->setFocus();

@@ -26,6 +26,7 @@ int ShowPrintPreview(QWidget* parent, const std::vector<std::string>& steps) {
   QPrintPreviewDialog dialog(&printer, parent);
   dialog.setObjectName(QStringLiteral("PrintPreview"));
   dialog.setAccessibleName(QStringLiteral("Print Preview"));
+  if (parent != nullptr) dialog.resize(parent->window()->size() * 0.9);
   int pages = 0;
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
     const BusyCursor busy;
