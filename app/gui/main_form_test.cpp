@@ -15,7 +15,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -859,6 +861,35 @@ TEST(MainFormPrinting, NamesTheQueueItTakesWithoutADefaultAndWhereThePrintWent) 
   QTest::mouseClick(form.findChild<QPushButton*>("Hardcopy"), Qt::LeftButton);
   EXPECT_EQ(form.press_status().currentMessage(), "Printed 1 page on the printer \"HoardA\".");
   EXPECT_FALSE(scheduler.WaitForDocument("HoardA").isEmpty());
+}
+
+TEST(MainFormPrinting, PrintToPrintsOnThePrinterChosenInTheSystemDialog) {
+  testing::CupsScheduler scheduler;
+  if (auto why = scheduler.Start()) GTEST_SKIP() << "No CUPS scheduler: " << *why;
+  ASSERT_TRUE(scheduler.AddQueue("HoardA"));
+  ASSERT_TRUE(scheduler.AddQueue("HoardB"));
+  ASSERT_TRUE(scheduler.SetDefault("HoardB"));
+  RandomDice dice(1);
+  MainForm form(dice);
+  ShowLongReport(form);
+  QString chosen;
+  OnNextDialog([&chosen](QWidget* dialog) {
+    auto* print = qobject_cast<QPrintDialog*>(dialog);
+    ASSERT_NE(print, nullptr);
+    chosen = print->printer()->printerName();
+    static_cast<QDialog*>(print)->accept();
+  });
+  Entry(form, "PrintTo")->trigger();
+  EXPECT_EQ(chosen, "HoardB");
+  const QString printed = scheduler.WaitForDocument("HoardB");
+  ASSERT_FALSE(printed.isEmpty());
+  QProcess info;
+  info.start("pdfinfo", {printed});
+  ASSERT_TRUE(info.waitForFinished(30000));
+  const auto pages = QRegularExpression("Pages: +([0-9]+)").match(info.readAllStandardOutput());
+  ASSERT_TRUE(pages.hasMatch());
+  EXPECT_EQ(form.press_status().currentMessage(),
+            "Printed " + pages.captured(1) + " pages on the printer \"HoardB\".");
 }
 
 }  // namespace
