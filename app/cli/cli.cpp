@@ -1,21 +1,65 @@
 #include "app/cli/cli.h"
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <limits>
+#include <new>
 #include <ostream>
-#include <string_view>
+#include <set>
 
+#include "app/output/escapes.h"
 #include "app/output/press.h"
-#include "app/output/writers.h"
-#include "dice/number_forms.h"
+#include "app/version.h"
 
 namespace hoard::cli {
 namespace {
 
 constexpr char kProgram[] = "hoard-cli";
+
+// The formats other than the text for people, by the flag that asks for each.
+struct FormatFlag {
+  const char* name;
+  output::Format format;
+  const char* meaning;
+};
+
+constexpr std::array<FormatFlag, 5> kFormatFlags{{
+    {"--json", output::Format::kJson,
+     "Write one JSON object from each result field's name (cpPrint ... magicItem) to its exact "
+     "text, with CR LF line breaks inside lists; this is the output for scripts"},
+    {"--report", output::Format::kReport,
+     "Write the lines the window's Print prints, list lines included, an empty line after each "
+     "total"},
+    {"--markdown", output::Format::kMarkdown,
+     "Write GitHub-flavoured Markdown: a heading, a table of coins and totals, a list per kind "
+     "(every line; print limits do not apply)"},
+    {"--foundry-journal", output::Format::kFoundryJournal,
+     "Write a Foundry VTT journal entry (versions 13 and 14) for its Import Data"},
+    {"--press", output::Format::kPressFile,
+     "Write the Hoard press file (.hoard.json) of the window's Save As: seed, quantities, "
+     "switches, title and the --json fields"},
+}};
+
+constexpr char kFooter[] =
+    "Flags take no value: --json, not --json=true. A value that begins with a dash is given with "
+    "an equals sign: --title=--Lair. Without an output flag the press is written for people, "
+    "with the window's captions; scripts should read --json, whose bytes stay the same for the "
+    "same seed and arguments.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the press was rolled and written\n"
+    "  1  the result could not be written (a full disk, a closed output), or memory ran out\n"
+    "  2  the arguments are wrong; nothing was rolled\n"
+    "\n"
+    "Examples:\n"
+    "  hoard-cli --seed 7 H=2 A=1\n"
+    "  hoard-cli --report --print-limits 10,10,5 --title \"Dragon's lair\" H=2\n";
 
 // The number a text of decimal digits only stands for ("007" is 7); nothing for an empty
 // text, a sign, blanks, another base or a number beyond T.
@@ -43,21 +87,20 @@ std::optional<std::string> SetQuantity(std::string_view argument, FormState& for
                                        std::array<bool, kTreasureTypeCount>& given) {
   const std::size_t equals = argument.find('=');
   if (equals == std::string_view::npos) {
-    return "expected TYPE=COUNT, got '" + std::string(argument) + "'";
+    return Quoted(argument) + ": expected TYPE=COUNT, for example H=2";
   }
   const std::string_view letter = argument.substr(0, equals);
   const std::string_view count = argument.substr(equals + 1);
   const char upper = letter.size() == 1 ? static_cast<char>(std::toupper(letter[0])) : '\0';
   if (upper < 'A' || upper > 'V') {
-    return "unknown treasure type '" + std::string(letter) + "' in '" + std::string(argument) +
-           "': types are A to V";
+    return Quoted(argument) + ": unknown treasure type " + Quoted(letter) + "; types are A to V";
   }
   const int type = upper - 'A';
-  if (given[type]) return std::string("treasure type ") + upper + " is given twice";
+  if (given[type]) return Quoted(argument) + ": treasure type " + upper + " is given twice";
   const std::optional<int> value = Quantity(count);
   if (!value) {
-    return std::string("count of type ") + upper + " must be a whole number from 0 to " +
-           std::to_string(kMaxQuantity) + ", got '" + std::string(count) + "'";
+    return Quoted(argument) + ": the count of type " + upper +
+           " must be a whole number from 0 to " + std::to_string(kMaxQuantity);
   }
   given[type] = true;
   form.quantities[type] = *value;
@@ -72,8 +115,8 @@ std::optional<std::string> SetPrintLimits(std::string_view text, PrintLimits& li
     const bool last = kind == kPrintLimitCount - 1;
     const std::optional<int> value = Quantity(rest.substr(0, comma));
     if (last != (comma == std::string_view::npos) || !value) {
-      return "--print-limits needs three whole numbers from 0 to " + std::to_string(kMaxQuantity) +
-             " separated by commas, got '" + std::string(text) + "'";
+      return "--print-limits " + Quoted(text) + ": expected three whole numbers from 0 to " +
+             std::to_string(kMaxQuantity) + " separated by commas, for example 30,30,30";
     }
     limits[kind] = *value;
     if (!last) rest = rest.substr(comma + 1);
@@ -85,9 +128,49 @@ std::optional<std::string> SetPrintLimits(std::string_view text, PrintLimits& li
 std::optional<std::string> SetSeed(std::string_view text, std::optional<std::uint64_t>& seed) {
   seed = WholeNumber<std::uint64_t>(text);
   if (seed) return std::nullopt;
-  return "--seed needs a whole number from 0 to " +
-         std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", got '" + std::string(text) +
-         "'";
+  return "--seed " + Quoted(text) + ": expected a whole number from 0 to " +
+         std::to_string(std::numeric_limits<std::uint64_t>::max());
+}
+
+// An argument that reads as an option rather than as a value: "--json", "-h"; not "-1".
+bool LooksLikeOption(std::string_view argument) {
+  return argument.size() >= 2 && argument[0] == '-' &&
+         (argument[1] == '-' || std::isalpha(static_cast<unsigned char>(argument[1])));
+}
+
+// What CLI11 would read differently from what was meant: an unknown option, an option given
+// twice, a value given to a flag (--json=false), an option without its value, or one whose
+// value looks like another option (--title --json). The first such argument, as a message.
+std::optional<std::string> CheckOptionForms(CLI::App& app,
+                                            const std::vector<std::string>& arguments) {
+  std::set<std::string> given;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--") break;  // every later argument is a hoard
+    if (!LooksLikeOption(argument)) continue;
+    const std::size_t equals = argument.find('=');
+    const std::string name = argument.substr(0, equals);
+    const CLI::Option* option = app.get_option_no_throw(name);
+    if (option == nullptr) return "unknown option " + Quoted(name) + "; see hoard-cli --help";
+    const std::string canonical = option->get_name();
+    if (!given.insert(canonical).second) return "option " + canonical + " is given twice";
+    const bool flag = option->get_expected_max() == 0;
+    if (flag) {
+      if (equals != std::string::npos) {
+        return Quoted(argument) + ": option " + name + " takes no value";
+      }
+      continue;
+    }
+    if (equals != std::string::npos) continue;  // the value stands verbatim after the sign
+    if (i + 1 == arguments.size()) return "option " + name + " needs a value";
+    const std::string& value = arguments[i + 1];
+    if (LooksLikeOption(value)) {
+      return "option " + name + " needs a value, and " + Quoted(value) +
+             " is an option; to give it as the value, write " + Quoted(name + "=" + value);
+    }
+    ++i;
+  }
+  return std::nullopt;
 }
 
 // The arguments as CLI11 parses them: last first. CLI11 reads "--title=" as "--title" without
@@ -111,55 +194,143 @@ std::vector<std::string> ForParsing(const std::vector<std::string>& arguments) {
   return reversed;
 }
 
-// CLI11 writes some messages over several lines; a usage error is one line.
-std::string OneLine(std::string message) {
-  std::replace(message.begin(), message.end(), '\n', ' ');
-  while (!message.empty() && message.back() == ' ') message.pop_back();
-  return message;
+// A message of CLI11's on one line, with what it quotes of the arguments escaped.
+std::string OneLine(std::string_view message) {
+  std::string line = Quoted(message);
+  line = line.substr(1, line.size() - 2);
+  while (line.size() >= 2 && line.compare(line.size() - 2, 2, "\\n") == 0) {
+    line.resize(line.size() - 2);
+  }
+  return line;
+}
+
+std::string VersionText() {
+  return std::string(kProgram) + " " + kVersion + "\nLicense: " + kLicense + "\n";
+}
+
+// What to say when out could not take the result.
+std::string WriteProblem(const std::ostream& out) {
+  const auto* buffer = dynamic_cast<const DescriptorBuffer*>(out.rdbuf());
+  if (buffer != nullptr && buffer->error() != 0) return std::strerror(buffer->error());
+  return "the output failed";
+}
+
+// Flushes out; false when out failed at any point.
+bool Flushed(std::ostream& out) {
+  out.flush();
+  return static_cast<bool>(out);
 }
 
 }  // namespace
 
+std::string Quoted(std::string_view text) {
+  std::string quoted = "'";
+  for (std::size_t at = 0; at < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    if (c >= 0x80) {
+      const output::Utf8Piece piece = output::NextUtf8Piece(text.substr(at));
+      if (piece.valid) {
+        quoted.append(text.substr(at, piece.length));
+        at += piece.length;
+        continue;
+      }
+    }
+    ++at;
+    switch (c) {
+      case '\n':
+        quoted += "\\n";
+        break;
+      case '\r':
+        quoted += "\\r";
+        break;
+      case '\t':
+        quoted += "\\t";
+        break;
+      case '\\':
+        quoted += "\\\\";
+        break;
+      case '\'':
+        quoted += "\\'";
+        break;
+      default:
+        if (c < 0x20 || c >= 0x7F) {
+          constexpr char kHex[] = "0123456789abcdef";
+          quoted += "\\x";
+          quoted += kHex[c >> 4];
+          quoted += kHex[c & 0xF];
+        } else {
+          quoted += static_cast<char>(c);
+        }
+    }
+  }
+  quoted += '\'';
+  return quoted;
+}
+
 ParseResult ParseArguments(const std::vector<std::string>& arguments) {
-  CLI::App app{"Rolls treasure hoards by treasure type A to V and prints the result fields.",
-               kProgram};
+  CLI::App app{"Rolls treasure hoards by treasure type A to V and writes the press.", kProgram};
+  app.footer(kFooter);
   Request request;
   std::string seed;
   bool standard_spells = false;
   bool standard_misc = false;
-  bool json = false;
-  bool report = false;
+  bool version = false;
+  std::array<bool, kFormatFlags.size()> formats{};
   std::string print_limits;
   std::vector<std::string> hoards;
   CLI::Option* seed_option =
-      app.add_option("--seed", seed, "Make the run reproducible with this seed")->type_name("N");
-  app.add_flag("--standard-spells", standard_spells, "Draw spells from the standard lists");
+      app.add_option("--seed", seed,
+                     "Roll reproducibly: the same seed and arguments give the same press. N is a "
+                     "decimal whole number from 0 to 18446744073709551615")
+          ->type_name("N");
+  app.add_flag("--standard-spells", standard_spells,
+               "Draw spells from the standard lists (\"Use expanded spell list\" cleared)");
   app.add_flag("--standard-misc", standard_misc,
-               "Roll miscellaneous items on the standard table instead of the catalogue");
-  app.add_option("--title", request.form.title, "The hoard's name");
-  CLI::Option* json_option =
-      app.add_flag("--json", json, "Write one JSON object of the result fields");
-  app.add_flag("--report", report, "Write the lines the printed report holds")
-      ->excludes(json_option);
-  app.add_option("--print-limits", print_limits,
-                 "Gems, jewelry and special treasures the report lists one by one (30,30,30)")
-      ->type_name("G,J,S");
-  app.add_option("hoards", hoards, "TYPE=COUNT, for example H=2 A=1")->type_name("TYPE=COUNT");
+               "Roll miscellaneous items on the standard table (\"Use AC4 - The Book of "
+               "Marvelous Magic\" cleared)");
+  app.add_option("--title", request.form.title, "The hoard's name")->type_name("TEXT");
+  for (std::size_t i = 0; i < kFormatFlags.size(); ++i) {
+    app.add_flag(kFormatFlags[i].name, formats[i], kFormatFlags[i].meaning);
+  }
+  CLI::Option* limits_option =
+      app.add_option("--print-limits", print_limits,
+                     "With --report: the most gems, pieces of jewelry and special treasures it "
+                     "lists one by one, each 0 to 32767 (default 30,30,30); a longer list is left "
+                     "out and only its count line printed")
+          ->type_name("G,J,S");
+  app.add_flag("--version", version, "Print the version and the licence and exit");
+  app.add_option("hoards", hoards,
+                 "Roll COUNT hoards (0 to 32767) of treasure type TYPE (A to V), e.g. H=2 A=1")
+      ->type_name("TYPE=COUNT");
 
-  std::vector<std::string> reversed = ForParsing(arguments);
+  if (auto problem = CheckOptionForms(app, arguments)) return UsageError{*problem};
   try {
-    app.parse(reversed);
+    app.parse(ForParsing(arguments));
   } catch (const CLI::CallForHelp&) {
-    return HelpRequest{app.help()};
+    return Information{app.help()};
   } catch (const CLI::ParseError& error) {
     return UsageError{OneLine(error.what())};
   }
+  if (version) return Information{VersionText()};
 
   std::array<bool, kTreasureTypeCount> given{};
   for (const std::string& hoard : hoards) {
     if (auto problem = SetQuantity(hoard, request.form, given)) return UsageError{*problem};
   }
-  if (app.count("--print-limits") > 0) {
+  std::vector<const FormatFlag*> chosen;
+  for (std::size_t i = 0; i < kFormatFlags.size(); ++i) {
+    if (formats[i]) chosen.push_back(&kFormatFlags[i]);
+  }
+  if (chosen.size() > 1) {
+    return UsageError{std::string("options ") + chosen[0]->name + " and " + chosen[1]->name +
+                      " ask for two outputs; give one of --json, --report, --markdown, "
+                      "--foundry-journal and --press"};
+  }
+  if (!chosen.empty()) request.format = chosen[0]->format;
+  if (limits_option->count() > 0) {
+    if (request.format != output::Format::kReport) {
+      return UsageError{"option --print-limits applies only to --report"};
+    }
     if (auto problem = SetPrintLimits(print_limits, request.print_limits)) {
       return UsageError{*problem};
     }
@@ -169,27 +340,80 @@ ParseResult ParseArguments(const std::vector<std::string>& arguments) {
   }
   request.form.spell_list = !standard_spells;
   request.form.ac4_book = !standard_misc;
-  request.format = json     ? output::Format::kJson
-                   : report ? output::Format::kReport
-                            : output::Format::kText;
   return request;
 }
 
+DescriptorBuffer::DescriptorBuffer(int descriptor) : descriptor_(descriptor) {
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
+
+DescriptorBuffer::~DescriptorBuffer() { Drain(); }
+
+bool DescriptorBuffer::WriteAll(const char* data, std::size_t size) {
+  while (size > 0 && error_ == 0) {
+    const ssize_t written = ::write(descriptor_, data, size);
+    if (written < 0) {
+      if (errno != EINTR) error_ = errno;
+      continue;
+    }
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return error_ == 0;
+}
+
+bool DescriptorBuffer::Drain() {
+  const bool written = WriteAll(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+  return written;
+}
+
+DescriptorBuffer::int_type DescriptorBuffer::overflow(int_type c) {
+  if (!Drain()) return traits_type::eof();
+  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+  *pptr() = traits_type::to_char_type(c);
+  pbump(1);
+  return c;
+}
+
+std::streamsize DescriptorBuffer::xsputn(const char* data, std::streamsize size) {
+  const auto count = static_cast<std::size_t>(size);
+  if (count >= static_cast<std::size_t>(epptr() - pptr())) {
+    if (!Drain()) return 0;
+    // A whole block goes to the descriptor at once, without a copy.
+    if (count >= buffer_.size()) return WriteAll(data, count) ? size : 0;
+  }
+  std::memcpy(pptr(), data, count);
+  pbump(static_cast<int>(count));
+  return size;
+}
+
+int DescriptorBuffer::sync() { return Drain() ? 0 : -1; }
+
 int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-  const ParseResult parsed = ParseArguments(arguments);
-  if (const auto* help = std::get_if<HelpRequest>(&parsed)) {
-    out << help->text;
-    return 0;
+  try {
+    const ParseResult parsed = ParseArguments(arguments);
+    if (const auto* error = std::get_if<UsageError>(&parsed)) {
+      err << kProgram << ": " << error->message << '\n';
+      return kUsageError;
+    }
+    if (const auto* information = std::get_if<Information>(&parsed)) {
+      out << information->text;
+    } else {
+      const Request& request = std::get<Request>(parsed);
+      const output::Press press =
+          output::RollPress(request.seed ? *request.seed : output::FreshSeed(), request.form);
+      output::Write(request.format, press, request.print_limits, out);
+    }
+    if (!Flushed(out)) {
+      err << kProgram << ": cannot write the result: " << WriteProblem(out) << '\n';
+      return kFailed;
+    }
+    return kSucceeded;
+  } catch (const std::bad_alloc&) {
+    err << kProgram << ": not enough memory for this press\n";
+    return kFailed;
   }
-  if (const auto* error = std::get_if<UsageError>(&parsed)) {
-    err << kProgram << ": " << error->message << '\n';
-    return 2;
-  }
-  const Request& request = std::get<Request>(parsed);
-  const output::Press press =
-      output::RollPress(request.seed ? *request.seed : output::FreshSeed(), request.form);
-  output::Write(request.format, press, request.print_limits, out);
-  return 0;
 }
 
 }  // namespace hoard::cli

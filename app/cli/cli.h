@@ -1,10 +1,13 @@
 #ifndef HOARD_APP_CLI_CLI_H_
 #define HOARD_APP_CLI_CLI_H_
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <streambuf>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -14,6 +17,11 @@
 
 namespace hoard::cli {
 
+// Exit statuses of hoard-cli.
+inline constexpr int kSucceeded = 0;
+inline constexpr int kFailed = 1;      // the result could not be written, or memory ran out
+inline constexpr int kUsageError = 2;  // the arguments are wrong; nothing was rolled
+
 // What a command line asks for.
 struct Request {
   FormState form;                     // quantities, title and switches to roll with
@@ -22,23 +30,53 @@ struct Request {
   PrintLimits print_limits = kStartPrintLimits;  // for the report
 };
 
-// The usage text, asked for with --help.
-struct HelpRequest {
+// A text to write instead of a press: the usage (--help) or the version (--version).
+struct Information {
   std::string text;
 };
 
-// A command line that cannot be run: one line naming the problem.
+// A command line that cannot be run: one line naming the argument and the problem.
 struct UsageError {
   std::string message;
 };
 
-using ParseResult = std::variant<Request, HelpRequest, UsageError>;
+using ParseResult = std::variant<Request, Information, UsageError>;
 
 // Reads the arguments after the program name: options, then TYPE=COUNT per treasure type.
 ParseResult ParseArguments(const std::vector<std::string>& arguments);
 
-// Runs a whole command line; returns the exit status (0, or 2 for a usage error, after which
-// nothing has been written to out).
+// text between single quotes, as a usage message shows an argument: control characters,
+// bytes that are not UTF-8, the backslash and the quote are escaped (\n, \t, \x01, \\, \'),
+// so the message stays on one line and shows exactly what was given.
+std::string Quoted(std::string_view text);
+
+// The standard output of the program: a stream buffer over a file descriptor that writes in
+// blocks and keeps the error of the first write that failed, so the failure can be named.
+class DescriptorBuffer : public std::streambuf {
+ public:
+  explicit DescriptorBuffer(int descriptor);
+  ~DescriptorBuffer() override;
+
+  // The errno of the first write that failed; 0 while none has.
+  int error() const { return error_; }
+
+ protected:
+  int_type overflow(int_type c) override;
+  std::streamsize xsputn(const char* data, std::streamsize size) override;
+  int sync() override;
+
+ private:
+  bool WriteAll(const char* data, std::size_t size);
+  bool Drain();
+
+  int descriptor_;
+  int error_ = 0;
+  std::array<char, 1 << 16> buffer_;
+};
+
+// Runs a whole command line and returns its exit status. A usage error writes nothing to out;
+// a failure writes one line to err naming its cause (for a DescriptorBuffer, the system's
+// error) and returns kFailed, also when the result was written only in part.
 int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 }  // namespace hoard::cli

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/output/press.h"
 #include "app/press.h"
+#include "app/version.h"
 #include "dice/dice.h"
 
 namespace hoard::cli {
@@ -50,31 +52,60 @@ TEST_P(BadInputTest, NamesTheProblemOnOneLineAndWritesNothingElse) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, BadInputTest,
     ::testing::Values(
-        BadInput{{"W=1"}, "unknown treasure type 'W'"},
-        BadInput{{"HH=1"}, "unknown treasure type 'HH'"},
-        BadInput{{"=1"}, "unknown treasure type ''"},
-        BadInput{{"H=1", "A=2", "h=3"}, "type H is given twice"},
-        BadInput{{"H=32768"}, "from 0 to 32767, got '32768'"}, BadInput{{"H=-1"}, "got '-1'"},
-        BadInput{{"H=2.5"}, "got '2.5'"}, BadInput{{"H=abc"}, "got 'abc'"},
-        BadInput{{"H=100000000000"}, "got '100000000000'"}, BadInput{{"H="}, "got ''"},
-        BadInput{{"H"}, "expected TYPE=COUNT, got 'H'"},
-        BadInput{{"--frobnicate", "H=1"}, "--frobnicate"}, BadInput{{"H=1", "--seed"}, "--seed"},
-        BadInput{{"--seed", "soon", "H=1"}, "soon"},
-        BadInput{{"--seed", "-1", "H=1"}, "--seed needs a whole number from 0 to"},
-        BadInput{{"--seed", "18446744073709551616"}, "got '18446744073709551616'"},
-        BadInput{{"--seed", "0x10"}, "got '0x10'"}, BadInput{{"--seed", "+3"}, "got '+3'"},
-        BadInput{{"H=1", "--title"}, "--title"}, BadInput{{"--seed=", "H=1"}, "got ''"},
-        BadInput{{"--", "--title=", "H=1"}, "unknown treasure type '--title'"},
-        BadInput{{"--print-limits", "30,30", "H=1"}, "three whole numbers from 0 to 32767"},
-        BadInput{{"--print-limits", "1,2,3,4"}, "got '1,2,3,4'"},
-        BadInput{{"--print-limits", "30,x,30"}, "got '30,x,30'"},
-        BadInput{{"--print-limits", "30,-1,30"}, "got '30,-1,30'"},
-        BadInput{{"--print-limits", "0,32768,0"}, "got '0,32768,0'"},
-        BadInput{{"--print-limits", ",30,30"}, "got ',30,30'"},
-        BadInput{{"--print-limits", "30,30,"}, "got '30,30,'"},
-        BadInput{{"--print-limits", ""}, "got ''"},
-        BadInput{{"H=1", "--print-limits"}, "--print-limits"},
-        BadInput{{"--report", "--json", "H=1"}, "--json"}));
+        BadInput{{"W=1"}, "'W=1': unknown treasure type 'W'; types are A to V"},
+        BadInput{{"HH=1"}, "'HH=1': unknown treasure type 'HH'"},
+        BadInput{{"=1"}, "'=1': unknown treasure type ''"},
+        BadInput{{"H=1", "A=2", "h=3"}, "'h=3': treasure type H is given twice"},
+        BadInput{{"H=32768"},
+                 "'H=32768': the count of type H must be a whole number from 0 to 32767"},
+        BadInput{{"H=-1"}, "'H=-1': the count"}, BadInput{{"H=2.5"}, "'H=2.5': the count"},
+        BadInput{{"H=abc"}, "'H=abc'"}, BadInput{{"H=100000000000"}, "'H=100000000000'"},
+        BadInput{{"H="}, "'H=': the count"}, BadInput{{"H"}, "'H': expected TYPE=COUNT"},
+        // Line breaks and other control characters are escaped, so the message is one line.
+        BadInput{{"A=1\nB=2"}, "'A=1\\nB=2': the count of type A"},
+        BadInput{{"H=1", "\x1b[2J\r\t'\\"}, "'\\x1b[2J\\r\\t\\'\\\\': expected TYPE=COUNT"},
+        BadInput{{"Caf\xC3\xA9=\xFF"}, "'Caf\xC3\xA9=\\xff': unknown treasure type 'Caf\xC3\xA9'"},
+        BadInput{{"--frobnicate", "H=1"}, "unknown option '--frobnicate'"},
+        BadInput{{"--frob\nnicate=1"}, "unknown option '--frob\\nnicate'"},
+        BadInput{{"H=1", "--seed"}, "option --seed needs a value"},
+        BadInput{{"--seed", "soon", "H=1"},
+                 "--seed 'soon': expected a whole number from 0 to 18446744073709551615"},
+        BadInput{{"--seed", "-1", "H=1"}, "--seed '-1': expected a whole number"},
+        BadInput{{"--seed", "18446744073709551616"}, "--seed '18446744073709551616'"},
+        BadInput{{"--seed", "0x10"}, "--seed '0x10'"}, BadInput{{"--seed", "+3"}, "--seed '+3'"},
+        BadInput{{"--seed=", "H=1"}, "--seed '': expected"},
+        BadInput{{"--seed", "1", "--seed=2"}, "option --seed is given twice"},
+        BadInput{{"--json", "--json"}, "option --json is given twice"},
+        BadInput{{"H=1", "--title"}, "option --title needs a value"},
+        // A value that looks like an option is an error naming the option and the form to use.
+        BadInput{{"--title", "--json", "H=1"},
+                 "option --title needs a value, and '--json' is an option; to give it as the "
+                 "value, write '--title=--json'"},
+        BadInput{{"--title", "--Lair=", "H=1"}, "write '--title=--Lair='"},
+        BadInput{{"--seed", "--report"}, "write '--seed=--report'"},
+        BadInput{{"--report", "--print-limits", "-x", "H=1"}, "write '--print-limits=-x'"},
+        BadInput{{"--", "--title=", "H=1"}, "'--title=': unknown treasure type '--title'"},
+        // Flags take no value.
+        BadInput{{"--json=false", "H=1"}, "'--json=false': option --json takes no value"},
+        BadInput{{"--standard-spells=1"}, "option --standard-spells takes no value"},
+        BadInput{{"--version=yes"}, "option --version takes no value"},
+        BadInput{{"--report", "--print-limits", "30,30", "H=1"},
+                 "--print-limits '30,30': expected three whole numbers from 0 to 32767"},
+        BadInput{{"--report", "--print-limits", "1,2,3,4"}, "'1,2,3,4'"},
+        BadInput{{"--report", "--print-limits", "30,x,30"}, "'30,x,30'"},
+        BadInput{{"--report", "--print-limits", "30,-1,30"}, "'30,-1,30'"},
+        BadInput{{"--report", "--print-limits", "0,32768,0"}, "'0,32768,0'"},
+        BadInput{{"--report", "--print-limits", ",30,30"}, "',30,30'"},
+        BadInput{{"--report", "--print-limits", "30,30,"}, "'30,30,'"},
+        BadInput{{"--report", "--print-limits="}, "--print-limits '':"},
+        BadInput{{"H=1", "--print-limits"}, "option --print-limits needs a value"},
+        // Print limits without the report would be ignored.
+        BadInput{{"--print-limits", "1,2,3", "H=1"},
+                 "option --print-limits applies only to --report"},
+        BadInput{{"--markdown", "--print-limits=1,2,3"}, "applies only to --report"},
+        BadInput{{"--report", "--json", "H=1"}, "options --json and --report ask for two outputs"},
+        BadInput{{"--press", "--foundry-journal"}, "options --foundry-journal and --press"},
+        BadInput{{"--markdown", "--report"}, "options --report and --markdown"}));
 
 TEST(Run, SameSeedGivesTheSameOutput) {
   const Outcome first = RunWith({"--seed", "7", "H=20", "A=3"});
@@ -118,8 +149,8 @@ TEST(ParseArguments, SwitchesAndTitleReachTheForm) {
 }
 
 TEST(ParseArguments, NumbersAreDecimalWhateverTheirLeadingZeros) {
-  const ParseResult parsed = ParseArguments(
-      {"--seed", "010", "--print-limits", "030,0,00007", "C=032767", "D=0000000000003"});
+  const ParseResult parsed = ParseArguments({"--report", "--seed", "010", "--print-limits",
+                                             "030,0,00007", "C=032767", "D=0000000000003"});
   const Request& request = std::get<Request>(parsed);
   EXPECT_EQ(request.seed, 10u);
   EXPECT_EQ(request.print_limits, (PrintLimits{30, 0, 7}));
@@ -163,10 +194,84 @@ TEST(ParseArguments, ReportTakesThePrintLimits) {
   EXPECT_EQ(std::get<Request>(ParseArguments({})).print_limits, (PrintLimits{30, 30, 30}));
 }
 
-TEST(Run, HelpGoesToStandardOutput) {
+TEST(Run, HelpNamesEveryOptionTheExitStatusesAndExamples) {
   const Outcome outcome = RunWith({"--help"});
   EXPECT_EQ(outcome.status, 0);
-  EXPECT_NE(outcome.out.find("TYPE=COUNT"), std::string::npos);
+  EXPECT_EQ(outcome.err, "");
+  for (const char* piece : {"--seed N",
+                            "--standard-spells",
+                            "--standard-misc",
+                            "--title TEXT",
+                            "--json",
+                            "--report",
+                            "--markdown",
+                            "--foundry-journal",
+                            "--press",
+                            "--print-limits G,J,S",
+                            "--version",
+                            "TYPE=COUNT",
+                            "Flags take no value",
+                            "scripts should read --json",
+                            "Exit status:",
+                            "  0  ",
+                            "  1  ",
+                            "  2  ",
+                            "hoard-cli --seed 7 H=2 A=1",
+                            "--title \"Dragon's lair\" H=2"}) {
+    EXPECT_NE(outcome.out.find(piece), std::string::npos) << piece;
+  }
+}
+
+TEST(Run, VersionGivesTheProgramVersionAndTheLicence) {
+  const Outcome outcome = RunWith({"--version"});
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.out, "hoard-cli " + std::string(kVersion) + "\nLicense: GPL-3.0-or-later\n");
+  EXPECT_NE(std::string(kVersion).find('.'), std::string::npos);
+}
+
+TEST(Run, EachOutputFlagPicksItsFormat) {
+  const std::vector<std::pair<std::string, output::Format>> flags{
+      {"--json", output::Format::kJson},
+      {"--report", output::Format::kReport},
+      {"--markdown", output::Format::kMarkdown},
+      {"--foundry-journal", output::Format::kFoundryJournal},
+      {"--press", output::Format::kPressFile}};
+  EXPECT_EQ(std::get<Request>(ParseArguments({"H=1"})).format, output::Format::kText);
+  for (const auto& [flag, format] : flags) {
+    EXPECT_EQ(std::get<Request>(ParseArguments({flag, "H=1"})).format, format) << flag;
+    // The command line writes exactly what the library writes for the same press.
+    const Outcome outcome = RunWith({flag, "--seed", "11", "--title=Lair", "H=3", "R=2"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    FormState form;
+    form.title = "Lair";
+    form.quantities['H' - 'A'] = 3;
+    form.quantities['R' - 'A'] = 2;
+    std::ostringstream expected;
+    output::Write(format, output::RollPress(11, form), kStartPrintLimits, expected);
+    EXPECT_EQ(outcome.out, expected.str()) << flag;
+  }
+}
+
+TEST(ParseArguments, AValueAfterAnEqualsSignStandsVerbatim) {
+  for (const std::string title : {"--json", "--Lair=", "-x", "a=b", "--"}) {
+    const ParseResult parsed = ParseArguments({"--title=" + title, "H=1"});
+    ASSERT_TRUE(std::holds_alternative<Request>(parsed)) << std::get<UsageError>(parsed).message;
+    EXPECT_EQ(std::get<Request>(parsed).form.title, title);
+    EXPECT_EQ(std::get<Request>(parsed).format, output::Format::kText);
+  }
+  // A value that only begins with a dash is no option.
+  EXPECT_EQ(std::get<Request>(ParseArguments({"--title", "-5 gold", "H=1"})).form.title, "-5 gold");
+}
+
+TEST(Run, AFailedWriteIsOneLineAndStatusOne) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"--seed", "1", "H=1"}, {"--help"}, {"--version"}}) {
+    std::ostringstream out;
+    out.setstate(std::ios::badbit);
+    std::ostringstream err;
+    EXPECT_EQ(cli::Run(arguments, out, err), kFailed);
+    EXPECT_EQ(err.str(), "hoard-cli: cannot write the result: the output failed\n");
+  }
 }
 
 }  // namespace

@@ -2,28 +2,22 @@
 
 namespace hoard::output {
 
-BlockWriter::BlockWriter(std::ostream& out) : out_(out) { buffer_.reserve(kBlockSize); }
+BlockWriter::BlockWriter(std::ostream& out) : out_(out), buffer_(new char[kBlockSize]) {}
 
 BlockWriter::~BlockWriter() { Flush(); }
 
-void BlockWriter::Append(std::string_view text) {
-  if (text.size() <= kBlockSize - buffer_.size()) {
-    buffer_.append(text);
-    return;
-  }
+void BlockWriter::AppendLarge(std::string_view text) {
   Flush();
-  if (text.size() >= kBlockSize) {
-    if (out_) out_.write(text.data(), static_cast<std::streamsize>(text.size()));
-  } else {
-    buffer_.append(text);
+  if (text.size() < kBlockSize) {
+    Append(text);
+  } else if (out_) {
+    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
   }
 }
 
 void BlockWriter::Flush() {
-  if (!buffer_.empty() && out_) {
-    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-  }
-  buffer_.clear();
+  if (used_ > 0 && out_) out_.write(buffer_.get(), static_cast<std::streamsize>(used_));
+  used_ = 0;
 }
 
 }  // namespace hoard::output

@@ -2,15 +2,16 @@
 #define HOARD_APP_OUTPUT_BLOCK_WRITER_H_
 
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <ostream>
-#include <string>
 #include <string_view>
 
 namespace hoard::output {
 
 // Gathers the many small pieces of a written press (a list line, its prefix, a line break)
 // into blocks and hands each block to the stream in one call, so that a press of millions of
-// lines costs a few hundred stream calls. Pieces larger than a block go to the stream at once,
+// lines costs a few thousand stream calls. Pieces larger than a block go to the stream at once,
 // without a copy. Once the stream has failed nothing more is handed to it; the caller checks
 // the stream's state after Flush.
 class BlockWriter {
@@ -21,10 +22,15 @@ class BlockWriter {
   // Hands what is left to the stream; a writer calls Flush itself before it returns.
   ~BlockWriter();
 
-  void Append(std::string_view text);
+  void Append(std::string_view text) {
+    if (text.size() > kBlockSize - used_) return AppendLarge(text);
+    std::memcpy(buffer_.get() + used_, text.data(), text.size());
+    used_ += text.size();
+  }
+
   void Append(char c) {
-    if (buffer_.size() == kBlockSize) Flush();
-    buffer_.push_back(c);
+    if (used_ == kBlockSize) Flush();
+    buffer_[used_++] = c;
   }
 
   // Hands every gathered byte to the stream (without flushing the stream itself).
@@ -33,8 +39,12 @@ class BlockWriter {
  private:
   static constexpr std::size_t kBlockSize = std::size_t{1} << 16;
 
+  // A piece that does not fit into what is left of the block.
+  void AppendLarge(std::string_view text);
+
   std::ostream& out_;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
 };
 
 }  // namespace hoard::output

@@ -1,6 +1,9 @@
 #include "app/output/escapes.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace hoard::output {
 namespace {
@@ -19,6 +22,43 @@ constexpr std::array<JsonByte, 256> JsonBytes() {
 }
 
 constexpr std::array<JsonByte, 256> kJsonBytes = JsonBytes();
+
+// What a byte of text needs in Markdown.
+enum class MarkdownByte : unsigned char { kPlain, kMarkup, kControl, kMultiByte };
+
+constexpr std::array<MarkdownByte, 256> MarkdownBytes() {
+  std::array<MarkdownByte, 256> bytes{};
+  for (int c = 0; c < 256; ++c) {
+    bytes[c] =
+        c < 0x20 || c == 0x7F ? MarkdownByte::kControl
+        : c >= 0x80           ? MarkdownByte::kMultiByte
+        : std::string_view("*_`|\\[]<>~&").find(static_cast<char>(c)) != std::string_view::npos
+            ? MarkdownByte::kMarkup
+            : MarkdownByte::kPlain;
+  }
+  return bytes;
+}
+
+constexpr std::array<MarkdownByte, 256> kMarkdownBytes = MarkdownBytes();
+
+// Eight bytes of text as one word, in memory order.
+std::uint64_t Word(const char* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// The high bit of every byte of word that is not kPlain (a control character, a quote, a
+// backslash, a byte of a multi-byte sequence), and possibly of plain bytes after such a byte,
+// where a borrow runs on: the lowest bit set always marks the first byte that needs care.
+std::uint64_t JsonCareBits(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  const auto has_zero = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighBits; };
+  const std::uint64_t below_space = (word - kOnes * 0x20) & ~word & kHighBits;
+  return below_space | has_zero(word ^ (kOnes * '"')) | has_zero(word ^ (kOnes * '\\')) |
+         (word & kHighBits);
+}
 
 // The JSON escape of an ASCII character below 0x20, or of a quote or a backslash.
 void AppendJsonEscape(BlockWriter& out, unsigned char c) {
@@ -102,9 +142,24 @@ std::string ValidUtf8(std::string_view text) {
 }
 
 void AppendJsonEscaped(BlockWriter& out, std::string_view text) {
+  const char* const data = text.data();
+  const std::size_t size = text.size();
   std::size_t run = 0;  // start of the bytes not yet appended
-  for (std::size_t at = 0; at < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[at]);
+  std::size_t at = 0;
+  while (at < size) {
+    // Most of a press is plain ASCII: pass over it eight bytes at a time, up to the first
+    // byte that needs care (the lowest in memory on a little-endian machine).
+    if (at + sizeof(std::uint64_t) <= size) {
+      const std::uint64_t care = JsonCareBits(Word(data + at));
+      if (care == 0) {
+        at += sizeof(std::uint64_t);
+        continue;
+      }
+      if constexpr (std::endian::native == std::endian::little) {
+        at += static_cast<std::size_t>(std::countr_zero(care)) / 8;
+      }
+    }
+    const unsigned char c = static_cast<unsigned char>(data[at]);
     const JsonByte kind = kJsonBytes[c];
     if (kind == JsonByte::kPlain) {
       ++at;
@@ -119,6 +174,11 @@ void AppendJsonEscaped(BlockWriter& out, std::string_view text) {
       out.Append(text.substr(run, at - run));
       out.Append(kReplacementCharacter);
       at += piece.length;
+    } else if (c == '\r' && at + 1 < size && data[at + 1] == '\n') {
+      // The line break of every list line, escaped in one piece.
+      out.Append(text.substr(run, at - run));
+      out.Append("\\r\\n");
+      at += 2;
     } else {
       out.Append(text.substr(run, at - run));
       AppendJsonEscape(out, c);
@@ -151,28 +211,32 @@ void AppendMarkdownEscaped(BlockWriter& out, std::string_view text) {
   std::size_t run = at;
   while (at < text.size()) {
     const unsigned char c = static_cast<unsigned char>(text[at]);
-    if (c >= 0x80) {
-      const Utf8Piece piece = NextUtf8Piece(text.substr(at));
-      if (!piece.valid) {
+    switch (kMarkdownBytes[c]) {
+      case MarkdownByte::kPlain:
+        ++at;
+        continue;
+      case MarkdownByte::kMarkup:
         out.Append(text.substr(run, at - run));
-        out.Append(kReplacementCharacter);
-        run = at + piece.length;
+        out.Append('\\');
+        run = at;
+        ++at;
+        continue;
+      case MarkdownByte::kControl:
+        // A line break or another control character would end the line it stands in.
+        out.Append(text.substr(run, at - run));
+        out.Append(' ');
+        run = ++at;
+        continue;
+      case MarkdownByte::kMultiByte: {
+        const Utf8Piece piece = NextUtf8Piece(text.substr(at));
+        if (!piece.valid) {
+          out.Append(text.substr(run, at - run));
+          out.Append(kReplacementCharacter);
+          run = at + piece.length;
+        }
+        at += piece.length;
       }
-      at += piece.length;
-      continue;
     }
-    if (c < 0x20) {
-      // A line break or another control character would end the line it stands in.
-      out.Append(text.substr(run, at - run));
-      out.Append(' ');
-      run = at + 1;
-    } else if (std::string_view("*_`|\\[]<>~&").find(static_cast<char>(c)) !=
-               std::string_view::npos) {
-      out.Append(text.substr(run, at - run));
-      out.Append('\\');
-      run = at;
-    }
-    ++at;
   }
   out.Append(text.substr(run));
 }

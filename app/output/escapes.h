@@ -25,11 +25,6 @@ void AppendJsonEscaped(BlockWriter& out, std::string_view text);
 // Appends text as a JSON string, quotes included.
 void AppendJsonString(BlockWriter& out, std::string_view text);
 
-// Appends text for HTML element content or a quoted attribute: & < > " ' as character
-// references, ill-formed UTF-8 as U+FFFD.
-template <typename Sink>
-void AppendHtmlEscaped(Sink& out, std::string_view text);
-
 // Appends text as GitHub-flavoured Markdown that renders as exactly that text: every ASCII
 // punctuation character that Markdown may read as markup (* _ ` | \ [ ] < > ~ & and a leading
 // # + - = or an ordered-list number's dot) gets a backslash; a control character, which would
@@ -46,46 +41,6 @@ struct Utf8Piece {
 Utf8Piece NextUtf8Piece(std::string_view text);
 
 inline constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
-
-template <typename Sink>
-void AppendHtmlEscaped(Sink& out, std::string_view text) {
-  std::size_t run = 0;  // start of the bytes not yet appended
-  for (std::size_t at = 0; at < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[at]);
-    std::string_view reference;
-    std::size_t length = 1;
-    switch (c) {
-      case '&':
-        reference = "&amp;";
-        break;
-      case '<':
-        reference = "&lt;";
-        break;
-      case '>':
-        reference = "&gt;";
-        break;
-      case '"':
-        reference = "&quot;";
-        break;
-      case '\'':
-        reference = "&#39;";
-        break;
-      default:
-        if (c >= 0x80) {
-          const Utf8Piece piece = NextUtf8Piece(text.substr(at));
-          length = piece.length;
-          if (!piece.valid) reference = kReplacementCharacter;
-        }
-    }
-    if (!reference.empty()) {
-      out.Append(text.substr(run, at - run));
-      out.Append(reference);
-      run = at + length;
-    }
-    at += length;
-  }
-  out.Append(text.substr(run));
-}
 
 }  // namespace hoard::output
 

@@ -41,6 +41,47 @@ struct JsonStringContent {
   void Append(std::string_view text) { AppendJsonEscaped(out, text); }
 };
 
+// Appends text as HTML element content: & < > " ' as character references, ill-formed UTF-8 as
+// U+FFFD.
+void AppendHtmlEscaped(JsonStringContent& out, std::string_view text) {
+  std::size_t run = 0;  // start of the bytes not yet appended
+  for (std::size_t at = 0; at < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    std::string_view reference;
+    std::size_t length = 1;
+    switch (c) {
+      case '&':
+        reference = "&amp;";
+        break;
+      case '<':
+        reference = "&lt;";
+        break;
+      case '>':
+        reference = "&gt;";
+        break;
+      case '"':
+        reference = "&quot;";
+        break;
+      case '\'':
+        reference = "&#39;";
+        break;
+      default:
+        if (c >= 0x80) {
+          const Utf8Piece piece = NextUtf8Piece(text.substr(at));
+          length = piece.length;
+          if (!piece.valid) reference = kReplacementCharacter;
+        }
+    }
+    if (!reference.empty()) {
+      out.Append(text.substr(run, at - run));
+      out.Append(reference);
+      run = at + length;
+    }
+    at += length;
+  }
+  out.Append(text.substr(run));
+}
+
 void AppendCell(JsonStringContent& html, std::string_view tag, std::string_view text) {
   html.Append("<");
   html.Append(tag);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
@@ -87,7 +89,7 @@ TEST(JsonEscaping, GivesTheLibrarysBytesForRandomText) {
   const std::string alphabet = std::string("aZ \"\\\r\n\t\x01\x1f\x7f", 12) +
                                "\x80\x9f\xa0\xbf\xc2\xc3\xdf\xe0\xe1\xed\xef\xf0\xf4\xf5\xff";
   std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-  std::uniform_int_distribution<int> length(0, 12);
+  std::uniform_int_distribution<int> length(0, 40);
   for (int i = 0; i < 20000; ++i) {
     std::string text;
     for (int n = length(random); n > 0; --n) text.push_back(alphabet[pick(random)]);
@@ -177,6 +179,185 @@ TEST(PressFile, IsReadBackAsWritten) {
   EXPECT_EQ(nlohmann::ordered_json::parse(document)["fields"],
             nlohmann::ordered_json::parse(Written(Format::kJson, press)));
 }
+
+// Texts that Markdown would read as markup, in every place the Markdown shows a text.
+Press MarkupPress() {
+  Press press = SmallPress();
+  press.form.title = "Lair *of* _the_ | #1";
+  press.form.results.gem_print = "# Not a heading\r\n1. Not a number\r\n- Not a bullet";
+  press.form.results.jewelry_print = "Crown <b>&copy;</b> = 20000 gold pieces";
+  press.form.results.jewelry_no = "1";
+  press.form.results.special_print = "a\\b `code` [link](x) ~~gone~~";
+  press.form.results.magic_item = "3x Potion *of* Healing_x | y\r\n\r\nSword +1";
+  return press;
+}
+
+// What cmark-gfm, with GitHub's table extension, renders of markdown.
+std::string RenderedMarkdown(const std::string& markdown) {
+  // One file per test: CTest runs the tests side by side.
+  const std::string path = testing::TempDir() + "/hoard_" +
+                           testing::UnitTest::GetInstance()->current_test_info()->name() + ".md";
+  std::ofstream(path, std::ios::binary) << markdown;
+  FILE* pipe = popen(("cmark-gfm --extension table " + path).c_str(), "r");
+  if (pipe == nullptr) return "";
+  std::string html;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) html.append(buffer, n);
+  EXPECT_EQ(pclose(pipe), 0) << "cmark-gfm failed";
+  return html;
+}
+
+TEST(WriteMarkdown, RendersAsATableAndListsWithEveryTextAsItReads) {
+  const std::string html = RenderedMarkdown(Written(Format::kMarkdown, MarkupPress()));
+  for (const char* piece : {
+           "<h1>Lair *of* _the_ | #1</h1>",
+           "<table>",
+           "<th>Treasure</th>",
+           "<td>Copper pieces</td>\n<td align=\"right\">9000</td>",
+           "<td>Coins</td>\n<td align=\"right\">10500</td>\n<td align=\"right\">1320</td>",
+           "<td>Gems</td>\n<td align=\"right\">2</td>\n<td align=\"right\">2050</td>",
+           "<td>Total value</td>\n<td align=\"right\"></td>\n<td align=\"right\">3431</td>",
+           "<h2>Gems</h2>\n<ul>\n<li># Not a heading</li>\n<li>1. Not a number</li>\n"
+           "<li>- Not a bullet</li>\n</ul>",
+           "<li>Crown &lt;b&gt;&amp;copy;&lt;/b&gt; = 20000 gold pieces</li>",
+           "<li>a\\b `code` [link](x) ~~gone~~</li>",
+           "<h2>Magic Items</h2>\n<ul>\n<li>3x Potion *of* Healing_x | y</li>\n<li>Sword +1</li>\n"
+           "</ul>",
+       }) {
+    EXPECT_NE(html.find(piece), std::string::npos) << piece << "\n" << html;
+  }
+  EXPECT_EQ(html.find("<em>"), std::string::npos) << html;
+  EXPECT_EQ(html.find("<code>"), std::string::npos) << html;
+  EXPECT_EQ(html.find("<a "), std::string::npos) << html;
+  EXPECT_EQ(html.find("<del>"), std::string::npos) << html;
+}
+
+TEST(WriteMarkdown, ListsEveryLineAndSaysNoneForAnEmptyList) {
+  Press press = SmallPress();
+  std::string gems;
+  for (int i = 0; i < 40; ++i)
+    gems += (i == 0 ? "" : "\r\n") + std::string("Onyx = 50 gold pieces");
+  press.form.results.gem_print = gems;
+  const std::string html = RenderedMarkdown(Written(Format::kMarkdown, press));
+  std::size_t items = 0;
+  for (std::size_t at = 0; (at = html.find("<li>Onyx", at)) != std::string::npos; ++at) ++items;
+  EXPECT_EQ(items, 40u);
+  EXPECT_NE(html.find("<h2>Jewelry</h2>\n<p>None.</p>"), std::string::npos) << html;
+  const std::string untitled = RenderedMarkdown(Written(Format::kMarkdown, Press{}));
+  EXPECT_NE(untitled.find("<h1>Treasure</h1>"), std::string::npos) << untitled;
+}
+
+TEST(WriteFoundryJournal, HoldsThePressAsOneHtmlPage) {
+  const Press press = MarkupPress();
+  const auto entry = nlohmann::json::parse(Written(Format::kFoundryJournal, press));
+  EXPECT_EQ(entry["name"], "Lair *of* _the_ | #1");
+  ASSERT_EQ(entry["pages"].size(), 1u);
+  const auto& page = entry["pages"][0];
+  EXPECT_EQ(page["type"], "text");
+  EXPECT_EQ(page["text"]["format"], 1);  // HTML
+  const std::string content = page["text"]["content"];
+  for (const char* piece :
+       {"<tr><td>Coins</td><td>10500</td><td>1320</td></tr>",
+        "<h2>Gems</h2><ul><li># Not a heading</li><li>1. Not a number</li>",
+        "<li>Crown &lt;b&gt;&amp;copy;&lt;/b&gt; = 20000 gold pieces</li>",
+        "<h2>Magic Items</h2><ul><li>3x Potion *of* Healing_x | y</li><li>Sword +1</li></ul>"}) {
+    EXPECT_NE(content.find(piece), std::string::npos) << piece << "\n" << content;
+  }
+  EXPECT_EQ(nlohmann::json::parse(Written(Format::kFoundryJournal, Press{}))["name"], "Treasure");
+  // The ids come from the seed: the same press gives the same bytes, another seed other ids.
+  Press other = press;
+  other.seed = press.seed + 1;
+  EXPECT_EQ(Written(Format::kFoundryJournal, press), Written(Format::kFoundryJournal, press));
+  EXPECT_NE(nlohmann::json::parse(Written(Format::kFoundryJournal, other))["_id"], entry["_id"]);
+  EXPECT_NE(entry["_id"], page["_id"]);
+}
+
+class IllFormedTitleTest : public ::testing::TestWithParam<Format> {};
+
+TEST_P(IllFormedTitleTest, NeitherThrowsNorWritesIllFormedUtf8ForOtherPrograms) {
+  Press press = SmallPress();
+  press.form.title = "Caf\xC3\xA9 \xFF\xC3( \xED\xA0\x80";
+  press.form.results.magic_item = "Wand \xF0\x9F\x90";
+  std::string written;
+  ASSERT_NO_THROW(written = Written(GetParam(), press));
+  const bool for_other_programs = GetParam() != Format::kText && GetParam() != Format::kReport;
+  if (for_other_programs) {
+    EXPECT_EQ(ValidUtf8(written), written);
+    EXPECT_NE(written.find("Wand \xEF\xBF\xBD"), std::string::npos) << written;
+    if (GetParam() != Format::kJson) {  // which holds the result fields only
+      EXPECT_NE(written.find("Caf\xC3\xA9 \xEF\xBF\xBD\xEF\xBF\xBD("), std::string::npos)
+          << written;
+    }
+  } else {
+    // People and the printer see the bytes as the window shows them.
+    EXPECT_NE(written.find(press.form.title), std::string::npos) << written;
+  }
+  if (GetParam() != Format::kMarkdown && for_other_programs) {
+    EXPECT_NO_THROW(nlohmann::json::parse(written).dump());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFormat, IllFormedTitleTest,
+                         ::testing::Values(Format::kText, Format::kJson, Format::kReport,
+                                           Format::kMarkdown, Format::kFoundryJournal,
+                                           Format::kPressFile));
+
+struct BadPressFile {
+  const char* name;
+  std::string document;
+  const char* problem;
+};
+
+void PrintTo(const BadPressFile& file, std::ostream* os) { *os << file.name; }
+
+class BadPressFileTest : public ::testing::TestWithParam<BadPressFile> {};
+
+TEST_P(BadPressFileTest, IsRefusedWithTheReason) {
+  const auto read = ReadPressFile(GetParam().document);
+  ASSERT_TRUE(std::holds_alternative<PressFileError>(read));
+  EXPECT_EQ(std::get<PressFileError>(read).message, GetParam().problem);
+}
+
+// The press file of SmallPress with one piece replaced.
+std::string PressFileWith(std::string_view piece, std::string_view replacement) {
+  std::string document = Written(Format::kPressFile, SmallPress());
+  const std::size_t at = document.find(piece);
+  EXPECT_NE(at, std::string::npos) << piece;
+  return document.replace(at, piece.size(), replacement);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, BadPressFileTest,
+    ::testing::Values(
+        BadPressFile{"NotJson", "{\"format\": ", "the press file is not valid JSON"},
+        BadPressFile{"NotAnObject", "[1, 2]", "the press file is not a JSON object"},
+        BadPressFile{"OtherFormat", PressFileWith("\"hoard-press\"", "\"other\""),
+                     "the file is not a Hoard press file"},
+        BadPressFile{"LaterVersion", PressFileWith("\"version\": 1", "\"version\": 2"),
+                     "the press file is of version 2, this Hoard reads version 1"},
+        BadPressFile{"SeedAsNumber", PressFileWith("\"seed\": \"42\"", "\"seed\": 42"),
+                     "the press file's \"seed\" is not a text"},
+        BadPressFile{"SeedTooLarge",
+                     PressFileWith("\"seed\": \"42\"", "\"seed\": \"18446744073709551616\""),
+                     "the press file's seed is not a decimal number from 0 to "
+                     "18446744073709551615"},
+        BadPressFile{"SeedNegative", PressFileWith("\"seed\": \"42\"", "\"seed\": \"-1\""),
+                     "the press file's seed is not a decimal number from 0 to "
+                     "18446744073709551615"},
+        BadPressFile{"QuantityTooLarge", PressFileWith("\"H\": 2", "\"H\": 32768"),
+                     "the press file's quantity of type H is 32768, not a whole number from 0 "
+                     "to 32767"},
+        BadPressFile{"QuantityFraction", PressFileWith("\"H\": 2", "\"H\": 2.5"),
+                     "the press file's \"H\" in its quantities is not a whole number"},
+        BadPressFile{"QuantityMissing", PressFileWith("\"V\": 0", "\"W\": 0"),
+                     "the press file has no \"V\" in its quantities"},
+        BadPressFile{"SwitchNotBoolean", PressFileWith("\"AC4Book\": true", "\"AC4Book\": 1"),
+                     "the press file's \"AC4Book\" in its switches is not true or false"},
+        BadPressFile{"FieldMissing", PressFileWith("\"magicItem\"", "\"magicItems\""),
+                     "the press file has no \"magicItem\" in its fields"},
+        BadPressFile{"TitleMissing", PressFileWith("\"title\"", "\"name\""),
+                     "the press file has no \"title\""}),
+    [](const testing::TestParamInfo<BadPressFile>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace hoard::output

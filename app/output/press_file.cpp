@@ -33,11 +33,11 @@ const Json* Member(const Json& object, std::string_view key, Json::value_t type,
   const bool fits = found->type() == type ||
                     (type == Json::value_t::number_integer && found->is_number_unsigned());
   if (!fits) {
-    problem = "the press file's \"" + std::string(key) + "\"" + std::string(within) + " is not a " +
-              std::string(type == Json::value_t::string    ? "text"
+    problem = "the press file's \"" + std::string(key) + "\"" + std::string(within) + " is not " +
+              std::string(type == Json::value_t::string    ? "a text"
                           : type == Json::value_t::boolean ? "true or false"
-                          : type == Json::value_t::object  ? "JSON object"
-                                                           : "whole number");
+                          : type == Json::value_t::object  ? "a JSON object"
+                                                           : "a whole number");
     return nullptr;
   }
   return &*found;
