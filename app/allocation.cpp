@@ -30,11 +30,8 @@ constexpr int kScrollRoll = 30;
 constexpr int kLowestArmsRoll = 63;
 constexpr int kHighestNonWeaponRoll = 72;
 
-}  // namespace
-
-MagicCategory CategoryOfRoll(int roll) { return Lookup(kCategoryRolls, roll).category; }
-
-MagicCategory AllocateMagicItem(Dice& dice, AllocationRule rule, int item_number) {
+template <typename AnyDice>
+MagicCategory Allocate(AnyDice& dice, AllocationRule rule, int item_number) {
   // The roll is drawn even where the rule then replaces it.
   int roll = dice.D100();
   switch (rule) {
@@ -70,6 +67,18 @@ MagicCategory AllocateMagicItem(Dice& dice, AllocationRule rule, int item_number
       break;
   }
   return CategoryOfRoll(roll);
+}
+
+}  // namespace
+
+MagicCategory CategoryOfRoll(int roll) { return Lookup(kCategoryRolls, roll).category; }
+
+MagicCategory AllocateMagicItem(Dice& dice, AllocationRule rule, int item_number) {
+  return Allocate(dice, rule, item_number);
+}
+
+MagicCategory AllocateMagicItem(RandomDice& dice, AllocationRule rule, int item_number) {
+  return Allocate(dice, rule, item_number);
 }
 
 }  // namespace hoard

@@ -24,8 +24,9 @@ inline constexpr int kMagicCategoryCount = 9;
 MagicCategory CategoryOfRoll(int roll);
 
 // Rolls the category of item item_number (counted from 1 within its hoard) of a hoard whose
-// type steers its items by rule.
+// type steers its items by rule. The overload for RandomDice rolls alike, drawing directly.
 MagicCategory AllocateMagicItem(Dice& dice, AllocationRule rule, int item_number);
+MagicCategory AllocateMagicItem(RandomDice& dice, AllocationRule rule, int item_number);
 
 }  // namespace hoard
 

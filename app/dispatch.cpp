@@ -1,5 +1,6 @@
 #include <span>
 
+#include "app/huge_pages.h"
 #include "app/press.h"
 #include "arms/armor.h"
 #include "arms/magic_weapons.h"
@@ -69,24 +70,25 @@ int CountOf(const std::optional<float>& total) { return static_cast<int>(total.v
 
 // Fresh lists of count entries; the value of a list starts without value.
 void Prepare(ValuableList& list, int count, bool with_encumbrance) {
-  list.names.resize(static_cast<std::size_t>(count));
-  list.values.resize(static_cast<std::size_t>(count));
-  if (with_encumbrance) list.encumbrances.resize(static_cast<std::size_t>(count));
+  ResizeOnHugePages(list.names, static_cast<std::size_t>(count));
+  ResizeOnHugePages(list.values, static_cast<std::size_t>(count));
+  if (with_encumbrance) ResizeOnHugePages(list.encumbrances, static_cast<std::size_t>(count));
 }
 
-}  // namespace
-
-PressResult DescribeTreasure(Dice& dice, const FormState& form, const RollTotals& totals) {
+template <typename AnyDice>
+PressResult Describe(AnyDice& dice, const FormState& form, const RollTotals& totals) {
   PressResult result;
   result.totals = totals;
   if (const int count = CountOf(totals.specials); count > 0) {
     Prepare(result.specials, count, true);
     RollSpecialTreasures(dice, result.specials.names, result.specials.values,
-                         result.specials.encumbrances, result.specials.total_value);
+                         result.specials.encumbrances, result.specials.composed_names,
+                         result.specials.total_value);
   }
   if (const int count = CountOf(totals.gems); count > 0) {
     Prepare(result.gems, count, false);
-    RollGems(dice, result.gems.names, result.gems.values, result.gems.total_value);
+    RollGems(dice, result.gems.names, result.gems.values, result.gems.composed_names,
+             result.gems.total_value);
   }
   if (const int count = CountOf(totals.jewelry); count > 0) {
     Prepare(result.jewelry, count, false);
@@ -100,6 +102,16 @@ PressResult DescribeTreasure(Dice& dice, const FormState& form, const RollTotals
     kMagicGenerators[category](dice, form, items);
   }
   return result;
+}
+
+}  // namespace
+
+PressResult DescribeTreasure(Dice& dice, const FormState& form, const RollTotals& totals) {
+  return Describe(dice, form, totals);
+}
+
+PressResult DescribeTreasure(RandomDice& dice, const FormState& form, const RollTotals& totals) {
+  return Describe(dice, form, totals);
 }
 
 }  // namespace hoard

@@ -1,11 +1,17 @@
 #include "app/listing.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
+#include <utility>
 
+#include "app/huge_pages.h"
 #include "dice/number_forms.h"
 
 namespace hoard {
@@ -13,64 +19,95 @@ namespace {
 
 constexpr std::int64_t kCentsPerGoldPiece = 100;
 
-// The most characters two whole numbers and a line break add to a line.
-constexpr std::size_t kNumbersAndBreak = 2 * 20 + 2;
+// A listing is written in two passes over its pieces: one adds up their lengths, the other
+// writes them into a text of exactly that size, so that the text, which for a large press is
+// tens of megabytes, is allocated once and never grown or copied. The helpers are inline so
+// that the fixed pieces are copied in place, without a call.
 
-// Joins one line per valuable, with a line break between them. The text is reserved once for
-// its longest possible size: the names, the fixed pieces and the numbers.
-template <typename AppendLine>
-std::string JoinLines(const ValuableList& valuables, std::size_t fixed_bytes,
-                      AppendLine append_line) {
-  std::size_t bytes = 0;
-  for (const std::string& name : valuables.names) bytes += name.size();
-  bytes += valuables.names.size() * (fixed_bytes + kNumbersAndBreak);
-  std::string text;
-  text.reserve(bytes);
-  for (std::size_t i = 0; i < valuables.names.size(); ++i) {
-    if (i > 0) text += kLineBreak;
-    text += valuables.names[i];
-    append_line(text, i);
+// The most characters of a whole number's plain form: 19 digits and a sign.
+constexpr std::size_t kMaxNumberLength = 20;
+
+inline std::size_t Length(std::string_view piece) { return piece.size(); }
+
+// The characters of a whole number's plain form, counted against powers of ten. No magnitude
+// of a 64-bit number reaches 10^19, so the power never overflows.
+inline std::size_t Length(std::int64_t number) {
+  const std::uint64_t magnitude =
+      number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+  std::size_t length = number < 0 ? 2 : 1;
+  for (std::uint64_t power = 10; magnitude >= power; power *= 10) ++length;
+  return length;
+}
+
+inline char* Put(char* out, std::string_view piece) {
+  // An empty view may hold no address at all, which memcpy must never be given.
+  if (!piece.empty()) std::memcpy(out, piece.data(), piece.size());
+  return out + piece.size();
+}
+
+// Needs room for kMaxNumberLength characters at out, so that the number's length is not
+// counted a second time; the text of a listing keeps that much room past its end.
+inline char* Put(char* out, std::int64_t number) {
+  return std::to_chars(out, out + kMaxNumberLength, number).ptr;
+}
+
+// Joins count lines with a line break between them; line i is the pieces that
+// pieces_of(i) returns as a tuple.
+template <typename PiecesOf>
+std::string JoinLines(std::size_t count, PiecesOf pieces_of) {
+  if (count == 0) return {};
+  std::size_t bytes = (count - 1) * kLineBreak.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    bytes += std::apply([](const auto&... piece) { return (Length(piece) + ...); }, pieces_of(i));
   }
+  std::string text;
+  ResizeOnHugePages(text, bytes + kMaxNumberLength);
+  char* out = text.data();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) out = Put(out, kLineBreak);
+    std::apply([&out](const auto&... piece) { ((out = Put(out, piece)), ...); }, pieces_of(i));
+  }
+  text.resize(bytes);
   return text;
 }
 
 // "Star Opal = 2000 gold pieces", "Crown = 20000 gold pieces". Values are never negative, so
 // the signed form of a gem's value after " =" reads the same as " = " and the plain form.
+// The writers of valuables take their list over, so that its memory is given back as soon as
+// its lines stand.
 constexpr std::string_view kEquals = " = ";
 constexpr std::string_view kGoldPieces = " gold pieces";
 constexpr std::string_view kEncumbrance = " gold pieces, encumbrance ";
 constexpr std::string_view kCn = " cn";
 
-std::string ValueLines(const ValuableList& valuables) {
-  return JoinLines(valuables, kEquals.size() + kGoldPieces.size(),
-                   [&](std::string& text, std::size_t i) {
-                     text += kEquals;
-                     AppendPlainForm(text, valuables.values[i]);
-                     text += kGoldPieces;
-                   });
+std::string ValueLines(ValuableList valuables) {
+  return JoinLines(valuables.names.size(), [&](std::size_t i) {
+    return std::tuple(valuables.names[i], kEquals, valuables.values[i], kGoldPieces);
+  });
 }
 
 // "Statuette = 700 gold pieces, encumbrance 35 cn"
-std::string SpecialLines(const ValuableList& specials) {
-  return JoinLines(specials, kEquals.size() + kEncumbrance.size() + kCn.size(),
-                   [&](std::string& text, std::size_t i) {
-                     text += kEquals;
-                     AppendPlainForm(text, specials.values[i]);
-                     text += kEncumbrance;
-                     AppendPlainForm(text, specials.encumbrances[i]);
-                     text += kCn;
-                   });
+std::string SpecialLines(ValuableList specials) {
+  return JoinLines(specials.names.size(), [&](std::size_t i) {
+    return std::tuple(specials.names[i], kEquals, specials.values[i], kEncumbrance,
+                      specials.encumbrances[i], kCn);
+  });
 }
 
+// Empty entries add nothing, but every entry other than the last is followed by a line break.
 std::string MagicItemLines(const std::vector<std::string>& items) {
-  std::string text;
   std::size_t bytes = 0;
-  for (const std::string& item : items) bytes += item.size() + 2;
-  text.reserve(bytes);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (!items[i].empty())
+      bytes += items[i].size() + (i + 1 < items.size() ? kLineBreak.size() : 0);
+  }
+  std::string text;
+  ResizeOnHugePages(text, bytes);
+  char* out = text.data();
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (items[i].empty()) continue;
-    text += items[i];
-    if (i + 1 < items.size()) text += kLineBreak;
+    out = Put(out, items[i]);
+    if (i + 1 < items.size()) out = Put(out, kLineBreak);
   }
   return text;
 }
@@ -118,7 +155,7 @@ std::string TotalValueText(float coin_value, std::int64_t valuables) {
   if (coin_value >= 1e7f) {
     cents = static_cast<std::int64_t>(coin_value) * kCentsPerGoldPiece;
   } else {
-    cents = std::llround(std::strtod(PlainForm(coin_value).c_str(), nullptr) * kCentsPerGoldPiece);
+    cents = std::llround(PlainFormValue(coin_value) * kCentsPerGoldPiece);
   }
   cents += valuables * kCentsPerGoldPiece;
   std::string text = PlainForm(cents / kCentsPerGoldPiece);
@@ -144,18 +181,18 @@ void WriteResultFields(PressResult result, ResultFields& fields) {
   const float coin_value = CoinValue(totals);
   fields.total_coin_value = PlainForm(coin_value);
 
-  fields.gem_print = ValueLines(result.gems);
   fields.gem_no = PlainForm(totals.gems);
   fields.gem_value = PlainForm(result.gems.total_value);
-  fields.jewelry_print = ValueLines(result.jewelry);
   fields.jewelry_no = PlainForm(totals.jewelry);
   fields.jewelry_value = PlainForm(result.jewelry.total_value);
-  fields.special_print = SpecialLines(result.specials);
   fields.special_no = PlainForm(totals.specials);
   fields.special_value = PlainForm(result.specials.total_value);
   fields.total_value = TotalValueText(coin_value, result.gems.total_value.value_or(0) +
                                                       result.jewelry.total_value.value_or(0) +
                                                       result.specials.total_value.value_or(0));
+  fields.gem_print = ValueLines(std::move(result.gems));
+  fields.jewelry_print = ValueLines(std::move(result.jewelry));
+  fields.special_print = SpecialLines(std::move(result.specials));
 
   std::vector<std::string> items;
   std::size_t count = 0;

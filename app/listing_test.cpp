@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hoard {
@@ -90,13 +92,13 @@ PressResult EmptyPress() {
 TEST(WriteResultFields, WritesValuableLinesWithTheirForms) {
   PressResult press = EmptyPress();
   press.totals.gems = 2.0f;
-  press.gems = {{"Star Opal", "Very poor, very small Agate"}, {2000, 0}, {}, 2000};
+  press.gems = {{"Star Opal", "Very poor, very small Agate"}, {2000, 0}, {}, 2000, {}};
   press.totals.jewelry = 1.0f;
-  press.jewelry = {{"Crown"}, {20000}, {}, 20000};
+  press.jewelry = {{"Crown"}, {20000}, {}, 20000, {}};
   press.totals.specials = 2.0f;
-  press.specials = {{" 4 sticks of rare incense", "Statuette"}, {61, 700}, {4, 35}, 761};
+  press.specials = {{" 4 sticks of rare incense", "Statuette"}, {61, 700}, {4, 35}, 761, {}};
   ResultFields fields;
-  WriteResultFields(press, fields);
+  WriteResultFields(std::move(press), fields);
   EXPECT_EQ(fields.gem_print,
             "Star Opal = 2000 gold pieces\r\nVery poor, very small Agate = 0 gold pieces");
   EXPECT_EQ(fields.gem_no, "2");
@@ -110,6 +112,33 @@ TEST(WriteResultFields, WritesValuableLinesWithTheirForms) {
   EXPECT_EQ(fields.special_no, "2");
   EXPECT_EQ(fields.special_value, "761");
   EXPECT_EQ(fields.total_value, "22761");
+}
+
+TEST(WriteResultFields, WritesEveryLengthOfNumberInFull) {
+  // The listing counts the characters of every number before it writes them: every length
+  // from 1 to 19 digits at both of its ends, and signs.
+  std::vector<std::int64_t> values{0, INT64_MAX, -7, INT64_MIN};
+  std::int64_t power = 1;
+  for (int digits = 1; digits < 19; ++digits) {
+    power *= 10;
+    values.push_back(power - 1);  // the highest number of that many digits
+    values.push_back(power);      // the lowest of one more
+  }
+  PressResult press = EmptyPress();
+  std::string expected;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    press.specials.names.push_back("Statuette");
+    press.specials.values.push_back(values[i]);
+    press.specials.encumbrances.push_back(values[values.size() - 1 - i]);
+    if (i > 0) expected += "\r\n";
+    expected += "Statuette = " + std::to_string(values[i]) + " gold pieces, encumbrance " +
+                std::to_string(values[values.size() - 1 - i]) + " cn";
+  }
+  press.totals.specials = static_cast<float>(values.size());
+  press.specials.total_value = 0;
+  ResultFields fields;
+  WriteResultFields(std::move(press), fields);
+  EXPECT_EQ(fields.special_print, expected);
 }
 
 // Each kind of coin at its worth in gold pieces, alone and all together: a copper piece is a
@@ -134,9 +163,9 @@ TEST(WriteResultFields, CountsEveryKindOfCoinAtItsWorth) {
     SCOPED_TRACE(c.total_value);
     PressResult press = EmptyPress();
     for (int coin = 0; coin < kCoinColumnCount; ++coin) press.totals.coins[coin] = c.coins[coin];
-    press.gems = {{"Diamond"}, {c.valuables}, {}, c.valuables};
+    press.gems = {{"Diamond"}, {c.valuables}, {}, c.valuables, {}};
     ResultFields fields;
-    WriteResultFields(press, fields);
+    WriteResultFields(std::move(press), fields);
     EXPECT_EQ(fields.total_coins, c.total_coins);
     EXPECT_EQ(fields.total_coin_value, c.coin_value);
     EXPECT_EQ(fields.total_value, c.total_value);
@@ -160,7 +189,7 @@ TEST_P(MagicItemFieldTest, JoinsTheCategoriesInOrder) {
   press.magic_items[static_cast<int>(MagicCategory::kSword)] = GetParam().swords;
   press.magic_items[static_cast<int>(MagicCategory::kPotion)] = GetParam().potions;
   ResultFields fields;
-  WriteResultFields(press, fields);
+  WriteResultFields(std::move(press), fields);
   EXPECT_EQ(fields.magic_item, GetParam().expected);
 }
 

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/allocation.h"
 #include "app/form_state.h"
 #include "dice/dice.h"
+#include "dice/text_arena.h"
 
 namespace hoard {
 
@@ -24,12 +26,13 @@ struct RollTotals {
 };
 
 // The described valuables of one kind. Values are whole gold pieces; 64 bits, since the
-// totals of a large press overflow 32.
+// totals of a large press overflow 32. Names view the generators' tables or composed_names.
 struct ValuableList {
-  std::vector<std::string> names;
+  std::vector<std::string_view> names;
   std::vector<std::int64_t> values;
   std::vector<std::int64_t> encumbrances;  // in cn; special treasures only
   std::optional<std::int64_t> total_value;
+  TextArena composed_names;
 };
 
 // Everything one press produces before it is written into the result fields.
@@ -41,14 +44,19 @@ struct PressResult {
   std::array<std::vector<std::string>, kMagicCategoryCount> magic_items;
 };
 
-// Rolls quantities[t] hoards of every treasure type t, A to V, and adds up their yields.
+// Rolls quantities[t] hoards of every treasure type t, A to V, and adds up their yields. The
+// overload for RandomDice rolls alike, drawing directly.
 RollTotals RollHoards(Dice& dice, const std::array<int, kTreasureTypeCount>& quantities);
+RollTotals RollHoards(RandomDice& dice, const std::array<int, kTreasureTypeCount>& quantities);
 
-// Describes the valuables and magic items the totals call for, each kind by its generator.
+// Describes the valuables and magic items the totals call for, each kind by its generator. The
+// overload for RandomDice rolls alike, drawing directly in the generators that draw the most.
 PressResult DescribeTreasure(Dice& dice, const FormState& form, const RollTotals& totals);
+PressResult DescribeTreasure(RandomDice& dice, const FormState& form, const RollTotals& totals);
 
 // One press of "Roll Treasure": reseeds the dice, rolls every hoard the form asks for and
-// writes every result field of the form.
+// writes every result field of the form. All draws of the press are made on the calling
+// thread, in order; RandomDice is drawn from directly.
 void RollTreasure(FormState& form, Dice& dice);
 
 }  // namespace hoard

@@ -5,7 +5,8 @@
 namespace hoard {
 namespace {
 
-float RollAmount(Dice& dice, const TreasureEntry& entry) {
+template <typename AnyDice>
+float RollAmount(AnyDice& dice, const TreasureEntry& entry) {
   if (!entry.present) return 0.0f;
   if (entry.tested && !dice.Chance(entry.chance)) return 0.0f;
   if (entry.fixed) return static_cast<float>(entry.lowest);
@@ -15,7 +16,8 @@ float RollAmount(Dice& dice, const TreasureEntry& entry) {
 
 void Add(std::optional<float>& total, float amount) { total = total.value_or(0.0f) + amount; }
 
-void RollHoard(Dice& dice, const TreasureTypeRow& row, RollTotals& totals) {
+template <typename AnyDice>
+void RollHoard(AnyDice& dice, const TreasureTypeRow& row, RollTotals& totals) {
   std::array<float, kTreasureColumnCount> amounts{};
   for (int column = 0; column < kTreasureColumnCount; ++column) {
     amounts[column] = RollAmount(dice, row.entries[column]);
@@ -30,9 +32,8 @@ void RollHoard(Dice& dice, const TreasureTypeRow& row, RollTotals& totals) {
   }
 }
 
-}  // namespace
-
-RollTotals RollHoards(Dice& dice, const std::array<int, kTreasureTypeCount>& quantities) {
+template <typename AnyDice>
+RollTotals RollAll(AnyDice& dice, const std::array<int, kTreasureTypeCount>& quantities) {
   RollTotals totals;
   for (int type = 0; type < kTreasureTypeCount; ++type) {
     const TreasureTypeRow& row = kTreasureTypeTable[type];
@@ -41,11 +42,38 @@ RollTotals RollHoards(Dice& dice, const std::array<int, kTreasureTypeCount>& qua
   return totals;
 }
 
-void RollTreasure(FormState& form, Dice& dice) {
+template <typename AnyDice>
+void Press(FormState& form, AnyDice& dice) {
   dice.Reseed();
-  for (const ResultFieldName& field : kResultFieldNames) (form.results.*field.text).clear();
+  // The texts of the last press are given back first: a large press's lists are tens of
+  // megabytes, and holding them while the next press builds its own doubles the peak.
+  for (const ResultFieldName& field : kResultFieldNames) {
+    std::string& text = form.results.*field.text;
+    text.clear();
+    text.shrink_to_fit();
+  }
   const RollTotals totals = RollHoards(dice, form.quantities);
   WriteResultFields(DescribeTreasure(dice, form, totals), form.results);
+}
+
+}  // namespace
+
+RollTotals RollHoards(Dice& dice, const std::array<int, kTreasureTypeCount>& quantities) {
+  return RollAll(dice, quantities);
+}
+
+RollTotals RollHoards(RandomDice& dice, const std::array<int, kTreasureTypeCount>& quantities) {
+  return RollAll(dice, quantities);
+}
+
+void RollTreasure(FormState& form, Dice& dice) {
+  // The production dice are told apart once per press, so that the millions of draws of a
+  // large press are direct calls instead of virtual ones.
+  if (auto* const random = dynamic_cast<RandomDice*>(&dice)) {
+    Press(form, *random);
+  } else {
+    Press(form, dice);
+  }
 }
 
 }  // namespace hoard

@@ -103,6 +103,35 @@ TEST(RollTreasure, SameSeedGivesTheSameFields) {
   }
 }
 
+// Production dice seen only through Dice, so that every draw takes the virtual path.
+class ForwardingDice final : public Dice {
+ public:
+  explicit ForwardingDice(std::uint64_t seed) : dice_(seed) {}
+  int Uniform(int count, int lowest) override { return dice_.Uniform(count, lowest); }
+  void Reseed() override { dice_.Reseed(); }
+
+ private:
+  RandomDice dice_;
+};
+
+TEST(RollTreasure, DrawingDirectlyFromRandomDiceGivesTheSameFields) {
+  for (const bool switches : {true, false}) {
+    FormState direct;
+    direct.quantities.fill(40);
+    direct.spell_list = switches;
+    direct.ac4_book = switches;
+    FormState forwarded = direct;
+    RandomDice direct_dice(2026);
+    ForwardingDice forwarding_dice(2026);
+    RollTreasure(direct, direct_dice);
+    RollTreasure(forwarded, forwarding_dice);
+    for (const ResultFieldName& field : kResultFieldNames) {
+      EXPECT_EQ(direct.results.*field.text, forwarded.results.*field.text)
+          << field.name << " with switches " << switches;
+    }
+  }
+}
+
 TEST(RollTreasure, TotalsPastSingleExactnessAreWrittenInExponentForm) {
   FormState form = Press('H', kMaxQuantity);
   RandomDice dice(3);

@@ -12,11 +12,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
-#include "app/gui/counter.h"
 #include "app/gui/main_form.h"
+#include "app/gui/press_runner.h"
+#include "app/gui/quantity_control.h"
 #include "app/press.h"
 
 namespace {
@@ -32,10 +34,22 @@ std::string Listing(int lines, const char* line) {
   return text;
 }
 
+// A line of /proc/self/status in MB, such as the resident size ("VmRSS") or its peak ("VmHWM").
+double StatusMegabytes(const std::string& key) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(key + ":", 0) == 0) return std::stod(line.substr(key.size() + 1)) / 1024;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // As the window program does.
+  hoard::gui::UseOneHeapForAllThreads();
   QApplication application(argc, argv);
   bool synthetic = false;
   int runs = 5;
@@ -77,14 +91,18 @@ int main(int argc, char** argv) {
     QElapsedTimer timer;
     timer.start();
     QTest::mouseClick(go, Qt::LeftButton);
+    // The press runs on its own thread; the window shows its fields once it is done.
+    while (form.PressRunning()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     // Painting the whole window shows every field with its new text.
     form.repaint();
     QApplication::processEvents();
     seconds.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e9);
-    std::printf("run %d: %.3f s\n", run + 1, seconds.back());
+    std::printf("run %d: %.3f s, resident %.0f MB\n", run + 1, seconds.back(),
+                StatusMegabytes("VmRSS"));
   }
   std::sort(seconds.begin(), seconds.end());
   std::printf("largest press%s, click to every field shown: median %.3f s over %d runs\n",
               synthetic ? " with synthetic full listings" : "", seconds[seconds.size() / 2], runs);
+  std::printf("peak resident size (VmHWM): %.0f MB\n", StatusMegabytes("VmHWM"));
   return 0;
 }

@@ -33,12 +33,6 @@ RandomDice::RandomDice(std::uint64_t seed) : RandomDice(seed, nullptr) {}
 
 RandomDice::RandomDice(std::uint64_t seed, Clock clock) : engine_(Mix(seed)), clock_(clock) {}
 
-std::uint32_t RandomDice::NextFraction() { return engine_() >> (32 - kFractionBits); }
-
-int RandomDice::Uniform(int count, int lowest) {
-  return UniformFromFraction(NextFraction(), count, lowest);
-}
-
 void RandomDice::Reseed() {
   ++reseed_count_;
   const std::uint64_t reading = clock_ != nullptr ? clock_() : reseed_count_;

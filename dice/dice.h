@@ -39,7 +39,9 @@ constexpr int UniformFromFraction(std::uint32_t fraction, int count, int lowest)
                       kFractionBits);
 }
 
-// The program's random source: pcg32 behind 24-bit fractions.
+// The program's random source: pcg32 behind 24-bit fractions. It is final, so that code which
+// holds it as RandomDice draws without a virtual call: the generators that draw the most in a
+// press have an overload for it beside the one for Dice, both rolling alike.
 class RandomDice final : public Dice {
  public:
   // A reading of the clock that Reseed mixes into the state.
@@ -55,11 +57,18 @@ class RandomDice final : public Dice {
   // Seeded with seed; every Reseed mixes in what clock returns.
   RandomDice(std::uint64_t seed, Clock clock);
 
-  int Uniform(int count, int lowest) override;
+  // Defined here, so that a caller that holds RandomDice itself draws without a call.
+  int Uniform(int count, int lowest) override {
+    return UniformFromFraction(NextFraction(), count, lowest);
+  }
   void Reseed() override;
 
+  // Dice's own D100 and Chance, drawn through the direct Uniform above.
+  int D100() { return Uniform(100, 1); }
+  bool Chance(int percent) { return D100() <= percent; }
+
   // The next fraction of the sequence, scaled by 2^24: a number from 0 to 2^24 - 1.
-  std::uint32_t NextFraction();
+  std::uint32_t NextFraction() { return engine_() >> (32 - kFractionBits); }
 
  private:
   pcg32 engine_;

@@ -20,9 +20,15 @@ std::string Joined(std::initializer_list<std::string_view> pieces);
 // signed form puts one blank before a number that is not negative (" 17", "-3"), and that
 // blank is part of the text it joins.
 
+// Every form is the same on every locale: a decimal point, never a comma, and no grouping.
+
 // A single-precision total: at most 7 significant digits, no trailing zeros, a decimal point
 // only for a fraction; past 7 integer digits the exponent form "1.234568E+07", "1E+07".
 std::string PlainForm(float value);
+
+// The number that the plain form of value writes, read back: value rounded to 7 significant
+// digits, without the single-precision noise (0.07f is 0.0700000003, its plain form 0.07).
+double PlainFormValue(float value);
 
 // A whole number, written in full.
 template <std::integral Whole>

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <ostream>
 
+#include "dice/decimal_comma_locale.h"
+
 namespace hoard {
 namespace {
 
@@ -51,6 +53,25 @@ TEST(SignedForm, PutsABlankBeforeNumbersThatAreNotNegative) {
   EXPECT_EQ(SignedForm(-3), "-3");
   EXPECT_EQ(SignedForm(std::int64_t{2000}), " 2000");
   EXPECT_EQ(SignedForm(0.07f), " 0.07");
+}
+
+TEST(PlainFormValue, IsTheNumberThePlainFormWrites) {
+  EXPECT_EQ(PlainFormValue(7.0f / 100), 0.07);
+  EXPECT_EQ(PlainFormValue(1234.5f), 1234.5);
+  EXPECT_EQ(PlainFormValue(12345678.0f), 12345680.0);
+}
+
+TEST(NumberForms, AreTheSameUnderALocaleWithADecimalComma) {
+  const testing::DecimalCommaLocale german;
+  ASSERT_TRUE(german.active()) << testing::DecimalCommaLocale::kName
+                               << " cannot be set; tools/setup.sh generates it";
+  EXPECT_EQ(PlainForm(7.0f / 100), "0.07");
+  EXPECT_EQ(PlainForm(1234.5f), "1234.5");
+  EXPECT_EQ(PlainForm(12345678.0f), "1.234568E+07");
+  EXPECT_EQ(SignedForm(0.5f), " 0.5");
+  EXPECT_EQ(PlainForm(std::int64_t{123456789012}), "123456789012");
+  EXPECT_EQ(PlainFormValue(7.0f / 100), 0.07);
+  EXPECT_EQ(PlainFormValue(1234.5f), 1234.5);
 }
 
 TEST(AppendPlainForm, AppendsDigits) {

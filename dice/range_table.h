@@ -1,7 +1,7 @@
 #ifndef HOARD_DICE_RANGE_TABLE_H_
 #define HOARD_DICE_RANGE_TABLE_H_
 
-#include <algorithm>
+#include <concepts>
 #include <cstddef>
 #include <iterator>
 #include <ranges>
@@ -44,18 +44,26 @@ constexpr int DieOf(const Rows& rows) {
   return std::prev(std::ranges::end(rows))->high;
 }
 
-// The row whose range holds roll.
+// The row whose range holds roll: the first row whose high is not below it. The search halves
+// the rows a fixed number of times for the table's size and picks each half without a jump, so
+// that random rolls cost no mispredicted branches.
 // REQUIRES: 1 <= roll <= DieOf(rows)
 template <RangeRows Rows>
 constexpr const auto& Lookup(const Rows& rows, int roll) {
-  // The iterator form: libc++ 13, which the WebAssembly build uses, has no ranges algorithms.
-  return *std::lower_bound(std::ranges::begin(rows), std::ranges::end(rows), roll,
-                           [](const auto& row, int value) { return row.high < value; });
+  // The row sought is always one of base[0] ... base[count].
+  const auto* base = std::data(rows);
+  for (std::size_t count = std::size(rows); count > 1;) {
+    const std::size_t half = count / 2;
+    base = base[half].high < roll ? base + half : base;
+    count -= half;
+  }
+  return base->high < roll ? base[1] : base[0];
 }
 
-// Rolls the table's own die and returns the row the roll lands on.
-template <RangeRows Rows>
-const auto& RollOn(Dice& dice, const Rows& rows) {
+// Rolls the table's own die and returns the row the roll lands on. Dice of a final type draw
+// without a virtual call.
+template <std::derived_from<Dice> AnyDice, RangeRows Rows>
+const auto& RollOn(AnyDice& dice, const Rows& rows) {
   const int roll = dice.Uniform(DieOf(rows), 1);
   return Lookup(rows, roll);
 }

@@ -21,7 +21,13 @@ packages=(
   # metainfo and completion files it carries
   dpkg-dev file fakeroot lintian man-db groff-base desktop-file-utils appstream bash-completion
   librsvg2-bin
+  # the number forms are tested under a locale with a decimal comma, generated below
+  locales
 )
+
+# The locale with a decimal comma that the number-form tests run under.
+test_locale=de_DE.UTF-8
+has_test_locale() { locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; }
 
 missing=()
 for package in "${packages[@]}"; do
@@ -30,7 +36,7 @@ for package in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
+if [ ${#missing[@]} -eq 0 ] && has_test_locale; then
   exit 0
 fi
 
@@ -38,6 +44,12 @@ sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
   sudo_cmd=(sudo)
 fi
-echo "Installing: ${missing[*]}"
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+if ! has_test_locale; then
+  echo "Generating the locale $test_locale"
+  "${sudo_cmd[@]}" localedef -i de_DE -c -f UTF-8 -A /usr/share/locale/locale.alias "$test_locale"
+fi

@@ -73,7 +73,8 @@ struct GemKind {
   std::int64_t value;
 };
 
-GemKind RollKind(Dice& dice) {
+template <typename AnyDice>
+GemKind RollKind(AnyDice& dice) {
   bool star = false;
   while (true) {
     const int roll = dice.D100();
@@ -100,7 +101,8 @@ void Change(std::int64_t& value, const GemWord& word) {
 
 // Rolls the size and quality words of a gem and changes its value by them, in the order the
 // words are added; the words are returned in the order they stand before the kind.
-std::array<std::string_view, 2> RollWords(Dice& dice, std::int64_t& value) {
+template <typename AnyDice>
+std::array<std::string_view, 2> RollWords(AnyDice& dice, std::int64_t& value) {
   const int description = dice.Uniform(20, 1);
   if (description <= kSizeOnly) {
     const GemWord& size = RollOn(dice, kGemWords);
@@ -122,24 +124,34 @@ std::array<std::string_view, 2> RollWords(Dice& dice, std::int64_t& value) {
   return {};
 }
 
-}  // namespace
-
-void RollGems(Dice& dice, std::span<std::string> names, std::span<std::int64_t> values,
-              std::optional<std::int64_t>& total_value) {
+template <typename AnyDice>
+void RollAll(AnyDice& dice, std::span<std::string_view> names, std::span<std::int64_t> values,
+             TextArena& composed, std::optional<std::int64_t>& total_value) {
   constexpr std::string_view kStar = "Star ";
   for (std::size_t i = 0; i < names.size(); ++i) {
     const GemKind gem = RollKind(dice);
     std::int64_t value = gem.value;
     const auto [first_word, second_word] = RollWords(dice, value);
-    std::string& name = names[i];
-    name.reserve(first_word.size() + second_word.size() + kStar.size() + gem.kind.size());
-    name.assign(first_word);
-    name += second_word;
-    if (gem.star) name += kStar;
-    name += gem.kind;
+    if (first_word.empty() && !gem.star) {
+      names[i] = gem.kind;
+    } else {
+      names[i] = composed.Store({first_word, second_word, gem.star ? kStar : "", gem.kind});
+    }
     values[i] = value;
     total_value = total_value.value_or(0) + value;
   }
+}
+
+}  // namespace
+
+void RollGems(Dice& dice, std::span<std::string_view> names, std::span<std::int64_t> values,
+              TextArena& composed, std::optional<std::int64_t>& total_value) {
+  RollAll(dice, names, values, composed, total_value);
+}
+
+void RollGems(RandomDice& dice, std::span<std::string_view> names, std::span<std::int64_t> values,
+              TextArena& composed, std::optional<std::int64_t>& total_value) {
+  RollAll(dice, names, values, composed, total_value);
 }
 
 }  // namespace hoard

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 #include "dice/scripted_dice.h"
@@ -27,10 +28,11 @@ class RollGemsTest : public ::testing::TestWithParam<GemCase> {};
 TEST_P(RollGemsTest, DrawsKindThenSizeAndQuality) {
   const GemCase& c = GetParam();
   testing::ScriptedDice dice(c.rolls);
-  std::string names[1];
+  std::string_view names[1];
   std::int64_t values[1] = {-1};
+  TextArena composed;
   std::optional<std::int64_t> total;
-  RollGems(dice, names, values, total);
+  RollGems(dice, names, values, composed, total);
   EXPECT_EQ(names[0], c.gem);
   EXPECT_EQ(values[0], c.value);
   EXPECT_EQ(total, c.value);
@@ -124,10 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RollGems, FillsEveryEntryAndAddsToTheTotal) {
   testing::ScriptedDice dice{D(100, 46), D(3, 3), kPlain, D(100, 4), D(3, 1), kPlain};
-  std::string names[2];
+  std::string_view names[2];
   std::int64_t values[2] = {};
+  TextArena composed;
   std::optional<std::int64_t> total;
-  RollGems(dice, names, values, total);
+  RollGems(dice, names, values, composed, total);
   EXPECT_EQ(names[0], "Topaz");
   EXPECT_EQ(names[1], "Crystal");
   EXPECT_EQ(total, 550);
@@ -137,10 +140,11 @@ TEST(RollGems, FillsEveryEntryAndAddsToTheTotal) {
 TEST(RollGems, WritesEachNameAnewOverTextTheEntryHeld) {
   testing::ScriptedDice dice{D(100, 46), D(3, 3),   kPlain,   D(100, 4),
                              D(3, 2),    D(20, 10), D(10, 2), D(10, 4)};
-  std::string names[2] = {"Star Diamond", "Fairly poor, small Jasper"};
+  std::string_view names[2] = {"Star Diamond", "Fairly poor, small Jasper"};
   std::int64_t values[2] = {};
+  TextArena composed;
   std::optional<std::int64_t> total;
-  RollGems(dice, names, values, total);
+  RollGems(dice, names, values, composed, total);
   EXPECT_EQ(names[0], "Topaz");
   EXPECT_EQ(names[1], "Fairly poor, small Jasper");
 }

@@ -74,10 +74,9 @@ std::int64_t ApplyPercent(std::int64_t value, std::int64_t percent) {
   return (value * percent + 50) / 100;
 }
 
-}  // namespace
-
-void RollJewelry(Dice& dice, std::span<std::string> names, std::span<std::int64_t> values,
-                 std::optional<std::int64_t>& total_value) {
+template <typename AnyDice>
+void RollAll(AnyDice& dice, std::span<std::string_view> names, std::span<std::int64_t> values,
+             std::optional<std::int64_t>& total_value) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     std::int64_t value = RollOn(dice, kValueBands).value;
     const auto& kinds = KindsFor(value);
@@ -92,6 +91,18 @@ void RollJewelry(Dice& dice, std::span<std::string> names, std::span<std::int64_
     names[i] = kinds[kind_roll - 1];
     values[i] = value;
   }
+}
+
+}  // namespace
+
+void RollJewelry(Dice& dice, std::span<std::string_view> names, std::span<std::int64_t> values,
+                 std::optional<std::int64_t>& total_value) {
+  RollAll(dice, names, values, total_value);
+}
+
+void RollJewelry(RandomDice& dice, std::span<std::string_view> names,
+                 std::span<std::int64_t> values, std::optional<std::int64_t>& total_value) {
+  RollAll(dice, names, values, total_value);
 }
 
 }  // namespace hoard

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 #include "dice/scripted_dice.h"
@@ -26,7 +27,7 @@ class RollJewelryTest : public ::testing::TestWithParam<JewelryCase> {};
 TEST_P(RollJewelryTest, DrawsBandKindAndCondition) {
   const JewelryCase& c = GetParam();
   testing::ScriptedDice dice(c.rolls);
-  std::string names[1];
+  std::string_view names[1];
   std::int64_t values[1] = {-1};
   std::optional<std::int64_t> total;
   RollJewelry(dice, names, values, total);
@@ -90,7 +91,7 @@ TEST(RollJewelry, EveryBandFromEndToEnd) {
     for (int roll : {band.lowest, band.highest}) {
       SCOPED_TRACE(roll);
       testing::ScriptedDice dice{D(100, roll), D(10, 1), D(9, 5)};
-      std::string names[1];
+      std::string_view names[1];
       std::int64_t values[1] = {};
       std::optional<std::int64_t> total;
       RollJewelry(dice, names, values, total);

@@ -17,7 +17,8 @@ struct Amount {
   int times = 1;
 };
 
-std::int64_t Roll(Dice& dice, const Amount& amount) {
+template <typename AnyDice>
+std::int64_t Roll(AnyDice& dice, const Amount& amount) {
   const int roll = dice.Uniform(amount.highest - amount.lowest + 1, amount.lowest);
   return (std::int64_t{roll} + amount.plus) * amount.times;
 }
@@ -64,7 +65,8 @@ constexpr std::array<SpecialRow, 16> kSpecialTreasures{{
 }};
 static_assert(CoversDie(kSpecialTreasures, 100));
 
-std::int64_t RollFor(Dice& dice, Rolls rolls, const Amount& amount, std::int64_t units) {
+template <typename AnyDice>
+std::int64_t RollFor(AnyDice& dice, Rolls rolls, const Amount& amount, std::int64_t units) {
   switch (rolls) {
     case kOnce:
       return Roll(dice, amount);
@@ -79,25 +81,38 @@ std::int64_t RollFor(Dice& dice, Rolls rolls, const Amount& amount, std::int64_t
   return 0;
 }
 
-}  // namespace
-
-void RollSpecialTreasures(Dice& dice, std::span<std::string> names, std::span<std::int64_t> values,
-                          std::span<std::int64_t> encumbrances,
-                          std::optional<std::int64_t>& total_value) {
+template <typename AnyDice>
+void RollAll(AnyDice& dice, std::span<std::string_view> names, std::span<std::int64_t> values,
+             std::span<std::int64_t> encumbrances, TextArena& composed,
+             std::optional<std::int64_t>& total_value) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     const SpecialRow& row = RollOn(dice, kSpecialTreasures);
     const std::int64_t units = row.count ? Roll(dice, *row.count) : 1;
     const std::int64_t encumbrance = RollFor(dice, row.encumbrance_rolls, row.encumbrance, units);
     const std::int64_t value = RollFor(dice, row.value_rolls, row.value, units);
-    names[i] = row.name;
-    if (!row.after_count.empty()) {
-      names[i] += SignedForm(units);
-      names[i] += row.after_count;
+    if (row.after_count.empty()) {
+      names[i] = row.name;
+    } else {
+      names[i] = composed.Store({row.name, SignedForm(units), row.after_count});
     }
     values[i] = value;
     encumbrances[i] = encumbrance;
     total_value = total_value.value_or(0) + value;
   }
+}
+
+}  // namespace
+
+void RollSpecialTreasures(Dice& dice, std::span<std::string_view> names,
+                          std::span<std::int64_t> values, std::span<std::int64_t> encumbrances,
+                          TextArena& composed, std::optional<std::int64_t>& total_value) {
+  RollAll(dice, names, values, encumbrances, composed, total_value);
+}
+
+void RollSpecialTreasures(RandomDice& dice, std::span<std::string_view> names,
+                          std::span<std::int64_t> values, std::span<std::int64_t> encumbrances,
+                          TextArena& composed, std::optional<std::int64_t>& total_value) {
+  RollAll(dice, names, values, encumbrances, composed, total_value);
 }
 
 }  // namespace hoard

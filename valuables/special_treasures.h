@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
+#include <string_view>
 
 #include "dice/dice.h"
+#include "dice/text_arena.h"
 
 namespace hoard {
 
@@ -14,11 +15,16 @@ namespace hoard {
 // skins, spice, statuettes, wine): entry i of names, values and encumbrances gets the name, the
 // whole gold-piece value and the encumbrance in cn of item i; every value is added to
 // total_value. Names that begin with a count keep the blank of its signed form
-// (" 4 sticks of rare incense").
+// (" 4 sticks of rare incense"). A name without a count views the table that holds it; a name
+// with one is kept in composed, so every name stays valid for as long as composed lives.
 // REQUIRES: values.size() == names.size() == encumbrances.size()
-void RollSpecialTreasures(Dice& dice, std::span<std::string> names, std::span<std::int64_t> values,
-                          std::span<std::int64_t> encumbrances,
-                          std::optional<std::int64_t>& total_value);
+void RollSpecialTreasures(Dice& dice, std::span<std::string_view> names,
+                          std::span<std::int64_t> values, std::span<std::int64_t> encumbrances,
+                          TextArena& composed, std::optional<std::int64_t>& total_value);
+// The same, drawing directly from the production dice.
+void RollSpecialTreasures(RandomDice& dice, std::span<std::string_view> names,
+                          std::span<std::int64_t> values, std::span<std::int64_t> encumbrances,
+                          TextArena& composed, std::optional<std::int64_t>& total_value);
 
 }  // namespace hoard
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 #include "dice/scripted_dice.h"
@@ -28,11 +29,12 @@ class RollSpecialTreasuresTest : public ::testing::TestWithParam<SpecialCase> {}
 TEST_P(RollSpecialTreasuresTest, DrawsTheAmountsInTheRowsOrder) {
   const SpecialCase& c = GetParam();
   testing::ScriptedDice dice(c.rolls);
-  std::string names[1];
+  std::string_view names[1];
   std::int64_t values[1] = {-1};
   std::int64_t encumbrances[1] = {-1};
+  TextArena composed;
   std::optional<std::int64_t> total;
-  RollSpecialTreasures(dice, names, values, encumbrances, total);
+  RollSpecialTreasures(dice, names, values, encumbrances, composed, total);
   EXPECT_EQ(names[0], c.item);
   EXPECT_EQ(values[0], c.value);
   EXPECT_EQ(encumbrances[0], c.encumbrance);
@@ -138,11 +140,12 @@ TEST(RollSpecialTreasures, EveryRowFromEndToEnd) {
       std::vector<ScriptedRoll> rolls = {D(100, roll)};
       rolls.insert(rolls.end(), row.amounts.begin(), row.amounts.end());
       testing::ScriptedDice dice(rolls);
-      std::string names[1];
+      std::string_view names[1];
       std::int64_t values[1] = {};
       std::int64_t encumbrances[1] = {};
+      TextArena composed;
       std::optional<std::int64_t> total;
-      RollSpecialTreasures(dice, names, values, encumbrances, total);
+      RollSpecialTreasures(dice, names, values, encumbrances, composed, total);
       EXPECT_EQ(names[0], row.item);
       EXPECT_EQ(values[0], row.value);
       EXPECT_EQ(encumbrances[0], row.encumbrance);

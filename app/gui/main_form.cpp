@@ -1,5 +1,10 @@
 #include "app/gui/main_form.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -12,23 +17,28 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScrollBar>
+#include <QSplitter>
+#include <QStringList>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "app/gui/about_box.h"
 #include "app/gui/busy_cursor.h"
-#include "app/gui/counter.h"
 #include "app/gui/find_bar.h"
 #include "app/gui/flow_layout.h"
 #include "app/gui/list_box.h"
 #include "app/gui/menus.h"
+#include "app/gui/press_runner.h"
 #include "app/gui/press_status_bar.h"
 #include "app/gui/print_dialogs.h"
 #include "app/gui/print_options.h"
 #include "app/gui/qt_printer.h"
+#include "app/gui/quantity_control.h"
 #include "app/gui/save_press.h"
 #include "app/gui/seed_dialog.h"
 #include "app/output/writers.h"
@@ -74,6 +84,78 @@ FlowLayout* Line(std::initializer_list<std::initializer_list<QWidget*>> groups) 
   return line;
 }
 
+// What assistive technology calls each result field, in the order of kResultFieldNames.
+constexpr std::array<const char*, kResultFieldNames.size()> kFieldAccessibleNames{
+    "Copper pieces",
+    "Silver pieces",
+    "Electrum pieces",
+    "Gold pieces",
+    "Platinum pieces",
+    "Coin count",
+    "Coin value",
+    "Gems",
+    "Gem count",
+    "Gem value",
+    "Jewelry",
+    "Jewelry count",
+    "Jewelry value",
+    "Total value",
+    "Special treasures",
+    "Special treasure count",
+    "Special treasure value",
+    "Magic items"};
+
+// Keeps a row of widgets, such as the count lines under lists side by side, as tall as the
+// tallest of them at its present width, so that the lists above them stay equally tall.
+class EqualHeights : public QObject {
+ public:
+  EqualHeights(std::vector<QWidget*> widgets, QObject* parent)
+      : QObject(parent), widgets_(std::move(widgets)) {
+    for (QWidget* widget : widgets_) widget->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) Equalize();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void Equalize() {
+    int height = 0;
+    for (QWidget* widget : widgets_) {
+      height = std::max(height, widget->layout()->heightForWidth(widget->width()));
+    }
+    for (QWidget* widget : widgets_) widget->setMinimumHeight(height);
+  }
+
+  std::vector<QWidget*> widgets_;
+};
+
+void ShowNumber(QLineEdit& box, const std::string& text) {
+  box.setText(QString::fromStdString(text));
+  box.setCursorPosition(0);
+}
+
+// Fills each list's document with its text, the long lists side by side on threads of their
+// own (they draw nothing), and frees each text once its document holds it.
+void LoadLists(ResultFields& results, MainForm::ListLoadings& lists) {
+  std::vector<std::thread> loaders;
+  for (std::size_t i = 0; i < kResultFieldNames.size(); ++i) {
+    if (!kResultFieldNames[i].multi_line) continue;
+    loaders.emplace_back([&text = results.*kResultFieldNames[i].text, &loading = *lists[i]] {
+      if (loading.Load(text)) std::string().swap(text);
+    });
+  }
+  for (std::thread& loader : loaders) loader.join();
+}
+
+// Every result field empty, as a press leaves them while it is rolled.
+ResultFields EmptyResults() {
+  ResultFields empty;
+  for (const ResultFieldName& field : kResultFieldNames) (empty.*field.text).clear();
+  return empty;
+}
+
 QLineEdit* MakeNumberBox(const char* name, QWidget* parent) {
   auto* box = new QLineEdit(QStringLiteral("0"), parent);
   box->setObjectName(QLatin1String(name));
@@ -100,9 +182,13 @@ MainForm::MainForm(RandomDice& dice, QWidget* parent)
   BuildWindow();
   AddOutputBars();
   print_options_ = new PrintOptions(this);
+  press_runner_ = new PressRunner(this);
 }
 
-MainForm::~MainForm() = default;
+MainForm::~MainForm() {
+  // A press abandoned with the window leaves no busy cursor behind.
+  if (PressRunning()) QApplication::restoreOverrideCursor();
+}
 
 void MainForm::SetPress(PressFunction press) { press_ = std::move(press); }
 void MainForm::SetPrompt(AskFunction ask) { ask_ = std::move(ask); }
@@ -120,27 +206,59 @@ QWidget* MainForm::Field(const char* name) const {
 void MainForm::BuildWindow() {
   for (std::size_t i = 0; i < kResultFieldNames.size(); ++i) {
     const ResultFieldName& field = kResultFieldNames[i];
+    const QString accessible_name = QString::fromLatin1(kFieldAccessibleNames[i]);
     if (field.multi_line) {
-      fields_[i] = new ListBox(QLatin1String(field.name), this);
+      auto* list = new ListBox(QLatin1String(field.name), this);
+      list->SetAccessibleName(accessible_name);
+      fields_[i] = list;
     } else {
       fields_[i] = MakeNumberBox(field.name, this);
+      fields_[i]->setAccessibleName(accessible_name);
     }
   }
 
-  // "There are " [count] words [value] unit.
-  const auto CountLine = [this](const char* count, const char* words, const char* value,
-                                const char* unit) {
-    return Line({{Text("There are ", this), Field(count)},
-                 {Text(words, this)},
-                 {Field(value), Text(unit, this)}});
-  };
-
   auto* window = new QVBoxLayout(this);
+  window->addLayout(BuildNameAndSwitches());
+  window->addLayout(BuildButtons());
 
-  // The name and the two switches.
+  // The quantities and the valuables side by side above the magic items, which take every
+  // pixel of height the others do not need; the user may move both dividers.
+  auto* upper = new QWidget(this);
+  auto* upper_row = new QHBoxLayout(upper);
+  upper_row->setContentsMargins(0, 0, 0, 0);
+  upper_row->addWidget(BuildQuantities());
+  upper_row->addSpacing(8);
+  upper_row->addWidget(BuildValuables(), 1);
+  upper->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  auto* areas = new QSplitter(Qt::Vertical, this);
+  areas->setObjectName(QStringLiteral("AreaSplitter"));
+  areas->setChildrenCollapsible(false);
+  areas->addWidget(upper);
+  areas->addWidget(BuildMagicItems());
+  areas->setStretchFactor(0, 0);
+  areas->setStretchFactor(1, 1);
+  window->addWidget(areas, 1);
+
+  // Tab walks the window as it reads: the name field, which has the focus when the window
+  // opens, the switches, the buttons, the quantities from A to V, then the result fields.
+  QWidget* previous = title_;
+  const auto TabTo = [this, &previous](QWidget* next) {
+    setTabOrder(previous, next);
+    previous = next;
+  };
+  TabTo(spell_list_);
+  TabTo(ac4_book_);
+  for (QWidget* button : buttons_) TabTo(button);
+  for (QuantityControl* quantity : quantities_) TabTo(quantity->box());
+  for (QWidget* field : fields_) TabTo(field);
+  title_->setFocus();
+}
+
+QLayout* MainForm::BuildNameAndSwitches() {
   auto* top = new QHBoxLayout;
   title_ = new QLineEdit(this);
   title_->setObjectName(QStringLiteral("Title"));
+  title_->setAccessibleName(QStringLiteral("Treasure name"));
   title_->setMinimumWidth(260);
   spell_list_ = new QCheckBox(QStringLiteral("Use expanded spell list"), this);
   spell_list_->setObjectName(QStringLiteral("SpellList"));
@@ -148,16 +266,19 @@ void MainForm::BuildWindow() {
   ac4_book_ = new QCheckBox(QStringLiteral("Use AC4 - The Book of Marvelous Magic"), this);
   ac4_book_->setObjectName(QStringLiteral("AC4Book"));
   ac4_book_->setChecked(true);
-  top->addWidget(Text("Treasure Name:", this));
+  QLabel* title_caption = Text("Treasure Name:", this);
+  title_caption->setBuddy(title_);
+  top->addWidget(title_caption);
   top->addWidget(title_, 2);
   top->addSpacing(24);
   top->addWidget(spell_list_);
   top->addSpacing(24);
   top->addWidget(ac4_book_);
   top->addStretch(1);
-  window->addLayout(top);
+  return top;
+}
 
-  // The buttons.
+QLayout* MainForm::BuildButtons() {
   auto* buttons = new QHBoxLayout;
   const std::array<std::pair<const char*, const char*>, 4> kButtons{{
       {"Clear", "Clear Treasure Types"},
@@ -165,53 +286,82 @@ void MainForm::BuildWindow() {
       {"Hardcopy", "Print"},
       {"PrintOps", "Print Options"},
   }};
-  std::array<QPushButton*, 4> pressed{};
   for (std::size_t i = 0; i < kButtons.size(); ++i) {
-    pressed[i] = new QPushButton(QString::fromLatin1(kButtons[i].second), this);
-    pressed[i]->setObjectName(QLatin1String(kButtons[i].first));
-    buttons->addWidget(pressed[i]);
+    buttons_[i] = new QPushButton(QString::fromLatin1(kButtons[i].second), this);
+    buttons_[i]->setObjectName(QLatin1String(kButtons[i].first));
+    buttons->addWidget(buttons_[i]);
   }
   buttons->addStretch(1);
-  window->addLayout(buttons);
-  connect(pressed[0], &QPushButton::clicked, this, &MainForm::ClearCounters);
-  connect(pressed[1], &QPushButton::clicked, this, &MainForm::Roll);
-  connect(pressed[2], &QPushButton::clicked, this, &MainForm::PrintTreasure);
-  connect(pressed[3], &QPushButton::clicked, this, [this] {
+  connect(buttons_[0], &QPushButton::clicked, this, &MainForm::ClearCounters);
+  connect(buttons_[1], &QPushButton::clicked, this, &MainForm::Roll);
+  connect(buttons_[2], &QPushButton::clicked, this, &MainForm::PrintTreasure);
+  connect(buttons_[3], &QPushButton::clicked, this, [this] {
     print_options_->show();
     print_options_->raise();
     print_options_->activateWindow();
   });
+  return buttons;
+}
 
-  auto* middle = new QHBoxLayout;
-  window->addLayout(middle, 3);
-
-  // The quantity counters, A to K on the left and L to V on the right.
-  auto* counters = new QGridLayout;
+QWidget* MainForm::BuildQuantities() {
+  auto* area = new QWidget(this);
+  auto* counters = new QGridLayout(area);
+  counters->setContentsMargins(0, 0, 0, 0);
   counters->setHorizontalSpacing(4);
-  counters->setVerticalSpacing(2);
+  // The counters, a little taller than their boxes, keep the rows apart.
+  counters->setVerticalSpacing(0);
   for (int column = 0; column < 2; ++column) {
-    counters->addWidget(Heading("Treasure Type", this), 0, column * 4, 1, 1);
-    counters->addWidget(Heading("Quantity", this), 0, column * 4 + 1, 1, 2);
+    counters->addWidget(Heading("Treasure Type", this), 0, column * 3);
+    counters->addWidget(Heading("Quantity", this), 0, column * 3 + 1);
   }
-  counters->setColumnMinimumWidth(3, 16);
+  counters->setColumnMinimumWidth(2, 16);
   for (int type = 0; type < kTreasureTypeCount; ++type) {
     const int row = type % kCountersPerColumn + 1;
-    const int column = type / kCountersPerColumn * 4;
+    const int column = type / kCountersPerColumn * 3;
     auto* letter = new QLabel(QString(QChar('A' + type)), this);
     letter->setObjectName(ElementName("Label3", type));
     letter->setAlignment(Qt::AlignCenter);
-    quantity_labels_[type] = MakeQuantityLabel(ElementName("NText", type), QString(), this);
-    counters_[type] = MakeCounter(ElementName("NT", type), 0, this);
-    ShowQuantityOf(counters_[type], quantity_labels_[type]);
+    quantities_[type] = new QuantityControl(
+        ElementName("NText", type), ElementName("NT", type),
+        QStringLiteral("Treasure type %1 quantity").arg(QChar('A' + type)), std::nullopt, this);
+    connect(quantities_[type], &QuantityControl::Entered, go(), &QPushButton::click);
     counters->addWidget(letter, row, column);
-    counters->addWidget(quantity_labels_[type], row, column + 1);
-    counters->addWidget(counters_[type], row, column + 2);
+    counters->addWidget(quantities_[type], row, column + 1);
   }
   counters->setRowStretch(kCountersPerColumn + 1, 1);
-  middle->addLayout(counters);
-  middle->addSpacing(12);
+  area->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+  return area;
+}
 
-  // Coins, the grand total and the special treasures.
+QWidget* MainForm::BuildValuables() {
+  // "There are " [count] words [value] unit.
+  const auto CountLine = [this](const char* count, const char* words, const char* value,
+                                const char* unit) {
+    return Line({{Text("There are ", this), Field(count)},
+                 {Text(words, this)},
+                 {Field(value), Text(unit, this)}});
+  };
+  // A heading, a list box and its count line.
+  std::vector<QWidget*> count_lines;
+  const auto ListArea = [this, &count_lines](const char* heading, const char* list,
+                                             QLayout* count_line) {
+    auto* area = new QWidget(this);
+    auto* column = new QVBoxLayout(area);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(Heading(heading, this));
+    column->addWidget(Field(list), 1);
+    auto* line = new QWidget(area);
+    line->setLayout(count_line);
+    count_line->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(line);
+    count_lines.push_back(line);
+    return area;
+  };
+
+  // Coins, their count and value, and the grand total below them.
+  auto* coin_area = new QWidget(this);
+  auto* coin_column = new QVBoxLayout(coin_area);
+  coin_column->setContentsMargins(0, 0, 0, 0);
   auto* coins = new QGridLayout;
   coins->setVerticalSpacing(2);
   coins->addWidget(Heading("Coins:", this), 0, 0, 1, 2);
@@ -227,50 +377,49 @@ void MainForm::BuildWindow() {
     coins->addWidget(Text(kCoins[coin].second, this), coin + 1, 1);
   }
   coins->setColumnStretch(2, 1);
-  auto* coin_column = new QVBoxLayout;
   coin_column->addLayout(coins);
   coin_column->addLayout(CountLine("TotalCoins", "coins for a value of ", "TotalCoinValue", " gp"));
   coin_column->addSpacing(8);
   coin_column->addLayout(Line({{Text("This treasure's total monetary value is ", this)},
                                {Field("TotalValue"), Text("gp", this)}}));
-  coin_column->addSpacing(8);
-  coin_column->addWidget(Heading("Specials:", this));
-  coin_column->addWidget(Field("specialPrint"), 1);
-  coin_column->addLayout(
-      CountLine("specialNo", "special items for a value of ", "specialValue", "gp"));
-  middle->addLayout(coin_column, 4);
-  middle->addSpacing(12);
+  coin_column->addStretch(1);
+  // The coins need no more room than their narrowest arrangement; the lists take the rest.
+  coin_area->setMaximumWidth(coin_area->minimumSizeHint().width());
 
-  // Gems, then jewelry at the far right.
-  auto* gems = new QVBoxLayout;
-  gems->addWidget(Heading("Gems:", this));
-  gems->addWidget(Field("gemPrint"), 1);
-  gems->addLayout(CountLine("gemNo", " gems with a value of ", "gemValue", "gp"));
-  middle->addLayout(gems, 4);
-  middle->addSpacing(12);
-  auto* jewelry = new QVBoxLayout;
-  jewelry->addWidget(Heading("Jewelry:", this));
-  jewelry->addWidget(Field("jewelryPrint"), 1);
-  jewelry->addLayout(
-      CountLine("jewelryNo", " pieces of jewelry with a value of ", "jewelryValue", "gp"));
-  middle->addLayout(jewelry, 5);
+  // Then the special treasures, the gems and the jewelry at the far right, each as tall as the
+  // others.
+  auto* valuables = new QSplitter(Qt::Horizontal, this);
+  valuables->setObjectName(QStringLiteral("ValuablesSplitter"));
+  valuables->setChildrenCollapsible(false);
+  valuables->addWidget(coin_area);
+  valuables->addWidget(
+      ListArea("Specials:", "specialPrint",
+               CountLine("specialNo", "special items for a value of ", "specialValue", "gp")));
+  valuables->addWidget(ListArea("Gems:", "gemPrint",
+                                CountLine("gemNo", " gems with a value of ", "gemValue", "gp")));
+  valuables->addWidget(ListArea(
+      "Jewelry:", "jewelryPrint",
+      CountLine("jewelryNo", " pieces of jewelry with a value of ", "jewelryValue", "gp")));
+  // The special treasures have the longest lines.
+  valuables->setStretchFactor(0, 0);
+  valuables->setStretchFactor(1, 4);
+  valuables->setStretchFactor(2, 3);
+  valuables->setStretchFactor(3, 3);
+  new EqualHeights(std::move(count_lines), valuables);
+  return valuables;
+}
 
-  // The magic items across the whole width.
-  window->addWidget(Heading("Magic Items:", this));
-  window->addWidget(Field("magicItem"), 2);
+QWidget* MainForm::BuildMagicItems() {
+  auto* area = new QWidget(this);
+  auto* column = new QVBoxLayout(area);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(Heading("Magic Items:", this));
+  column->addWidget(Field("magicItem"), 1);
+  return area;
+}
 
-  // Tab walks the window as it reads: the name field, which has the focus when the window
-  // opens, the switches, the buttons, then the result fields.
-  QWidget* previous = title_;
-  const auto TabTo = [this, &previous](QWidget* next) {
-    setTabOrder(previous, next);
-    previous = next;
-  };
-  TabTo(spell_list_);
-  TabTo(ac4_book_);
-  for (QWidget* button : pressed) TabTo(button);
-  for (QWidget* field : fields_) TabTo(field);
-  title_->setFocus();
+QSize MainForm::RestoredSize(const QSize& available) const {
+  return (available * 0.9).expandedTo(minimumSizeHint()).boundedTo(available);
 }
 
 void MainForm::AddOutputBars() {
@@ -296,12 +445,20 @@ void MainForm::AddOutputBars() {
   window->addWidget(find_bar_);
   press_status_ = new PressStatusBar(this);
   window->addWidget(press_status_);
+  // While a press runs its fields are empty: nothing may save, print or copy them, nor start
+  // another press.
+  connect(this, &MainForm::PressRunningChanged, this, [this](bool running) {
+    for (const char* name :
+         {"SaveAs", "Open", "PrintPreview", "PrintTo", "CopyReport", "RollWithSeedEntry"}) {
+      findChild<QAction*>(QLatin1String(name))->setEnabled(!running);
+    }
+  });
 }
 
 FormState MainForm::ReadInputs() const {
   FormState form;
   for (int type = 0; type < kTreasureTypeCount; ++type) {
-    form.quantities[type] = Quantity(*counters_[type]);
+    form.quantities[type] = quantities_[type]->Quantity();
   }
   form.title = title_->text().toStdString();
   form.spell_list = spell_list_->isChecked();
@@ -328,9 +485,7 @@ void MainForm::ShowResults(const ResultFields& results) {
     if (kResultFieldNames[i].multi_line) {
       static_cast<ListBox*>(fields_[i])->SetText(text);
     } else {
-      auto* box = static_cast<QLineEdit*>(fields_[i]);
-      box->setText(QString::fromStdString(text));
-      box->setCursorPosition(0);
+      ShowNumber(*static_cast<QLineEdit*>(fields_[i]), text);
     }
   }
 }
@@ -340,14 +495,35 @@ void MainForm::Roll() {
   RollWithSeed(output::FreshSeed());
 }
 
-void MainForm::RollWithSeed(std::uint64_t seed) {
-  const BusyCursor busy;
+void MainForm::RollWithSeed(std::uint64_t seed, std::function<void()> then) {
+  if (press_runner_->running()) return;
   FormState form = ReadInputs();
+  // The previous press's texts go before the next press is rolled, not after.
+  ShowResults(EmptyResults());
+  // The list boxes' documents are filled on the press's threads, the fields shown at once.
+  auto lists = std::make_shared<ListLoadings>();
+  for (std::size_t i = 0; i < kResultFieldNames.size(); ++i) {
+    if (kResultFieldNames[i].multi_line) {
+      (*lists)[i] = static_cast<const ListBox*>(fields_[i])->StartLoading();
+    }
+  }
+  SetPressRunning(true);
   dice_ = RandomDice(seed);
-  press_(form, dice_);
-  ShowResults(form.results);
-  press_status_->ShowPress(form, seed);
-  rolled_ = output::Press{seed, form};
+  press_runner_->Start(
+      [press = press_, lists](FormState& state, Dice& dice) {
+        press(state, dice);
+        LoadLists(state.results, *lists);
+      },
+      std::move(form), dice_,
+      [this, lists, seed, then = std::move(then)](FormState rolled) {
+        ShowPress(rolled.results, *lists);
+        SetPressRunning(false);
+        press_status_->ShowPress(rolled, seed);
+        // What the press was rolled from; its texts are the fields'.
+        rolled.results = ResultFields();
+        rolled_ = output::Press{seed, std::move(rolled)};
+        if (then) then();
+      });
 }
 
 output::Press MainForm::CurrentPress() const {
@@ -360,7 +536,11 @@ output::Press MainForm::CurrentPress() const {
 
 void MainForm::ShowInputs(const FormState& form) {
   for (int type = 0; type < kTreasureTypeCount; ++type) {
-    counters_[type]->setValue(-form.quantities[type]);
+    if (form.quantities[type] > 0) {
+      quantities_[type]->SetQuantity(form.quantities[type]);
+    } else {
+      quantities_[type]->Clear();
+    }
   }
   title_->setText(QString::fromStdString(form.title));
   spell_list_->setChecked(form.spell_list);
@@ -371,11 +551,57 @@ void MainForm::AskSeedAndRoll() {
   if (const std::optional<std::uint64_t> seed = AskForSeed(this)) RollWithSeed(*seed);
 }
 
-void MainForm::ClearCounters() {
-  for (int type = 0; type < kTreasureTypeCount; ++type) {
-    counters_[type]->setValue(0);
-    quantity_labels_[type]->clear();
+void MainForm::ShowPress(const ResultFields& results, ListLoadings& lists) {
+  QStringList not_shown;
+  for (std::size_t i = 0; i < kResultFieldNames.size(); ++i) {
+    const std::string& text = results.*kResultFieldNames[i].text;
+    if (!kResultFieldNames[i].multi_line) {
+      ShowNumber(*static_cast<QLineEdit*>(fields_[i]), text);
+    } else if (lists[i]->loaded()) {
+      static_cast<ListBox*>(fields_[i])->Show(std::move(lists[i]));
+    } else {
+      not_shown << fields_[i]->accessibleName();
+    }
   }
+#ifdef __GLIBC__
+  // The press's threads freed hundreds of megabytes in pieces; the system gets them back now
+  // rather than the window keeping them until the next press.
+  malloc_trim(0);
+#endif
+  if (!not_shown.isEmpty()) {
+    QMessageBox::warning(this, QStringLiteral("Roll Treasure"),
+                         QStringLiteral("There is not memory enough to show these lists: %1.")
+                             .arg(not_shown.join(QStringLiteral(", "))));
+  }
+}
+
+void MainForm::SetPressRunning(bool running) {
+  // While a press runs, nothing may start another one, change what it reads or print fields
+  // it has not written yet: those controls are disabled, not queued.
+  QWidget* const guarded[] = {buttons_[0], buttons_[1], buttons_[2], spell_list_, ac4_book_};
+  QWidget* const focused = QApplication::focusWidget();
+  if (running) QApplication::setOverrideCursor(Qt::BusyCursor);
+  for (QWidget* control : guarded) control->setEnabled(!running);
+  if (running) {
+    // Disabling the focused control moves the focus on; unless the user moves it elsewhere
+    // meanwhile, it comes back after the press.
+    moved_focus_ = QApplication::focusWidget() != focused
+                       ? std::pair(focused, QApplication::focusWidget())
+                       : std::pair<QWidget*, QWidget*>();
+  } else {
+    QApplication::restoreOverrideCursor();
+    if (moved_focus_.first != nullptr && QApplication::focusWidget() == moved_focus_.second) {
+      moved_focus_.first->setFocus();
+    }
+    moved_focus_ = {};
+  }
+  emit PressRunningChanged(running);
+}
+
+bool MainForm::PressRunning() const { return press_runner_->running(); }
+
+void MainForm::ClearCounters() {
+  for (QuantityControl* quantity : quantities_) quantity->Clear();
 }
 
 std::string MainForm::AskWithDialog(std::string_view question) {
@@ -469,25 +695,28 @@ void MainForm::Open() {
     QMessageBox::warning(this, QStringLiteral("Open"), *problem);
     return;
   }
-  const output::Press& stored = std::get<output::Press>(opened);
-  ShowInputs(stored.form);
-  RollWithSeed(stored.seed);
-  const ResultFields rolled = ReadForm().results;
-  QStringList differing;
-  for (const ResultFieldName& field : kResultFieldNames) {
-    if (rolled.*field.text != stored.form.results.*field.text) {
-      differing.push_back(QLatin1String(field.name));
+  auto stored = std::make_shared<output::Press>(std::get<output::Press>(std::move(opened)));
+  ShowInputs(stored->form);
+  RollWithSeed(stored->seed, [this, path, stored] {
+    const ResultFields rolled = ReadForm().results;
+    QStringList differing;
+    for (const ResultFieldName& field : kResultFieldNames) {
+      if (rolled.*field.text != stored->form.results.*field.text) {
+        differing.push_back(QLatin1String(field.name));
+      }
     }
-  }
-  press_status_->Note(QStringLiteral("Opened \"%1\" and rolled it again from its seed.").arg(path));
-  if (!differing.isEmpty()) {
-    QMessageBox::warning(
-        this, QStringLiteral("Open"),
-        QStringLiteral("Rolled again from its seed, the press of \"%1\" is not the one stored "
-                       "in the file: the treasure tables have changed since it was saved. The "
-                       "window shows the press as this version rolls it. Fields that differ: %2.")
-            .arg(path, differing.join(QStringLiteral(", "))));
-  }
+    press_status_->Note(
+        QStringLiteral("Opened \"%1\" and rolled it again from its seed.").arg(path));
+    if (!differing.isEmpty()) {
+      QMessageBox::warning(
+          this, QStringLiteral("Open"),
+          QStringLiteral("Rolled again from its seed, the press of \"%1\" is not the one stored "
+                         "in the file: the treasure tables have changed since it was saved. The "
+                         "window shows the press as this version rolls it. Fields that differ: "
+                         "%2.")
+              .arg(path, differing.join(QStringLiteral(", "))));
+    }
+  });
 }
 
 void MainForm::CopyReport() {

@@ -7,22 +7,27 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/form_state.h"
+#include "app/gui/list_box.h"
 #include "app/output/press.h"
 #include "app/report.h"
 #include "dice/dice.h"
 
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
-class QScrollBar;
+class QPushButton;
 
 namespace hoard::gui {
 
 class FindBar;
+class PressRunner;
 class PressStatusBar;
 class PrintOptions;
+class QuantityControl;
 
 // The program's main window ("Form1"): the hoard's name, the two catalogue switches, the 22
 // quantity counters, the buttons and every result field. It only copies between its widgets
@@ -34,6 +39,8 @@ class MainForm : public QWidget {
  public:
   // What "Roll Treasure" runs; RollTreasure unless a test says otherwise.
   using PressFunction = std::function<void(FormState& form, Dice& dice)>;
+  // The documents being filled for the list boxes of one press, by result field.
+  using ListLoadings = std::array<std::unique_ptr<ListBox::Loading>, kResultFieldNames.size()>;
   // Makes the printer for one press of "Print".
   using PrinterFactory = std::function<std::unique_ptr<Printer>()>;
 
@@ -54,25 +61,49 @@ class MainForm : public QWidget {
   // The window's state as its widgets show it: quantities, name, switches and field texts.
   FormState ReadForm() const;
 
+  // The size the window takes when it is not maximized, on a screen whose free area is
+  // available: nine tenths of it each way, yet no smaller than the layout needs.
+  QSize RestoredSize(const QSize& available) const;
+
   // Writes every result field.
   void ShowResults(const ResultFields& results);
 
-  // One press of "Roll Treasure" with the dice seeded with seed; the status bar shows the seed
-  // and the command that rolls the same press.
-  void RollWithSeed(std::uint64_t seed);
+  // One press of "Roll Treasure" with the dice seeded with seed, like "Roll Treasure" itself;
+  // once every field is shown, the status bar shows the seed and the command that rolls the
+  // same press, and then runs, when given. Does nothing while another press runs.
+  void RollWithSeed(std::uint64_t seed, std::function<void()> then = {});
 
   // The press shown: the seed, quantities and switches it was rolled with, the name and the
   // result fields as they stand now.
   output::Press CurrentPress() const;
 
+  // Whether a press of "Roll Treasure" is being rolled; the window stays responsive meanwhile.
+  bool PressRunning() const;
+
+ signals:
+  // A press started (running) or every field of it is shown (not running).
+  void PressRunningChanged(bool running);
+
  private:
   // The quantities, the name and the switches; the result fields keep their start texts.
   FormState ReadInputs() const;
+  // The window is built area by area, top to bottom.
   void BuildWindow();
   // The menu bar, the find bar under the lists and the status bar.
   void AddOutputBars();
-  void Roll();
   void AskSeedAndRoll();
+  QLayout* BuildNameAndSwitches();
+  QLayout* BuildButtons();
+  QWidget* BuildQuantities();
+  // Coins and totals, special treasures, gems, jewelry.
+  QWidget* BuildValuables();
+  QWidget* BuildMagicItems();
+  QPushButton* go() const { return buttons_[1]; }
+  // Starts a press on its own thread; the fields show its result once it is done.
+  void Roll();
+  void SetPressRunning(bool running);
+  // Shows every field of a finished press at once.
+  void ShowPress(const ResultFields& results, ListLoadings& lists);
   void ClearCounters();
   void PrintTreasure();
   void PrintToChosen();
@@ -93,8 +124,9 @@ class MainForm : public QWidget {
   QLineEdit* title_ = nullptr;
   QCheckBox* spell_list_ = nullptr;
   QCheckBox* ac4_book_ = nullptr;
-  std::array<QScrollBar*, kTreasureTypeCount> counters_{};
-  std::array<QLabel*, kTreasureTypeCount> quantity_labels_{};
+  // "Clear Treasure Types", "Roll Treasure", "Print", "Print Options".
+  std::array<QPushButton*, 4> buttons_{};
+  std::array<QuantityControl*, kTreasureTypeCount> quantities_{};
   // One widget per result field, in the order of kResultFieldNames.
   std::array<QWidget*, kResultFieldNames.size()> fields_{};
   PrintOptions* print_options_ = nullptr;
@@ -102,6 +134,9 @@ class MainForm : public QWidget {
   FindBar* find_bar_ = nullptr;
   // What the press shown was rolled from; nothing before the first press.
   std::optional<output::Press> rolled_;
+  PressRunner* press_runner_ = nullptr;
+  // Where the focus was when a press disabled it, and where that moved it.
+  std::pair<QWidget*, QWidget*> moved_focus_;
 };
 
 }  // namespace hoard::gui

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -23,26 +26,30 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <deque>
+#include <latch>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
 #include "app/cli/cli.h"
 #include "app/gui/about_box.h"
-#include "app/gui/counter.h"
 #include "app/gui/find_bar.h"
 #include "app/gui/list_box.h"
 #include "app/gui/press_status_bar.h"
 #include "app/gui/print_options.h"
 #include "app/gui/qt_printer.h"
+#include "app/gui/quantity_control.h"
 #include "app/gui/testing/cups_scheduler.h"
 #include "app/gui/testing/full_folder.h"
 #include "app/testing/recording_printer.h"
+#include "dice/decimal_comma_locale.h"
 
 namespace hoard::gui {
 namespace {
@@ -70,6 +77,23 @@ class MainFormTest : public ::testing::Test {
   }
 
   void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+
+  // Waits until the press that runs, if any, has shown its fields.
+  void WaitForPress(MainForm& form) {
+    QElapsedTimer waited;
+    waited.start();
+    while (form.PressRunning() && waited.elapsed() < 60'000) {
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_FALSE(form.PressRunning());
+  }
+  void WaitForPress() { WaitForPress(form_); }
+
+  // Clicks "Roll Treasure" and waits until the press has shown its fields.
+  void RollAndWait() {
+    Click("go");
+    WaitForPress();
+  }
 
   std::string FieldText(const char* name) const {
     if (auto* box = form_.findChild<QLineEdit*>(name)) return box->text().toStdString();
@@ -149,7 +173,7 @@ TEST_F(MainFormTest, StartsWithEmptyQuantitiesBothSwitchesOnAndZeroFields) {
   }
   for (int type = 0; type < kTreasureTypeCount; ++type) {
     EXPECT_EQ(Find<QLabel>("Label3", type)->text(), QString(QChar('A' + type)));
-    EXPECT_EQ(Find<QLabel>("NText", type)->text(), "") << type;
+    EXPECT_EQ(Find<QLineEdit>("NText", type)->text(), "") << type;
     auto* counter = Find<QScrollBar>("NT", type);
     EXPECT_EQ(counter->value(), 0);
     EXPECT_EQ(counter->minimum(), -32767);
@@ -157,9 +181,12 @@ TEST_F(MainFormTest, StartsWithEmptyQuantitiesBothSwitchesOnAndZeroFields) {
     EXPECT_EQ(counter->orientation(), Qt::Vertical);
   }
   // A to K in the left column, L to V in the right one.
-  EXPECT_EQ(Find<QScrollBar>("NT", 11)->y(), Find<QScrollBar>("NT", 0)->y());
-  EXPECT_GT(Find<QScrollBar>("NT", 11)->x(), Find<QScrollBar>("NT", 10)->x());
-  EXPECT_GT(Find<QScrollBar>("NT", 10)->y(), Find<QScrollBar>("NT", 9)->y());
+  const auto At = [this](int type) {
+    return Find<QScrollBar>("NT", type)->mapTo(&form_, QPoint());
+  };
+  EXPECT_EQ(At(11).y(), At(0).y());
+  EXPECT_GT(At(11).x(), At(10).x());
+  EXPECT_GT(At(10).y(), At(9).y());
   for (const ResultFieldName& field : kResultFieldNames) {
     if (field.multi_line) {
       EXPECT_EQ(Find<ListBox>(field.name)->Text(), "") << field.name;
@@ -218,16 +245,24 @@ TEST_F(MainFormTest, PlacesEachGroupWhereTheWindowShowsIt) {
     }
     EXPECT_GT(counter.top(), At("Clear").bottom()) << type;
   }
-  // Counters, coins, gems and jewelry from left to right.
+  // Counters, coins, special treasures, gems and jewelry from left to right, the lists side
+  // by side.
   EXPECT_LT(At(ElementName("NT", 21)).right(), At("cpPrint").left());
-  EXPECT_LT(At("TotalCoinValue").right(), At("gemPrint").left());
+  EXPECT_LT(At("TotalValue").right(), At("specialPrint").left());
+  EXPECT_LT(At("specialValue").right(), At("gemPrint").left());
   EXPECT_LT(At("gemValue").right(), At("jewelryPrint").left());
-  // The coins top to bottom, then the grand total, then the special treasures.
-  const std::vector<const char*> column{
-      "cpPrint",    "spPrint",        "epPrint",    "gpPrint",      "ppPrint",
-      "TotalCoins", "TotalCoinValue", "TotalValue", "specialPrint", "specialValue"};
+  EXPECT_EQ(At("specialPrint").top(), At("gemPrint").top());
+  EXPECT_EQ(At("gemPrint").top(), At("jewelryPrint").top());
+  // The coins top to bottom, then the grand total below them.
+  const std::vector<const char*> column{"cpPrint", "spPrint",    "epPrint",   "gpPrint",
+                                        "ppPrint", "TotalCoins", "TotalValue"};
   for (std::size_t i = 1; i < column.size(); ++i) {
     EXPECT_GT(At(column[i]).top(), At(column[i - 1]).top()) << column[i];
+  }
+  // Each count line below its list.
+  for (const auto& [list, count] : std::vector<std::pair<const char*, const char*>>{
+           {"specialPrint", "specialNo"}, {"gemPrint", "gemNo"}, {"jewelryPrint", "jewelryNo"}}) {
+    EXPECT_GT(At(count).top(), At(list).bottom()) << count;
   }
   // The magic items below everything else, across the whole width.
   for (const ResultFieldName& field : kResultFieldNames) {
@@ -238,14 +273,102 @@ TEST_F(MainFormTest, PlacesEachGroupWhereTheWindowShowsIt) {
   EXPECT_GE(At("magicItem").right(), At("jewelryPrint").right());
 }
 
+// The window's client area maximized on a screen of 1280 x 800, 1366 x 768 and 1920 x 1080
+// under a title bar, and the size it takes there when not maximized.
+class LayoutTest : public MainFormTest,
+                   public ::testing::WithParamInterface<std::pair<QSize, bool>> {};
+
+TEST_P(LayoutTest, EveryGroupIsReadableAndTheMagicItemsGetTheMostRoom) {
+  const auto [screen, restored] = GetParam();
+  const QSize size = restored ? form_.RestoredSize(screen) : screen;
+  form_.resize(size);
+  QApplication::processEvents();
+  ASSERT_EQ(form_.size(), size);
+  // The largest press's longest values.
+  ResultFields results;
+  for (const ResultFieldName& field : kResultFieldNames) {
+    results.*field.text = field.multi_line ? "Line\r\nLine" : "24088042329";
+  }
+  results.total_coin_value = "4.257823E+09";
+  form_.ShowResults(results);
+  QApplication::processEvents();
+  const auto Lines = [this](const char* list) { return Find<ListBox>(list)->LinesShown(); };
+  const auto Height = [this](const char* list) { return Find<ListBox>(list)->height(); };
+  for (const char* list : {"gemPrint", "jewelryPrint", "specialPrint", "magicItem"}) {
+    EXPECT_GE(Lines(list), ListBox::kLeastLinesShown) << list;
+  }
+  EXPECT_GE(Height("specialPrint"), Height("gemPrint"));
+  for (const char* list : {"gemPrint", "jewelryPrint", "specialPrint"}) {
+    EXPECT_GT(Height("magicItem"), Height(list)) << list;
+  }
+  // Nothing clipped: every label and box lies whole inside the window and its area, and every
+  // value fits its box.
+  const QRect window = form_.rect();
+  for (QWidget* widget : form_.findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(&form_) || widget->parentWidget() == nullptr) continue;
+    if (!qobject_cast<QLabel*>(widget) && !qobject_cast<QLineEdit*>(widget)) continue;
+    const QRect at(widget->mapTo(&form_, QPoint()), widget->size());
+    const std::string name =
+        widget->objectName().toStdString() + " " +
+        (qobject_cast<QLabel*>(widget) ? qobject_cast<QLabel*>(widget)->text() : QString())
+            .toStdString();
+    EXPECT_TRUE(window.contains(at)) << name;
+    const QRect in_parent(widget->parentWidget()->mapTo(&form_, QPoint()),
+                          widget->parentWidget()->size());
+    EXPECT_TRUE(in_parent.contains(at)) << name;
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+      EXPECT_GE(label->width(), label->sizeHint().width()) << name;
+      EXPECT_GE(label->height(), label->fontMetrics().height()) << name;
+    } else {
+      auto* box = qobject_cast<QLineEdit*>(widget);
+      EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()) + 8, box->width()) << name;
+    }
+  }
+}
+
+TEST_F(MainFormTest, TheUserMovesTheDividersBetweenTheAreas) {
+  form_.resize(1920, 1050);
+  QApplication::processEvents();
+  auto* areas = Find<QSplitter>("AreaSplitter");
+  auto* valuables = Find<QSplitter>("ValuablesSplitter");
+  const int magic = Find<ListBox>("magicItem")->height();
+  const int gems = Find<ListBox>("gemPrint")->height();
+  QList<int> heights = areas->sizes();
+  heights[0] += 100;
+  heights[1] -= 100;
+  areas->setSizes(heights);
+  QApplication::processEvents();
+  EXPECT_EQ(Find<ListBox>("magicItem")->height(), magic - 100);
+  EXPECT_EQ(Find<ListBox>("gemPrint")->height(), gems + 100);
+  const int jewelry = Find<ListBox>("jewelryPrint")->width();
+  QList<int> widths = valuables->sizes();
+  widths[1] -= 40;
+  widths[3] += 40;
+  valuables->setSizes(widths);
+  QApplication::processEvents();
+  EXPECT_EQ(Find<ListBox>("jewelryPrint")->width(), jewelry + 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LayoutTest,
+    ::testing::Values(std::pair{QSize(1280, 770), false}, std::pair{QSize(1366, 738), false},
+                      std::pair{QSize(1920, 1050), false}, std::pair{QSize(1280, 770), true},
+                      std::pair{QSize(1366, 738), true}, std::pair{QSize(1920, 1050), true}));
+
 TEST_F(MainFormTest, OpensInTheNameFieldAndTabWalksTheWindowAsItReads) {
   form_.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
   EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>("Title"));
-  // Up to the first list box, which keeps a typed Tab as text.
-  for (const char* name :
-       {"SpellList", "AC4Book", "Clear", "go", "Hardcopy", "PrintOps", "cpPrint", "spPrint",
-        "epPrint", "gpPrint", "ppPrint", "TotalCoins", "TotalCoinValue", "gemPrint"}) {
+  // Up to the first list box, which keeps a typed Tab as text; each quantity is one stop.
+  std::vector<std::string> names{"SpellList", "AC4Book", "Clear", "go", "Hardcopy", "PrintOps"};
+  for (int type = 0; type < kTreasureTypeCount; ++type) {
+    names.push_back(ElementName("NText", type).toStdString());
+  }
+  for (const char* name : {"cpPrint", "spPrint", "epPrint", "gpPrint", "ppPrint", "TotalCoins",
+                           "TotalCoinValue", "gemPrint"}) {
+    names.push_back(name);
+  }
+  for (const std::string& name : names) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QWidget* focused = QApplication::focusWidget();
     ASSERT_NE(focused, nullptr) << name;
@@ -254,9 +377,132 @@ TEST_F(MainFormTest, OpensInTheNameFieldAndTabWalksTheWindowAsItReads) {
   }
 }
 
+TEST_F(MainFormTest, TypedQuantitiesReachTheRollAndEnterInOneRollsTreasure) {
+  std::vector<FormState> rolled;
+  form_.SetPress([&](FormState& form, Dice&) { rolled.push_back(form); });
+  auto* first = Find<QLineEdit>("NText", 0);
+  auto* last = Find<QLineEdit>("NText", 21);
+  QTest::keyClicks(first, "12");
+  QTest::keyClicks(last, "32767");
+  QTest::keyClicks(last, "9");  // refused: the box keeps 32767
+  QTest::keyClick(last, Qt::Key_Return);
+  WaitForPress();
+  ASSERT_EQ(rolled.size(), 1u);
+  EXPECT_EQ(rolled[0].quantities[0], 12);
+  EXPECT_EQ(rolled[0].quantities[21], 32767);
+  EXPECT_EQ(Find<QScrollBar>("NT", 21)->value(), -32767);
+  QTest::keyClick(first, Qt::Key_PageUp);
+  QTest::keyClick(first, Qt::Key_Enter);
+  WaitForPress();
+  ASSERT_EQ(rolled.size(), 2u);
+  EXPECT_EQ(rolled[1].quantities[0], 112);
+}
+
+QAccessibleInterface* AccessibleOf(QWidget* widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  EXPECT_NE(accessible, nullptr) << widget->objectName().toStdString();
+  return accessible;
+}
+
+TEST_F(MainFormTest, NamesEveryControlForAssistiveTechnology) {
+  struct Named {
+    QString object;
+    QString name;
+    QAccessible::Role role;
+  };
+  std::vector<Named> expected{
+      {"Title", "Treasure name", QAccessible::EditableText},
+      {"SpellList", "Use expanded spell list", QAccessible::CheckBox},
+      {"AC4Book", "Use AC4 - The Book of Marvelous Magic", QAccessible::CheckBox},
+      {"Clear", "Clear Treasure Types", QAccessible::Button},
+      {"go", "Roll Treasure", QAccessible::Button},
+      {"Hardcopy", "Print", QAccessible::Button},
+      {"PrintOps", "Print Options", QAccessible::Button},
+      {"cpPrint", "Copper pieces", QAccessible::EditableText},
+      {"spPrint", "Silver pieces", QAccessible::EditableText},
+      {"epPrint", "Electrum pieces", QAccessible::EditableText},
+      {"gpPrint", "Gold pieces", QAccessible::EditableText},
+      {"ppPrint", "Platinum pieces", QAccessible::EditableText},
+      {"TotalCoins", "Coin count", QAccessible::EditableText},
+      {"TotalCoinValue", "Coin value", QAccessible::EditableText},
+      {"gemNo", "Gem count", QAccessible::EditableText},
+      {"gemValue", "Gem value", QAccessible::EditableText},
+      {"jewelryNo", "Jewelry count", QAccessible::EditableText},
+      {"jewelryValue", "Jewelry value", QAccessible::EditableText},
+      {"TotalValue", "Total value", QAccessible::EditableText},
+      {"specialNo", "Special treasure count", QAccessible::EditableText},
+      {"specialValue", "Special treasure value", QAccessible::EditableText},
+  };
+  for (int type = 0; type < kTreasureTypeCount; ++type) {
+    const QString name = QStringLiteral("Treasure type %1 quantity").arg(QChar('A' + type));
+    expected.push_back({ElementName("NText", type), name, QAccessible::EditableText});
+    expected.push_back({ElementName("NT", type), name, QAccessible::ScrollBar});
+  }
+  for (const Named& control : expected) {
+    QAccessibleInterface* accessible = AccessibleOf(Find<QWidget>(control.object));
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), control.name) << control.object.toStdString();
+    EXPECT_EQ(accessible->role(), control.role) << control.object.toStdString();
+  }
+  for (const auto& [list, name] :
+       std::vector<std::pair<const char*, const char*>>{{"gemPrint", "Gems"},
+                                                        {"jewelryPrint", "Jewelry"},
+                                                        {"specialPrint", "Special treasures"},
+                                                        {"magicItem", "Magic items"}}) {
+    QAccessibleInterface* accessible = AccessibleOf(Find<ListBox>(list)->Editor());
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), name) << list;
+  }
+  // Whatever can take the focus, or be clicked, says what it is.
+  for (QWidget* widget : form_.findChildren<QWidget*>()) {
+    if (widget->focusPolicy() == Qt::NoFocus && !qobject_cast<QAbstractSlider*>(widget)) continue;
+    QAccessibleInterface* accessible = AccessibleOf(widget);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+        << widget->metaObject()->className() << ' ' << widget->objectName().toStdString();
+  }
+}
+
+TEST_F(MainFormTest, AQuantityTellsAssistiveTechnologyItsValueAndTakesOne) {
+  auto* counter = Find<QScrollBar>("NT", 7);
+  QAccessibleValueInterface* value = AccessibleOf(counter)->valueInterface();
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->minimumValue().toInt(), 0);
+  EXPECT_EQ(value->maximumValue().toInt(), 32767);
+  EXPECT_EQ(value->minimumStepSize().toInt(), 1);
+  EXPECT_EQ(value->currentValue().toInt(), 0);
+  ClickOn(counter, kUpperArrow, 3);
+  EXPECT_EQ(value->currentValue().toInt(), 3);
+  EXPECT_EQ(AccessibleOf(counter)->text(QAccessible::Value), "3");
+  value->setCurrentValue(250);
+  EXPECT_EQ(Find<QLineEdit>("NText", 7)->text(), "250");
+  EXPECT_EQ(form_.ReadForm().quantities[7], 250);
+  value->setCurrentValue(99999);
+  EXPECT_EQ(form_.ReadForm().quantities[7], 32767);
+}
+
+TEST_F(MainFormTest, PrintOptionsNamesItsLimitsByTheirCaptions) {
+  PrintOptions& options = form_.print_options();
+  const std::array<const char*, 3> captions{"Maximum number of gems to print",
+                                            "Maximum number of jewelry to print",
+                                            "Maximum number of special treasures to print"};
+  for (int kind = 0; kind < 3; ++kind) {
+    for (const char* array : {"PrintLimit", "PrintLimitP"}) {
+      QAccessibleInterface* accessible =
+          AccessibleOf(options.findChild<QWidget*>(ElementName(array, kind)));
+      ASSERT_NE(accessible, nullptr);
+      EXPECT_EQ(accessible->text(QAccessible::Name), captions[kind]) << array << kind;
+    }
+  }
+  QAccessibleInterface* limit =
+      AccessibleOf(options.findChild<QWidget*>(ElementName("PrintLimit", 2)));
+  EXPECT_EQ(limit->valueInterface()->currentValue().toInt(), 30);
+  EXPECT_EQ(AccessibleOf(options.findChild<QWidget*>("Done"))->text(QAccessible::Name), "OK");
+}
+
 TEST_F(MainFormTest, CounterShowsItsQuantityOnceMovedAlsoBackAtZero) {
   auto* counter = Find<QScrollBar>("NT", 4);
-  auto* shown = Find<QLabel>("NText", 4);
+  auto* shown = Find<QLineEdit>("NText", 4);
   ClickOn(counter, kUpperArrow, 2);
   ClickOn(counter, QStyle::SC_ScrollBarSubPage);  // the track above the thumb
   EXPECT_EQ(shown->text(), "3");
@@ -268,7 +514,7 @@ TEST_F(MainFormTest, CounterShowsItsQuantityOnceMovedAlsoBackAtZero) {
 
 TEST_F(MainFormTest, CountersStopAtZeroAndAt32767) {
   auto* counter = Find<QScrollBar>("NT", 21);
-  auto* shown = Find<QLabel>("NText", 21);
+  auto* shown = Find<QLineEdit>("NText", 21);
   ClickOn(counter, kLowerArrow);
   EXPECT_EQ(counter->value(), 0);
   EXPECT_EQ(shown->text(), "");  // the value did not change
@@ -276,7 +522,7 @@ TEST_F(MainFormTest, CountersStopAtZeroAndAt32767) {
   ClickOn(counter, kUpperArrow, 3);
   EXPECT_EQ(shown->text(), "32767");
   EXPECT_EQ(form_.ReadForm().quantities[21], 32767);
-  // Dragging the thumb to the very top.
+  // Dragging the thumb up and out of the counter moves the quantity by the distance only.
   auto* other = Find<QScrollBar>("NT", 0);
   const QPoint thumb = PointOf(other, QStyle::SC_ScrollBarSlider);
   QTest::mousePress(other, Qt::LeftButton, {}, thumb);
@@ -285,7 +531,7 @@ TEST_F(MainFormTest, CountersStopAtZeroAndAt32767) {
                    Qt::NoModifier);
   QApplication::sendEvent(other, &move);
   QTest::mouseRelease(other, Qt::LeftButton, {}, QPoint(thumb.x(), -50));
-  EXPECT_EQ(Find<QLabel>("NText", 0)->text(), "32767");
+  EXPECT_EQ(Find<QLineEdit>("NText", 0)->text(), QString::number(thumb.y() + 50));
 }
 
 TEST_F(MainFormTest, ClearEmptiesEveryQuantityAndLeavesTheRestAlone) {
@@ -300,7 +546,7 @@ TEST_F(MainFormTest, ClearEmptiesEveryQuantityAndLeavesTheRestAlone) {
   Click("Clear");
   for (int type = 0; type < kTreasureTypeCount; ++type) {
     EXPECT_EQ(Find<QScrollBar>("NT", type)->value(), 0) << type;
-    EXPECT_EQ(Find<QLabel>("NText", type)->text(), "") << type;
+    EXPECT_EQ(Find<QLineEdit>("NText", type)->text(), "") << type;
   }
   const FormState after = form_.ReadForm();
   EXPECT_EQ(after.title, "Lair");
@@ -340,6 +586,7 @@ TEST_F(MainFormTest, RollWithSeedShowsExactlyTheFieldsOfTheCommandLine) {
     });
     QTest::keyClick(&form_, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << "the seed dialog is still open";
+    WaitForPress();
     std::vector<std::string> arguments{"--json", "--seed", seed, "--standard-misc"};
     arguments.insert(arguments.end(), quantity_arguments.begin(), quantity_arguments.end());
     const nlohmann::json expected = CommandLineFields(arguments);
@@ -357,13 +604,14 @@ TEST_F(MainFormTest, EveryPressHasAFreshSeedThatTheShownCommandRollsAgain) {
   Find<QScrollBar>("NT", 7)->setValue(-3);
   QTest::keyClicks(Find<QLineEdit>("Title"), "Dragon's \"lair\" $(echo no) `x` -n");
   QTest::mouseClick(Find<QCheckBox>("SpellList"), Qt::LeftButton, {}, QPoint(6, 10));
-  Click("go");
+  RollAndWait();
   const std::optional<std::uint64_t> first = form_.press_status().Seed();
   const FormState rolled = form_.ReadForm();
-  Click("go");
+  RollAndWait();
   ASSERT_TRUE(first.has_value());
   EXPECT_NE(form_.press_status().Seed(), first);
   form_.RollWithSeed(*first);
+  WaitForPress();
   EXPECT_EQ(form_.ReadForm().results.magic_item, rolled.results.magic_item);
   EXPECT_EQ(form_.ReadForm().results.gem_print, rolled.results.gem_print);
 
@@ -389,23 +637,48 @@ TEST_F(MainFormTest, EveryPressHasAFreshSeedThatTheShownCommandRollsAgain) {
   }
 }
 
+TEST_F(MainFormTest, ShowsTheSameNumbersUnderALocaleWithADecimalComma) {
+  // Rolled first in the C locale, by the command line.
+  std::vector<std::string> arguments{"--json", "--seed", "42", "--standard-misc"};
+  for (const char* hoards : {"A=3", "H=2", "P=5", "R=40", "V=1"}) arguments.push_back(hoards);
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(cli::Run(arguments, out, err), 0) << err.str();
+  const auto expected = nlohmann::json::parse(out.str());
+  ASSERT_NE(expected["TotalCoinValue"].get<std::string>().find('.'), std::string::npos);
+
+  const hoard::testing::DecimalCommaLocale german;
+  ASSERT_TRUE(german.active()) << hoard::testing::DecimalCommaLocale::kName
+                               << " cannot be set; tools/setup.sh generates it";
+  for (const auto& [type, quantity] :
+       std::vector<std::pair<int, int>>{{0, 3}, {7, 2}, {15, 5}, {17, 40}, {21, 1}}) {
+    Find<QScrollBar>("NT", type)->setValue(-quantity);
+  }
+  Find<QCheckBox>("AC4Book")->setChecked(false);
+  form_.RollWithSeed(42);
+  WaitForPress();
+  for (const ResultFieldName& field : kResultFieldNames) {
+    EXPECT_EQ(FieldText(field.name), expected[field.name].get<std::string>()) << field.name;
+  }
+}
+
 TEST_F(MainFormTest, TheSwitchesNameAndQuantitiesReachTheRollUnderABusyCursor) {
   std::vector<FormState> rolled;
   bool busy = false;
   form_.SetPress([&](FormState& form, Dice&) {
     rolled.push_back(form);
     busy = QApplication::overrideCursor() != nullptr &&
-           QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+           QApplication::overrideCursor()->shape() == Qt::BusyCursor;
     form.results.magic_item = "Sword +1";
   });
   // A click near the left edge hits the box of a stretched check box.
   QTest::mouseClick(Find<QCheckBox>("SpellList"), Qt::LeftButton, {}, QPoint(6, 10));
   ClickOn(Find<QScrollBar>("NT", 2), kUpperArrow);
   QTest::keyClicks(Find<QLineEdit>("Title"), "Crypt");
-  Click("go");
+  RollAndWait();
   QTest::mouseClick(Find<QCheckBox>("AC4Book"), Qt::LeftButton, {}, QPoint(6, 10));
   QTest::mouseClick(Find<QCheckBox>("SpellList"), Qt::LeftButton, {}, QPoint(6, 10));
-  Click("go");
+  RollAndWait();
   ASSERT_EQ(rolled.size(), 2u);
   EXPECT_FALSE(rolled[0].spell_list);
   EXPECT_TRUE(rolled[0].ac4_book);
@@ -416,6 +689,94 @@ TEST_F(MainFormTest, TheSwitchesNameAndQuantitiesReachTheRollUnderABusyCursor) {
   EXPECT_TRUE(busy);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(FieldText("magicItem"), "Sword +1");
+}
+
+// A press that runs until the test lets it end.
+class HeldPress {
+ public:
+  MainForm::PressFunction Function() {
+    return [this](FormState& form, Dice&) {
+      ++started_;
+      release_.wait();
+      form.results.magic_item = "Sword +1";
+      form.results.gem_no = "12";
+      returned_.count_down();
+    };
+  }
+  int started() const { return started_; }
+  void Release() { release_.count_down(); }
+  void WaitUntilReturned() { returned_.wait(); }
+
+ private:
+  std::atomic<int> started_ = 0;
+  std::latch release_{1};
+  std::latch returned_{1};
+};
+
+TEST_F(MainFormTest, WhileAPressRunsTheWindowRespondsAndNothingStartsAnotherOrPrints) {
+  HeldPress press;
+  form_.SetPress(press.Function());
+  int asked = 0;
+  form_.SetPrompt([&asked](std::string_view) {
+    ++asked;
+    return std::string("Y");
+  });
+  RecordingPrinter& printer = Record(form_);
+  QSignalSpy changes(&form_, &MainForm::PressRunningChanged);
+  auto* go = Find<QPushButton>("go");
+  go->setFocus();
+  Click("go");
+  ASSERT_TRUE(form_.PressRunning());
+  EXPECT_EQ(FieldText("gemNo"), "");  // the previous press's fields are gone
+  for (const char* guarded : {"go", "Clear", "Hardcopy", "SpellList", "AC4Book"}) {
+    EXPECT_FALSE(Find<QWidget>(guarded)->isEnabled()) << guarded;
+  }
+  // The window takes input meanwhile; what would start, clear or print waits for no one.
+  auto* quantity = Find<QLineEdit>("NText", 3);
+  QTest::keyClicks(quantity, "7");
+  EXPECT_EQ(form_.ReadForm().quantities[3], 7);
+  Click("go");
+  QTest::keyClick(quantity, Qt::Key_Return);
+  Click("Clear");
+  Click("Hardcopy");
+  EXPECT_TRUE(Find<QWidget>("PrintOps")->isEnabled());
+  EXPECT_EQ(Find<QLineEdit>("NText", 3)->text(), "7");
+  EXPECT_EQ(asked, 0);
+  EXPECT_TRUE(printer.calls.empty());
+
+  press.Release();
+  WaitForPress();
+  EXPECT_EQ(press.started(), 1);
+  EXPECT_EQ(FieldText("magicItem"), "Sword +1");
+  EXPECT_EQ(FieldText("gemNo"), "12");
+  for (const char* guarded : {"go", "Clear", "Hardcopy", "SpellList", "AC4Book"}) {
+    EXPECT_TRUE(Find<QWidget>(guarded)->isEnabled()) << guarded;
+  }
+  EXPECT_EQ(QApplication::focusWidget(), go);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  ASSERT_EQ(changes.count(), 2);
+  EXPECT_TRUE(changes[0][0].toBool());
+  EXPECT_FALSE(changes[1][0].toBool());
+}
+
+TEST_F(MainFormTest, ClosingTheWindowDuringAPressEndsItAtOnceAndDropsTheResult) {
+  HeldPress press;
+  auto form = std::make_unique<MainForm>(dice_);
+  form->SetPress(press.Function());
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  QTest::mouseClick(form->findChild<QPushButton*>("go"), Qt::LeftButton);
+  ASSERT_TRUE(form->PressRunning());
+  QElapsedTimer closing;
+  closing.start();
+  EXPECT_TRUE(form->close());
+  form.reset();
+  EXPECT_LT(closing.elapsed(), 200);
+  // The press ends later, with no window left to show it.
+  press.Release();
+  press.WaitUntilReturned();
+  QTest::qWait(50);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(MainFormTest, PrintsTheReportOnlyAfterYOrLowercaseY) {
@@ -431,7 +792,7 @@ TEST_F(MainFormTest, PrintsTheReportOnlyAfterYOrLowercaseY) {
 }
 
 TEST_F(MainFormTest, AnEmptyRollPrintsUnitsAndCountLinesWithoutNumbers) {
-  Click("go");
+  RollAndWait();
   QTest::keyClicks(Find<QLineEdit>("Title"), "Empty");
   RecordingPrinter& printer = AnswerAndRecord("Y");
   Click("Hardcopy");
@@ -489,17 +850,22 @@ TEST_F(MainFormTest, PrintOptionsIsANonModalDialogThatKeepsItsLimits) {
   for (const QLabel* label : options.findChildren<QLabel*>()) texts.insert(label->text());
   for (const char* caption : captions) EXPECT_TRUE(texts.count(caption)) << caption;
   for (int kind = 0; kind < 3; ++kind) {
-    EXPECT_EQ(options.findChild<QLabel*>(ElementName("PrintLimitP", kind))->text(), "30");
+    EXPECT_EQ(options.findChild<QLineEdit*>(ElementName("PrintLimitP", kind))->text(), "30");
   }
   auto* jewelry = options.findChild<QScrollBar*>(ElementName("PrintLimit", 1));
   ClickOn(jewelry, kUpperArrow, 2);
   auto* specials = options.findChild<QScrollBar*>(ElementName("PrintLimit", 2));
   ClickOn(specials, kLowerArrow);
-  EXPECT_EQ(options.findChild<QLabel*>(ElementName("PrintLimitP", 1))->text(), "32");
+  EXPECT_EQ(options.findChild<QLineEdit*>(ElementName("PrintLimitP", 1))->text(), "32");
+  // A limit can be typed too, and refuses what is no number from 0 to 32767.
+  auto* gems = options.findChild<QLineEdit*>(ElementName("PrintLimitP", 0));
+  gems->selectAll();
+  QTest::keyClicks(gems, "100x");
+  EXPECT_EQ(gems->text(), "100");
   QTest::mouseClick(options.findChild<QPushButton*>("Done"), Qt::LeftButton);
   EXPECT_FALSE(options.isVisible());
   Click("PrintOps");
-  EXPECT_EQ(options.Limits(), (PrintLimits{30, 32, 29}));
+  EXPECT_EQ(options.Limits(), (PrintLimits{100, 32, 29}));
 }
 
 TEST_F(MainFormTest, TheRealPromptAsksWithAnEmptyAnswerAndPrintsOnY) {
@@ -645,6 +1011,7 @@ TEST_F(MainFormTest, AboutGivesTheVersionTheLicenceAndWhatHoardDoes) {
 
 TEST_F(MainFormTest, FindOpensUnderTheListsAndF3StepsThroughTheMatches) {
   form_.RollWithSeed(5);
+  WaitForPress();
   ResultFields results = form_.ReadForm().results;
   results.magic_item = "Sword +1\r\nPotion of Healing\r\nsword +2";
   form_.ShowResults(results);
@@ -739,6 +1106,7 @@ TEST_F(MainFormTest, CopyReportPutsTheReportOfHoardCliOnTheClipboard) {
   Find<QScrollBar>("NT", 7)->setValue(-2);
   QTest::keyClicks(Find<QLineEdit>("Title"), "Lair");
   form_.RollWithSeed(99);
+  WaitForPress();
   Click("PrintOps");
   ClickOn(Find<QScrollBar>("PrintLimit", 0), kLowerArrow, 28);
   form_.activateWindow();
@@ -772,6 +1140,7 @@ TEST_F(MainFormTest, SavesAPressFileThatOpenRollsAgainAndSaysSoWhenItDiffers) {
   Find<QCheckBox>("SpellList")->setChecked(false);
   QTest::keyClicks(Find<QLineEdit>("Title"), "Crypt");
   form_.RollWithSeed(4242);
+  WaitForPress();
   const FormState rolled = form_.ReadForm();
   QTemporaryDir dir;
   const QString path = dir.filePath("crypt.hoard.json");
@@ -784,8 +1153,10 @@ TEST_F(MainFormTest, SavesAPressFileThatOpenRollsAgainAndSaysSoWhenItDiffers) {
   Find<QCheckBox>("SpellList")->setChecked(true);
   Find<QLineEdit>("Title")->clear();
   form_.RollWithSeed(1);
+  WaitForPress();
   ChooseFile(path);
   Entry(form_, "Open")->trigger();
+  WaitForPress();
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // no warning: the press is the same
   const FormState opened = form_.ReadForm();
   EXPECT_EQ(opened.quantities, rolled.quantities);
@@ -818,6 +1189,7 @@ TEST_F(MainFormTest, SavesAPressFileThatOpenRollsAgainAndSaysSoWhenItDiffers) {
     });
   });
   Entry(form_, "Open")->trigger();
+  WaitForPress();
   EXPECT_TRUE(warning.contains("tables have changed")) << warning.toStdString();
   EXPECT_TRUE(warning.contains("gemNo")) << warning.toStdString();
   EXPECT_EQ(form_.ReadForm().results.gem_no, rolled.results.gem_no);
@@ -827,6 +1199,7 @@ TEST_F(MainFormTest, SaveAsNamesTheFileAndTheReasonWhenItCannotWrite) {
   testing::FullFolder full;
   if (auto why = full.Mount()) GTEST_SKIP() << *why;
   form_.RollWithSeed(3);
+  WaitForPress();
   const QString path = full.FilePath("lair.json");
   QString shown;
   ChooseFile(path, "JSON");

@@ -3,9 +3,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 
-#include "app/gui/counter.h"
+#include "app/gui/quantity_control.h"
 
 namespace hoard::gui {
 
@@ -21,24 +20,23 @@ PrintOptions::PrintOptions(QWidget* parent) : QDialog(parent) {
   auto* layout = new QGridLayout(this);
   for (int kind = 0; kind < kPrintLimitCount; ++kind) {
     auto* caption = new QLabel(QString::fromLatin1(kCaptions[kind]), this);
-    QLabel* shown = MakeQuantityLabel(ElementName("PrintLimitP", kind),
-                                      QString::number(kStartPrintLimits[kind]), this);
-    limits_[kind] = MakeCounter(ElementName("PrintLimit", kind), kStartPrintLimits[kind], this);
-    ShowQuantityOf(limits_[kind], shown);
+    limits_[kind] =
+        new QuantityControl(ElementName("PrintLimitP", kind), ElementName("PrintLimit", kind),
+                            caption->text(), kStartPrintLimits[kind], this);
+    caption->setBuddy(limits_[kind]->box());
     layout->addWidget(caption, kind, 0);
-    layout->addWidget(shown, kind, 1);
-    layout->addWidget(limits_[kind], kind, 2);
+    layout->addWidget(limits_[kind], kind, 1);
   }
   auto* done = new QPushButton(QStringLiteral("OK"), this);
   done->setObjectName(QStringLiteral("Done"));
   done->setAutoDefault(false);
   connect(done, &QPushButton::clicked, this, &QWidget::hide);
-  layout->addWidget(done, kPrintLimitCount, 0, 1, 3, Qt::AlignCenter);
+  layout->addWidget(done, kPrintLimitCount, 0, 1, 2, Qt::AlignCenter);
 }
 
 PrintLimits PrintOptions::Limits() const {
   PrintLimits limits{};
-  for (int kind = 0; kind < kPrintLimitCount; ++kind) limits[kind] = Quantity(*limits_[kind]);
+  for (int kind = 0; kind < kPrintLimitCount; ++kind) limits[kind] = limits_[kind]->Quantity();
   return limits;
 }
 

@@ -6,13 +6,12 @@
 
 #include "app/report.h"
 
-class QLabel;
-class QScrollBar;
-
 namespace hoard::gui {
 
-// The non-modal "Form2" dialog with the three print limits, each a counter from 0 to 32767
-// that starts at 30. "OK" hides it; the limits keep their values while the program runs.
+class QuantityControl;
+
+// The non-modal "Form2" dialog with the three print limits, each a quantity control from 0 to
+// 32767 that starts at 30. "OK" hides it; the limits keep their values while the program runs.
 class PrintOptions : public QDialog {
   Q_OBJECT
 
@@ -23,7 +22,7 @@ class PrintOptions : public QDialog {
   PrintLimits Limits() const;
 
  private:
-  std::array<QScrollBar*, kPrintLimitCount> limits_{};
+  std::array<QuantityControl*, kPrintLimitCount> limits_{};
 };
 
 }  // namespace hoard::gui

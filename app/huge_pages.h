@@ -1,0 +1,25 @@
+#ifndef HOARD_APP_HUGE_PAGES_H_
+#define HOARD_APP_HUGE_PAGES_H_
+
+#include <cstddef>
+
+namespace hoard {
+
+// Asks the system to back the whole huge pages within bytes at data with huge pages, where it
+// offers them. Meant for fresh buffers of many megabytes before they are first written: each
+// first write to a normal page costs a page fault, and the lists of a large press would
+// otherwise take tens of thousands of them. Only a hint; nothing changes where it is not taken.
+void AdviseHugePages(void* data, std::size_t bytes);
+
+// Resizes an empty string or vector to count value-initialised elements, on huge pages where
+// the system offers them.
+template <typename Container>
+void ResizeOnHugePages(Container& container, std::size_t count) {
+  container.reserve(count);
+  AdviseHugePages(container.data(), container.capacity() * sizeof(*container.data()));
+  container.resize(count);
+}
+
+}  // namespace hoard
+
+#endif  // HOARD_APP_HUGE_PAGES_H_

@@ -1,0 +1,41 @@
+#include "dice/text_arena.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace hoard {
+namespace {
+
+TEST(TextArena, JoinsThePiecesOfEachText) {
+  TextArena arena;
+  EXPECT_EQ(arena.Store({"Fairly good, ", "small ", "Star ", "Ruby"}),
+            "Fairly good, small Star Ruby");
+  EXPECT_EQ(arena.Store({}), "");
+  EXPECT_EQ(arena.Store({"", "Silk,", "", " 12", " square feet"}), "Silk, 12 square feet");
+}
+
+TEST(TextArena, EarlierTextsOutliveNewBlocksAndMoves) {
+  // Enough texts to fill several blocks, and one text larger than a block.
+  TextArena arena;
+  std::vector<std::string_view> views;
+  std::vector<std::string> expected;
+  for (int i = 0; i < 300000; ++i) {
+    expected.push_back("Gem " + std::to_string(i));
+    views.push_back(arena.Store({"Gem ", std::to_string(i)}));
+  }
+  const std::string huge(3 << 20, 'x');
+  expected.push_back(huge);
+  views.push_back(arena.Store({huge}));
+  expected.push_back("after");
+  views.push_back(arena.Store({"after"}));
+
+  const TextArena moved = std::move(arena);
+  ASSERT_EQ(views.size(), expected.size());
+  for (std::size_t i = 0; i < views.size(); ++i) ASSERT_EQ(views[i], expected[i]) << i;
+}
+
+}  // namespace
+}  // namespace hoard
