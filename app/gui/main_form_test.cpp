@@ -290,8 +290,19 @@ TEST_P(LayoutTest, EveryGroupIsReadableAndTheMagicItemsGetTheMostRoom) {
     results.*field.text = field.multi_line ? "Line\r\nLine" : "24088042329";
   }
   results.total_coin_value = "4.257823E+09";
-  form_.ShowResults(results);
+  // The bars below the lists in place: the find bar open, the status bar with the command of a
+  // press of every type, a name and the largest seed.
+  form_.SetPress([results](FormState& form, Dice&) { form.results = results; });
+  for (int type = 0; type < kTreasureTypeCount; ++type) {
+    Find<QScrollBar>("NT", type)->setValue(-kMaxQuantity);
+  }
+  Find<QLineEdit>("Title")->setText("The dragon's lair under the mountain");
+  form_.RollWithSeed(18446744073709551615u);
+  WaitForPress();
+  form_.find_bar().Open();
+  form_.press_status().Note("Printed 1200 pages on the printer \"Office\".");
   QApplication::processEvents();
+  ASSERT_EQ(form_.size(), size);
   const auto Lines = [this](const char* list) { return Find<ListBox>(list)->LinesShown(); };
   const auto Height = [this](const char* list) { return Find<ListBox>(list)->height(); };
   for (const char* list : {"gemPrint", "jewelryPrint", "specialPrint", "magicItem"}) {

@@ -18,6 +18,7 @@ PressStatusBar::PressStatusBar(QWidget* parent) : QStatusBar(parent) {
   press_->setAccessibleName(QStringLiteral("Seed and command of this press"));
   press_->setTextFormat(Qt::PlainText);
   press_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  press_->setMinimumWidth(1);
   copy_ = new QPushButton(QStringLiteral("Copy Command"), this);
   copy_->setObjectName(QStringLiteral("CopyCommand"));
   copy_->setAccessibleName(QStringLiteral("Copy Command"));
@@ -32,8 +33,20 @@ PressStatusBar::PressStatusBar(QWidget* parent) : QStatusBar(parent) {
 void PressStatusBar::ShowPress(const FormState& form, std::uint64_t seed) {
   seed_ = seed;
   command_ = QString::fromStdString(HoardCliCommand(form, seed));
-  press_->setText(QStringLiteral("Seed %1: %2").arg(QString::number(seed), command_));
+  ShowCommand();
   copy_->setEnabled(true);
+}
+
+void PressStatusBar::ShowCommand() {
+  if (!seed_) return;
+  const QString whole = QStringLiteral("Seed %1: %2").arg(QString::number(*seed_), command_);
+  press_->setText(press_->fontMetrics().elidedText(whole, Qt::ElideMiddle, width() * 3 / 5));
+  press_->setToolTip(whole);
+}
+
+void PressStatusBar::resizeEvent(QResizeEvent* event) {
+  QStatusBar::resizeEvent(event);
+  ShowCommand();
 }
 
 void PressStatusBar::CopyCommand() const {

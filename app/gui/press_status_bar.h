@@ -36,7 +36,14 @@ class PressStatusBar : public QStatusBar {
   // A note on the left that stays until the next one.
   void Note(const QString& note);
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  // The seed and the command, shortened in the middle to what the bar has room for, so that a
+  // long command never makes the window wider; the tool tip has it whole.
+  void ShowCommand();
+
   std::optional<std::uint64_t> seed_;
   QString command_;
   QLabel* press_ = nullptr;
