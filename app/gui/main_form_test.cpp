@@ -151,6 +151,20 @@ void OnNextDialog(std::function<void(QWidget*)> act) {
   timer->start(10);
 }
 
+// Runs act on the next message box as soon as it is open, passing over other dialogs that
+// are still closing.
+void OnNextMessageBox(std::function<void(QMessageBox*)> act) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      act(box);
+    }
+  });
+  timer->start(10);
+}
+
 constexpr auto kUpperArrow = QStyle::SC_ScrollBarSubLine;
 constexpr auto kLowerArrow = QStyle::SC_ScrollBarAddLine;
 
@@ -1132,16 +1146,22 @@ TEST_F(MainFormTest, CopyReportPutsTheReportOfHoardCliOnTheClipboard) {
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), out.str());
 }
 
-// Answers the next file dialog with path, in the filter that starts with filter.
-void ChooseFile(const QString& path, const QString& filter = QString()) {
-  OnNextDialog([path, filter](QWidget* dialog) {
+// Answers the next file dialog with path, in the filter that starts with filter, then runs
+// after, which may wait for the dialog that follows.
+void ChooseFile(const QString& path, const QString& filter = QString(),
+                std::function<void()> after = {}) {
+  OnNextDialog([path, filter, after](QWidget* dialog) {
     auto* files = qobject_cast<QFileDialog*>(dialog);
     ASSERT_NE(files, nullptr);
     for (const QString& offered : files->nameFilters()) {
       if (!filter.isEmpty() && offered.startsWith(filter)) files->selectNameFilter(offered);
     }
-    files->selectFile(path);
+    // Typed as a user types it: the dialog's view of the folder may still be loading.
+    auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText(path);
     static_cast<QDialog*>(files)->accept();
+    if (after) after();
   });
 }
 
@@ -1190,11 +1210,8 @@ TEST_F(MainFormTest, SavesAPressFileThatOpenRollsAgainAndSaysSoWhenItDiffers) {
   file.write(document);
   file.close();
   QString warning;
-  ChooseFile(path);
-  QTimer::singleShot(300, [&warning] {
-    OnNextDialog([&warning](QWidget* dialog) {
-      auto* box = qobject_cast<QMessageBox*>(dialog);
-      ASSERT_NE(box, nullptr);
+  ChooseFile(path, QString(), [&warning] {
+    OnNextMessageBox([&warning](QMessageBox* box) {
       warning = box->text();
       box->accept();
     });
@@ -1213,11 +1230,8 @@ TEST_F(MainFormTest, SaveAsNamesTheFileAndTheReasonWhenItCannotWrite) {
   WaitForPress();
   const QString path = full.FilePath("lair.json");
   QString shown;
-  ChooseFile(path, "JSON");
-  QTimer::singleShot(300, [&shown] {
-    OnNextDialog([&shown](QWidget* dialog) {
-      auto* box = qobject_cast<QMessageBox*>(dialog);
-      ASSERT_NE(box, nullptr);
+  ChooseFile(path, "JSON", [&shown] {
+    OnNextMessageBox([&shown](QMessageBox* box) {
       shown = box->text();
       box->accept();
     });
