@@ -1,7 +1,12 @@
+#include <algorithm>
+#include <optional>
 #include <span>
+#include <utility>
 
 #include "app/huge_pages.h"
+#include "app/listing.h"
 #include "app/press.h"
+#include "app/valuables_lister.h"
 #include "arms/armor.h"
 #include "arms/magic_weapons.h"
 #include "arms/missile_weapons.h"
@@ -68,40 +73,113 @@ constexpr std::array<MagicGenerator, kMagicCategoryCount> kMagicGenerators{{
 
 int CountOf(const std::optional<float>& total) { return static_cast<int>(total.value_or(0.0f)); }
 
-// Fresh lists of count entries; the value of a list starts without value.
+// Empty lists made count entries long; the value of a list starts without value.
 void Prepare(ValuableList& list, int count, bool with_encumbrance) {
   ResizeOnHugePages(list.names, static_cast<std::size_t>(count));
   ResizeOnHugePages(list.values, static_cast<std::size_t>(count));
   if (with_encumbrance) ResizeOnHugePages(list.encumbrances, static_cast<std::size_t>(count));
 }
 
+// Rolls the valuables of one kind: a list of count entries, or a part of the list, each part
+// adding to the same total. Rolling a list in parts draws exactly what rolling it at once does.
+template <typename AnyDice>
+void RollSpecials(AnyDice& dice, ValuableList& list, std::optional<std::int64_t>& total_value) {
+  RollSpecialTreasures(dice, list.names, list.values, list.encumbrances, list.composed_names,
+                       total_value);
+}
+
+template <typename AnyDice>
+void RollGemList(AnyDice& dice, ValuableList& list, std::optional<std::int64_t>& total_value) {
+  RollGems(dice, list.names, list.values, list.composed_names, total_value);
+}
+
+template <typename AnyDice>
+void RollJewelryList(AnyDice& dice, ValuableList& list, std::optional<std::int64_t>& total_value) {
+  RollJewelry(dice, list.names, list.values, total_value);
+}
+
+// One kind of valuables: how many the totals call for, whether they have an encumbrance, how
+// they are rolled and how they are listed.
+template <typename AnyDice>
+struct ValuableKind {
+  std::optional<float> RollTotals::*count;
+  bool with_encumbrance;
+  void (*roll)(AnyDice& dice, ValuableList& list, std::optional<std::int64_t>& total_value);
+  ValuablesLister::AppendFunction append;
+};
+
+// The kinds in the order they are rolled.
+template <typename AnyDice>
+constexpr std::array<ValuableKind<AnyDice>, 3> kValuableKinds{{
+    {&RollTotals::specials, true, RollSpecials<AnyDice>, AppendSpecialLines},
+    {&RollTotals::gems, false, RollGemList<AnyDice>, AppendValueLines},
+    {&RollTotals::jewelry, false, RollJewelryList<AnyDice>, AppendValueLines},
+}};
+
+template <typename AnyDice>
+ValuableList DescribeValuables(AnyDice& dice, const RollTotals& totals,
+                               const ValuableKind<AnyDice>& kind) {
+  ValuableList list;
+  if (const int count = CountOf(totals.*kind.count); count > 0) {
+    Prepare(list, count, kind.with_encumbrance);
+    kind.roll(dice, list, list.total_value);
+  }
+  return list;
+}
+
+using MagicItems = std::array<std::vector<std::string>, kMagicCategoryCount>;
+
+template <typename AnyDice>
+MagicItems DescribeMagicItems(AnyDice& dice, const FormState& form, const RollTotals& totals) {
+  MagicItems magic_items;
+  for (int category = 0; category < kMagicCategoryCount; ++category) {
+    const int count = totals.magic_items[category];
+    if (count == 0) continue;
+    std::vector<std::string>& items = magic_items[category];
+    items.resize(static_cast<std::size_t>(count));
+    kMagicGenerators[category](dice, form, items);
+  }
+  return magic_items;
+}
+
 template <typename AnyDice>
 PressResult Describe(AnyDice& dice, const FormState& form, const RollTotals& totals) {
   PressResult result;
   result.totals = totals;
-  if (const int count = CountOf(totals.specials); count > 0) {
-    Prepare(result.specials, count, true);
-    RollSpecialTreasures(dice, result.specials.names, result.specials.values,
-                         result.specials.encumbrances, result.specials.composed_names,
-                         result.specials.total_value);
-  }
-  if (const int count = CountOf(totals.gems); count > 0) {
-    Prepare(result.gems, count, false);
-    RollGems(dice, result.gems.names, result.gems.values, result.gems.composed_names,
-             result.gems.total_value);
-  }
-  if (const int count = CountOf(totals.jewelry); count > 0) {
-    Prepare(result.jewelry, count, false);
-    RollJewelry(dice, result.jewelry.names, result.jewelry.values, result.jewelry.total_value);
-  }
-  for (int category = 0; category < kMagicCategoryCount; ++category) {
-    const int count = totals.magic_items[category];
-    if (count == 0) continue;
-    std::vector<std::string>& items = result.magic_items[category];
-    items.resize(static_cast<std::size_t>(count));
-    kMagicGenerators[category](dice, form, items);
-  }
+  result.specials = DescribeValuables(dice, totals, kValuableKinds<AnyDice>[0]);
+  result.gems = DescribeValuables(dice, totals, kValuableKinds<AnyDice>[1]);
+  result.jewelry = DescribeValuables(dice, totals, kValuableKinds<AnyDice>[2]);
+  result.magic_items = DescribeMagicItems(dice, form, totals);
   return result;
+}
+
+// Entries per part of a list that is rolled and listed in parts: small enough that a part
+// stays in the caches between its rolling and its listing, large enough that handing it over
+// costs nothing worth counting.
+constexpr int kPartEntries = 1 << 14;
+
+template <typename AnyDice>
+ListedPress DescribeListing(AnyDice& dice, const FormState& form, const RollTotals& totals) {
+  std::array<std::optional<std::int64_t>, 3> total_values;
+  std::array<std::optional<ValuablesLister>, 3> listers;
+  for (std::size_t k = 0; k < kValuableKinds<AnyDice>.size(); ++k) {
+    const ValuableKind<AnyDice>& kind = kValuableKinds<AnyDice>[k];
+    const int count = CountOf(totals.*kind.count);
+    listers[k].emplace(kind.append, static_cast<std::size_t>(count));
+    for (int start = 0; start < count; start += kPartEntries) {
+      ValuableList part = listers[k]->Spare();
+      Prepare(part, std::min(kPartEntries, count - start), kind.with_encumbrance);
+      kind.roll(dice, part, total_values[k]);
+      listers[k]->Add(std::move(part));
+    }
+  }
+  MagicItems magic_items = DescribeMagicItems(dice, form, totals);
+  ListedPress press{totals,
+                    {listers[0]->Finish(), total_values[0]},
+                    {listers[1]->Finish(), total_values[1]},
+                    {listers[2]->Finish(), total_values[2]},
+                    std::move(magic_items)};
+  return press;
 }
 
 }  // namespace
@@ -112,6 +190,14 @@ PressResult DescribeTreasure(Dice& dice, const FormState& form, const RollTotals
 
 PressResult DescribeTreasure(RandomDice& dice, const FormState& form, const RollTotals& totals) {
   return Describe(dice, form, totals);
+}
+
+ListedPress DescribeAndList(Dice& dice, const FormState& form, const RollTotals& totals) {
+  return DescribeListing(dice, form, totals);
+}
+
+ListedPress DescribeAndList(RandomDice& dice, const FormState& form, const RollTotals& totals) {
+  return DescribeListing(dice, form, totals);
 }
 
 }  // namespace hoard

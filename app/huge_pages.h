@@ -11,12 +11,19 @@ namespace hoard {
 // otherwise take tens of thousands of them. Only a hint; nothing changes where it is not taken.
 void AdviseHugePages(void* data, std::size_t bytes);
 
+// Gives a string or vector room for count elements, on huge pages where the system offers
+// them. Meant for a container that holds nothing yet or little: what it holds is moved.
+template <typename Container>
+void ReserveOnHugePages(Container& container, std::size_t count) {
+  container.reserve(count);
+  AdviseHugePages(container.data(), container.capacity() * sizeof(*container.data()));
+}
+
 // Resizes an empty string or vector to count value-initialised elements, on huge pages where
 // the system offers them.
 template <typename Container>
 void ResizeOnHugePages(Container& container, std::size_t count) {
-  container.reserve(count);
-  AdviseHugePages(container.data(), container.capacity() * sizeof(*container.data()));
+  ReserveOnHugePages(container, count);
   container.resize(count);
 }
 

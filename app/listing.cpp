@@ -1,5 +1,6 @@
 #include "app/listing.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -51,48 +52,36 @@ inline char* Put(char* out, std::int64_t number) {
   return std::to_chars(out, out + kMaxNumberLength, number).ptr;
 }
 
-// Joins count lines with a line break between them; line i is the pieces that
-// pieces_of(i) returns as a tuple.
+// Appends count lines to text, each after a line break unless it is the first of text; line i
+// is the pieces that pieces_of(i) returns as a tuple. Room that text lacks is made on huge
+// pages, at least doubling it, so that a list appended part by part is not copied often.
 template <typename PiecesOf>
-std::string JoinLines(std::size_t count, PiecesOf pieces_of) {
-  if (count == 0) return {};
-  std::size_t bytes = (count - 1) * kLineBreak.size();
+void AppendLines(std::string& text, std::size_t count, PiecesOf pieces_of) {
+  if (count == 0) return;
+  const std::size_t start = text.size();
+  std::size_t bytes = (start == 0 ? count - 1 : count) * kLineBreak.size();
   for (std::size_t i = 0; i < count; ++i) {
     bytes += std::apply([](const auto&... piece) { return (Length(piece) + ...); }, pieces_of(i));
   }
-  std::string text;
-  ResizeOnHugePages(text, bytes + kMaxNumberLength);
-  char* out = text.data();
+  const std::size_t room = start + bytes + kMaxNumberLength;
+  if (room > text.capacity()) {
+    ReserveOnHugePages(text, start == 0 ? room : std::max(room, 2 * text.capacity()));
+  }
+  text.resize(room);
+  char* out = text.data() + start;
   for (std::size_t i = 0; i < count; ++i) {
-    if (i > 0) out = Put(out, kLineBreak);
+    if (i > 0 || start > 0) out = Put(out, kLineBreak);
     std::apply([&out](const auto&... piece) { ((out = Put(out, piece)), ...); }, pieces_of(i));
   }
-  text.resize(bytes);
-  return text;
+  text.resize(start + bytes);
 }
 
-// "Star Opal = 2000 gold pieces", "Crown = 20000 gold pieces". Values are never negative, so
-// the signed form of a gem's value after " =" reads the same as " = " and the plain form.
-// The writers of valuables take their list over, so that its memory is given back as soon as
-// its lines stand.
+// Values are never negative, so the signed form of a gem's value after " =" reads the same as
+// " = " and the plain form.
 constexpr std::string_view kEquals = " = ";
 constexpr std::string_view kGoldPieces = " gold pieces";
 constexpr std::string_view kEncumbrance = " gold pieces, encumbrance ";
 constexpr std::string_view kCn = " cn";
-
-std::string ValueLines(ValuableList valuables) {
-  return JoinLines(valuables.names.size(), [&](std::size_t i) {
-    return std::tuple(valuables.names[i], kEquals, valuables.values[i], kGoldPieces);
-  });
-}
-
-// "Statuette = 700 gold pieces, encumbrance 35 cn"
-std::string SpecialLines(ValuableList specials) {
-  return JoinLines(specials.names.size(), [&](std::size_t i) {
-    return std::tuple(specials.names[i], kEquals, specials.values[i], kEncumbrance,
-                      specials.encumbrances[i], kCn);
-  });
-}
 
 // Empty entries add nothing, but every entry other than the last is followed by a line break.
 std::string MagicItemLines(const std::vector<std::string>& items) {
@@ -113,6 +102,19 @@ std::string MagicItemLines(const std::vector<std::string>& items) {
 }
 
 }  // namespace
+
+void AppendValueLines(const ValuableList& part, std::string& text) {
+  AppendLines(text, part.names.size(), [&](std::size_t i) {
+    return std::tuple(part.names[i], kEquals, part.values[i], kGoldPieces);
+  });
+}
+
+void AppendSpecialLines(const ValuableList& part, std::string& text) {
+  AppendLines(text, part.names.size(), [&](std::size_t i) {
+    return std::tuple(part.names[i], kEquals, part.values[i], kEncumbrance, part.encumbrances[i],
+                      kCn);
+  });
+}
 
 void MergeEqualItems(std::vector<std::string>& items) {
   // One pass finds each text's first position and how often it occurs; a second rewrites.
@@ -168,7 +170,7 @@ std::string TotalValueText(float coin_value, std::int64_t valuables) {
   return text;
 }
 
-void WriteResultFields(PressResult result, ResultFields& fields) {
+void WriteResultFields(ListedPress result, ResultFields& fields) {
   const RollTotals& totals = result.totals;
   std::string* const coin_fields[kCoinColumnCount] = {
       &fields.cp_print, &fields.sp_print, &fields.ep_print, &fields.gp_print, &fields.pp_print};
@@ -190,9 +192,9 @@ void WriteResultFields(PressResult result, ResultFields& fields) {
   fields.total_value = TotalValueText(coin_value, result.gems.total_value.value_or(0) +
                                                       result.jewelry.total_value.value_or(0) +
                                                       result.specials.total_value.value_or(0));
-  fields.gem_print = ValueLines(std::move(result.gems));
-  fields.jewelry_print = ValueLines(std::move(result.jewelry));
-  fields.special_print = SpecialLines(std::move(result.specials));
+  fields.gem_print = std::move(result.gems.lines);
+  fields.jewelry_print = std::move(result.jewelry.lines);
+  fields.special_print = std::move(result.specials.lines);
 
   std::vector<std::string> items;
   std::size_t count = 0;
@@ -204,6 +206,21 @@ void WriteResultFields(PressResult result, ResultFields& fields) {
   }
   MergeEqualItems(items);
   fields.magic_item = MagicItemLines(items);
+}
+
+void WriteResultFields(PressResult result, ResultFields& fields) {
+  // Each list is given back as soon as its lines stand.
+  const auto listed = [](ValuableList list, void (*append)(const ValuableList&, std::string&)) {
+    ListedValuables lines{{}, list.total_value};
+    append(list, lines.lines);
+    return lines;
+  };
+  WriteResultFields(
+      ListedPress{result.totals, listed(std::move(result.specials), AppendSpecialLines),
+                  listed(std::move(result.gems), AppendValueLines),
+                  listed(std::move(result.jewelry), AppendValueLines),
+                  std::move(result.magic_items)},
+      fields);
 }
 
 }  // namespace hoard

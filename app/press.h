@@ -44,6 +44,22 @@ struct PressResult {
   std::array<std::vector<std::string>, kMagicCategoryCount> magic_items;
 };
 
+// The valuables of one kind as their fields show them: the lines of the list and the total
+// value of its valuables.
+struct ListedValuables {
+  std::string lines;
+  std::optional<std::int64_t> total_value;
+};
+
+// One press with its valuables listed and its magic items described.
+struct ListedPress {
+  RollTotals totals;
+  ListedValuables specials;
+  ListedValuables gems;
+  ListedValuables jewelry;
+  std::array<std::vector<std::string>, kMagicCategoryCount> magic_items;
+};
+
 // Rolls quantities[t] hoards of every treasure type t, A to V, and adds up their yields. The
 // overload for RandomDice rolls alike, drawing directly.
 RollTotals RollHoards(Dice& dice, const std::array<int, kTreasureTypeCount>& quantities);
@@ -53,6 +69,13 @@ RollTotals RollHoards(RandomDice& dice, const std::array<int, kTreasureTypeCount
 // overload for RandomDice rolls alike, drawing directly in the generators that draw the most.
 PressResult DescribeTreasure(Dice& dice, const FormState& form, const RollTotals& totals);
 PressResult DescribeTreasure(RandomDice& dice, const FormState& form, const RollTotals& totals);
+
+// Describes the treasure as DescribeTreasure does, with the same draws in the same order, and
+// lists each kind of valuables part by part as it is described. Listing draws nothing, so it
+// is done on worker threads where the platform has them, while this thread rolls on; every
+// draw stays on the calling thread, in order.
+ListedPress DescribeAndList(Dice& dice, const FormState& form, const RollTotals& totals);
+ListedPress DescribeAndList(RandomDice& dice, const FormState& form, const RollTotals& totals);
 
 // One press of "Roll Treasure": reseeds the dice, rolls every hoard the form asks for and
 // writes every result field of the form. All draws of the press are made on the calling

@@ -6,6 +6,7 @@
 
 #include "app/press.h"
 #include "app/testing/recording_printer.h"
+#include "dice/decimal_comma_locale.h"
 #include "dice/dice.h"
 
 namespace hoard {
@@ -143,6 +144,16 @@ TEST(LeadingNumber, ReadsTheNumberATextBeginsWith) {
 
   };
   for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(LeadingNumber(text), value) << text;
+}
+
+// The window runs in the user's locale; a count's decimal point is read as one there too.
+TEST(LeadingNumber, ReadsADecimalPointUnderALocaleWithADecimalComma) {
+  const testing::DecimalCommaLocale german;
+  ASSERT_TRUE(german.active()) << testing::DecimalCommaLocale::kName
+                               << " cannot be set; tools/setup.sh generates it";
+  EXPECT_DOUBLE_EQ(LeadingNumber("1.234568E+07"), 12345680);
+  EXPECT_DOUBLE_EQ(LeadingNumber("2.5 gems"), 2.5);
+  EXPECT_DOUBLE_EQ(LeadingNumber("2,5"), 2);
 }
 
 TEST(LeadingNumber, ANumberBeyondADoubleIsAboveEveryLimit) {

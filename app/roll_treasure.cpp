@@ -53,7 +53,7 @@ void Press(FormState& form, AnyDice& dice) {
     text.shrink_to_fit();
   }
   const RollTotals totals = RollHoards(dice, form.quantities);
-  WriteResultFields(DescribeTreasure(dice, form, totals), form.results);
+  WriteResultFields(DescribeAndList(dice, form, totals), form.results);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/listing.h"
 #include "app/press.h"
 #include "dice/scripted_dice.h"
 
@@ -129,6 +130,25 @@ TEST(RollTreasure, DrawingDirectlyFromRandomDiceGivesTheSameFields) {
       EXPECT_EQ(direct.results.*field.text, forwarded.results.*field.text)
           << field.name << " with switches " << switches;
     }
+  }
+}
+
+TEST(RollTreasure, RollingAndListingInPartsGivesTheFieldsOfWholeLists) {
+  // Enough hoards that every kind of valuables is rolled and listed in several parts.
+  FormState form;
+  form.quantities.fill(8000);
+  FormState in_parts = form;
+  RandomDice dice(7);
+  RollTreasure(in_parts, dice);
+  ASSERT_GT(std::stoi(in_parts.results.special_no), 1 << 14);
+
+  RandomDice whole_dice(7);
+  whole_dice.Reseed();
+  const RollTotals totals = RollHoards(whole_dice, form.quantities);
+  ResultFields whole;
+  WriteResultFields(DescribeTreasure(whole_dice, form, totals), whole);
+  for (const ResultFieldName& field : kResultFieldNames) {
+    EXPECT_EQ(in_parts.results.*field.text, whole.*field.text) << field.name;
   }
 }
 

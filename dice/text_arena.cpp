@@ -33,4 +33,12 @@ std::string_view TextArena::Store(std::initializer_list<std::string_view> pieces
   return {text, length};
 }
 
+void TextArena::Clear() {
+  if (blocks_.size() > 1) {
+    blocks_.clear();
+    capacity_ = 0;
+  }
+  used_ = 0;
+}
+
 }  // namespace hoard

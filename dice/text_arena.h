@@ -17,6 +17,10 @@ class TextArena {
   // Stores the pieces one after the other as one text and returns a view of it.
   std::string_view Store(std::initializer_list<std::string_view> pieces);
 
+  // Forgets every text stored, keeping a lone block for the next ones; views of the texts
+  // become invalid.
+  void Clear();
+
  private:
   std::vector<std::unique_ptr<char[]>> blocks_;
   std::size_t used_ = 0;      // characters used of the last block

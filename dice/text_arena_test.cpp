@@ -37,5 +37,18 @@ TEST(TextArena, EarlierTextsOutliveNewBlocksAndMoves) {
   for (std::size_t i = 0; i < views.size(); ++i) ASSERT_EQ(views[i], expected[i]) << i;
 }
 
+TEST(TextArena, StoresAnewAfterClearingOneBlockOrMany) {
+  for (const int texts : {3, 300000}) {
+    SCOPED_TRACE(texts);
+    TextArena arena;
+    for (int i = 0; i < texts; ++i) arena.Store({"Gem ", std::to_string(i)});
+    arena.Clear();
+    const std::string_view first = arena.Store({"Star ", "Opal"});
+    const std::string_view second = arena.Store({"Very good ", "Ruby"});
+    EXPECT_EQ(first, "Star Opal");
+    EXPECT_EQ(second, "Very good Ruby");
+  }
+}
+
 }  // namespace
 }  // namespace hoard

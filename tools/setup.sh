@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package Hoard needs to build, test and run. Safe to run again: when
 # everything is already there it installs nothing and does not touch the package lists.
+# With --web it also installs what the WebAssembly module, the web page and their tests need
+# (tools/web.sh).
 set -euo pipefail
 
 packages=(
@@ -24,6 +26,16 @@ packages=(
   # the number forms are tested under a locale with a decimal comma, generated below
   locales
 )
+if [ "${1:-}" = --web ]; then
+  packages+=(
+    # the WebAssembly module; emscripten's optimizer needs node-acorn
+    emscripten node-acorn
+    # the page's test in headless Chromium, and the check of the module's types
+    chromium chromium-driver python3-selenium node-typescript
+  )
+  # npm packs the module; a Node.js from elsewhere may bring its own.
+  if ! command -v npm > /dev/null; then packages+=(npm); fi
+fi
 
 # The locale with a decimal comma that the number-form tests run under.
 test_locale=de_DE.UTF-8

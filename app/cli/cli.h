@@ -2,12 +2,15 @@
 #define HOARD_APP_CLI_CLI_H_
 
 #include <array>
+#include <condition_variable>
 #include <cstdint>
 #include <iosfwd>
+#include <mutex>
 #include <optional>
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -52,13 +55,18 @@ std::string Quoted(std::string_view text);
 
 // The standard output of the program: a stream buffer over a file descriptor that writes in
 // blocks and keeps the error of the first write that failed, so the failure can be named.
+// A block is written on a thread of its own while the next one is filled, so the system's
+// copying of a large result overlaps its making; a write that fails is seen by the next
+// block handed over and by sync (the stream's flush), which waits for every write.
 class DescriptorBuffer : public std::streambuf {
  public:
   explicit DescriptorBuffer(int descriptor);
+  DescriptorBuffer(const DescriptorBuffer&) = delete;
+  DescriptorBuffer& operator=(const DescriptorBuffer&) = delete;
   ~DescriptorBuffer() override;
 
   // The errno of the first write that failed; 0 while none has.
-  int error() const { return error_; }
+  int error() const;
 
  protected:
   int_type overflow(int_type c) override;
@@ -66,12 +74,28 @@ class DescriptorBuffer : public std::streambuf {
   int sync() override;
 
  private:
-  bool WriteAll(const char* data, std::size_t size);
+  static constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+
+  // The writer thread: writes each block handed to it until the buffer is destroyed.
+  void WriteBlocks();
+  // Hands the gathered bytes to the writer once it has written the block before, and goes on
+  // in the other block; false when a write has failed.
   bool Drain();
+  // Drains and waits until every byte handed over is written; false when a write failed.
+  bool Wait();
+  // Writes on the calling thread, once the writer is idle; false when the write failed.
+  bool WriteHere(const char* data, std::size_t size);
 
   int descriptor_;
+  std::array<std::vector<char>, 2> blocks_;
+  std::size_t filling_ = 0;  // the block that pbase() points into
+
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::size_t handed_ = 0;  // bytes of the other block still to write; 0 while idle
+  bool stopping_ = false;
   int error_ = 0;
-  std::array<char, 1 << 16> buffer_;
+  std::thread writer_;  // not joinable where no thread could be started: blocks are written here
 };
 
 // Runs a whole command line and returns its exit status. A usage error writes nothing to out;

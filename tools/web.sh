@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian 12 machine, builds Hoard's WebAssembly module and web page into
+# build/wasm/web/ and serves the page on http://127.0.0.1:8080 with Python's http.server.
+#   --build  only sets up and builds (the module, the page and the npm package's files)
+#   --test   also builds hoard-cli, then runs the module's Node tests and the page's test in
+#            headless Chromium against it
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode=${1:-serve}
+case "$mode" in
+  serve | --build | --test) ;;
+  *)
+    echo "usage: bash tools/web.sh [--build | --test]" >&2
+    exit 2
+    ;;
+esac
+
+bash tools/setup.sh --web
+
+# Debian's emscripten runs its optimizer on Node with Debian's node-acorn.
+export NODE_PATH=/usr/share/nodejs
+# CI also turns every compiler warning into an error.
+werror=()
+if [ -n "${CI:-}" ]; then werror=(-DHOARD_WARNINGS_AS_ERRORS=ON); fi
+emcmake cmake --preset wasm "${werror[@]}"
+cmake --build --preset wasm --parallel "$(nproc)"
+
+case "$mode" in
+  --build) ;;
+  --test)
+    if [ -n "${CI:-}" ]; then preset=ci-release; else preset=release; fi
+    cmake --preset "$preset"
+    cmake --build --preset "$preset" --parallel "$(nproc)" --target hoard-cli
+    export HOARD_CLI="$PWD/build/$preset/app/cli/hoard-cli" HOARD_WEB="$PWD/build/wasm/web"
+    node --test web/test/
+    /usr/bin/python3 web/test/browser_test.py
+    ;;
+  serve)
+    echo "Serving Hoard's page on http://127.0.0.1:8080 (Ctrl+C stops)"
+    exec /usr/bin/python3 -m http.server 8080 --bind 127.0.0.1 --directory build/wasm/web
+    ;;
+esac

@@ -1,0 +1,140 @@
+// The core as the WebAssembly module sees it: a press is rolled from plain values and kept,
+// its result fields come back as one object, and the shared writers write it, or a press
+// handed in as the same plain values. The module's JavaScript half (hoard_api.js) checks every
+// argument and throws before it calls in, so these functions take theirs as given.
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <charconv>
+#include <cstdint>
+#include <new>
+#include <sstream>
+#include <string>
+
+#include "app/form_state.h"
+#include "app/output/press.h"
+#include "app/output/writers.h"
+#include "app/report.h"
+
+namespace hoard::web {
+namespace {
+
+using emscripten::val;
+
+// The seed's decimal digits, checked by the caller to fit 64 bits.
+std::uint64_t SeedOf(const std::string& text) {
+  std::uint64_t seed = 0;
+  std::from_chars(text.data(), text.data() + text.size(), seed);
+  return seed;
+}
+
+// quantities: 22 whole numbers, A to V, each 0 to kMaxQuantity.
+FormState Form(const val& quantities, bool spell_list, bool ac4_book, const std::string& title) {
+  FormState form;
+  for (int type = 0; type < kTreasureTypeCount; ++type) {
+    form.quantities[type] = quantities[type].as<int>();
+  }
+  form.spell_list = spell_list;
+  form.ac4_book = ac4_book;
+  form.title = title;
+  return form;
+}
+
+// A view of text's bytes in the module's memory, for the caller to decode before it calls in
+// again. Texts of a hundred megabytes cross far faster so than as strings.
+val BytesOf(const std::string& text) {
+  return val(emscripten::typed_memory_view(text.size(),
+                                           reinterpret_cast<const unsigned char*>(text.data())));
+}
+
+PrintLimits LimitsOf(const val& limits) {
+  PrintLimits print_limits;
+  for (int kind = 0; kind < kPrintLimitCount; ++kind) print_limits[kind] = limits[kind].as<int>();
+  return print_limits;
+}
+
+// The last document written, kept until the caller has decoded it.
+std::string& Document() {
+  static std::string document;
+  return document;
+}
+
+val Written(output::Format format, const output::Press& press, const val& limits) {
+  std::string().swap(Document());
+  std::ostringstream out;
+  output::Write(format, press, LimitsOf(limits), out);
+  // A string stream fails only when memory runs out.
+  if (!out) throw std::bad_alloc();
+  Document() = out.str();
+  return BytesOf(Document());
+}
+
+void ReleaseDocument() { std::string().swap(Document()); }
+
+// A press rolled in the module and kept there, so that writing it does not hand its texts
+// (some hundred megabytes on the largest press) back in.
+class RolledPress {
+ public:
+  RolledPress(const std::string& seed, const val& quantities, bool spell_list, bool ac4_book,
+              const std::string& title)
+      : press_(output::RollPress(SeedOf(seed), Form(quantities, spell_list, ac4_book, title))) {}
+
+  // The result fields, exactly as hoard-cli --json writes them for the same seed and arguments:
+  // from each name the bytes of its UTF-8 text.
+  val Fields() const {
+    val fields = val::object();
+    for (const ResultFieldName& field : kResultFieldNames) {
+      fields.set(field.name, BytesOf(press_.form.results.*field.text));
+    }
+    return fields;
+  }
+
+  // The press in format, written by the writer hoard-cli uses, as the bytes of the document
+  // until ReleaseDocument; limits: the three print limits.
+  val Write(output::Format format, const val& limits) const {
+    return Written(format, press_, limits);
+  }
+
+ private:
+  output::Press press_;
+};
+
+// A press handed in as its parts, fields in the order of FieldNames, written as RolledPress
+// writes one.
+val WritePress(output::Format format, const std::string& seed, const val& quantities,
+               bool spell_list, bool ac4_book, const std::string& title, const val& fields,
+               const val& limits) {
+  output::Press press{SeedOf(seed), Form(quantities, spell_list, ac4_book, title)};
+  for (std::size_t i = 0; i < kResultFieldNames.size(); ++i) {
+    press.form.results.*kResultFieldNames[i].text = fields[i].as<std::string>();
+  }
+  return Written(format, press, limits);
+}
+
+// The names of the result fields, in the window's order.
+val FieldNames() {
+  val names = val::array();
+  for (const ResultFieldName& field : kResultFieldNames) names.call<void>("push", val(field.name));
+  return names;
+}
+
+EMSCRIPTEN_BINDINGS(hoard) {
+  emscripten::enum_<output::Format>("Format")
+      .value("text", output::Format::kText)
+      .value("json", output::Format::kJson)
+      .value("report", output::Format::kReport)
+      .value("markdown", output::Format::kMarkdown)
+      .value("foundryJournal", output::Format::kFoundryJournal)
+      .value("pressFile", output::Format::kPressFile);
+  emscripten::class_<RolledPress>("RolledPress")
+      .constructor<const std::string&, const val&, bool, bool, const std::string&>()
+      .function("fields", &RolledPress::Fields)
+      .function("write", &RolledPress::Write);
+  emscripten::function("writePress", &WritePress);
+  emscripten::function("releaseDocument", &ReleaseDocument);
+  emscripten::function("fieldNames", &FieldNames);
+}
+
+}  // namespace
+}  // namespace hoard::web

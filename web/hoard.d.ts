@@ -1,0 +1,68 @@
+// Hoard's WebAssembly module: rolls treasure by treasure type A to V with the same tables, the
+// same seeds and the same bytes as hoard-cli. Loads hoard.wasm from beside hoard.mjs.
+
+/** A treasure type, A to V. */
+export type TreasureType =
+  | 'A' | 'B' | 'C' | 'D' | 'E' | 'F' | 'G' | 'H' | 'I' | 'J' | 'K'
+  | 'L' | 'M' | 'N' | 'O' | 'P' | 'Q' | 'R' | 'S' | 'T' | 'U' | 'V';
+
+/** The name of a result field, as hoard-cli --json names it. */
+export type FieldName =
+  | 'cpPrint' | 'spPrint' | 'epPrint' | 'gpPrint' | 'ppPrint' | 'TotalCoins' | 'TotalCoinValue'
+  | 'gemPrint' | 'gemNo' | 'gemValue' | 'jewelryPrint' | 'jewelryNo' | 'jewelryValue'
+  | 'TotalValue' | 'specialPrint' | 'specialNo' | 'specialValue' | 'magicItem';
+
+export interface RollOptions {
+  /** How many hoards of each type to roll, 0 to 32767; a type left out rolls none. */
+  quantities?: Partial<Record<TreasureType, number>>;
+  /** 0 to 18446744073709551615, in decimal; drawn from crypto.getRandomValues when absent. */
+  seed?: string | bigint;
+  /** Spells from the standard lists (hoard-cli --standard-spells). */
+  standardSpells?: boolean;
+  /** Miscellaneous items from the standard table (hoard-cli --standard-misc). */
+  standardMisc?: boolean;
+  /** The hoard's name. */
+  title?: string;
+}
+
+/** One press: what it was rolled with and the texts of its result fields. */
+export interface Press {
+  /** The seed in decimal. */
+  seed: string;
+  title: string;
+  /** Every type, A to V. */
+  quantities: Record<TreasureType, number>;
+  standardSpells: boolean;
+  standardMisc: boolean;
+  /** The texts of hoard-cli --json, key for key; lists break lines with "\r\n". */
+  fields: Record<FieldName, string>;
+}
+
+/** The most gems, pieces of jewelry and special treasures the report lists, 0 to 32767 (30). */
+export interface PrintLimits {
+  gems?: number;
+  jewelry?: number;
+  specials?: number;
+}
+
+/**
+ * Rolls a press. Throws a TypeError or RangeError naming the argument (a type outside A to V,
+ * a count above 32767, a seed out of range), and then rolls nothing.
+ */
+export function roll(options?: RollOptions): Press;
+
+/** The press for people, as hoard-cli writes it without a format option. */
+export function text(press: Press): string;
+/** The result fields as one JSON object: hoard-cli --json. */
+export function json(press: Press): string;
+/** The printed report's lines: hoard-cli --report --print-limits G,J,S. */
+export function report(press: Press, limits?: PrintLimits): string;
+/** GitHub-flavoured Markdown: hoard-cli --markdown. */
+export function markdown(press: Press): string;
+/** A Foundry VTT journal entry for its "Import Data": hoard-cli --foundry-journal. */
+export function foundryJournal(press: Press): string;
+/** The Hoard press file (.hoard.json): hoard-cli --press. */
+export function pressFile(press: Press): string;
+
+/** The result fields' names, in the window's order. */
+export const fieldNames: readonly FieldName[];

@@ -1,0 +1,168 @@
+// The module against hoard-cli: the same seed and arguments give the same bytes.
+// HOARD_WEB: the built web folder (build/wasm/web); HOARD_CLI: a hoard-cli to compare with.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import path from 'node:path';
+import { describe, test } from 'node:test';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const webFolder = process.env.HOARD_WEB ?? path.join(root, 'build/wasm/web');
+const cli = process.env.HOARD_CLI ?? path.join(root, 'build/release/app/cli/hoard-cli');
+const hoard = await import(pathToFileURL(path.join(webFolder, 'hoard.mjs')));
+
+const kTypes = [...'ABCDEFGHIJKLMNOPQRSTUV'];
+const kLargest = Object.fromEntries(kTypes.map((type) => [type, 32767]));
+
+const presses = [
+  { name: 'small', options: { quantities: { H: 2, A: 1 }, seed: '7', title: "Dragon's lair" } },
+  {
+    name: 'mixed',
+    options: {
+      quantities: { A: 3, C: 12, G: 40, I: 5, R: 7, S: 100, U: 30, V: 12 },
+      seed: '18446744073709551615',
+      standardSpells: true,
+      standardMisc: true,
+      title: 'Ünder the "Keep" & <Vault> *1*',
+    },
+  },
+  { name: 'largest', options: { quantities: kLargest, seed: '0' } },
+];
+
+function cliArguments({ quantities, seed, standardSpells, standardMisc, title }) {
+  return [
+    '--seed', seed,
+    ...(standardSpells ? ['--standard-spells'] : []),
+    ...(standardMisc ? ['--standard-misc'] : []),
+    ...(title === undefined ? [] : [`--title=${title}`]),
+    ...Object.entries(quantities).map(([type, count]) => `${type}=${count}`),
+  ];
+}
+
+function runCli(args) {
+  return execFileSync(cli, args, { maxBuffer: 1 << 30, encoding: 'utf8' });
+}
+
+// The documents each writer of the module writes, beside the options that make hoard-cli
+// write the same.
+const writers = [
+  { name: 'text', write: (press) => hoard.text(press), flags: [] },
+  { name: 'json', write: (press) => hoard.json(press), flags: ['--json'] },
+  { name: 'report', write: (press) => hoard.report(press), flags: ['--report'] },
+  {
+    name: 'report with limits',
+    write: (press) => hoard.report(press, { gems: 10, jewelry: 0, specials: 32767 }),
+    flags: ['--report', '--print-limits', '10,0,32767'],
+  },
+  { name: 'markdown', write: (press) => hoard.markdown(press), flags: ['--markdown'] },
+  { name: 'foundryJournal', write: (press) => hoard.foundryJournal(press), flags: ['--foundry-journal'] },
+  { name: 'pressFile', write: (press) => hoard.pressFile(press), flags: ['--press'] },
+];
+
+for (const { name, options } of presses) {
+  describe(`the ${name} press`, () => {
+    const press = hoard.roll(options);
+    const args = cliArguments(options);
+
+    test('holds what it was rolled with', () => {
+      assert.equal(press.seed, options.seed);
+      assert.equal(press.title, options.title ?? '');
+      assert.equal(press.standardSpells, options.standardSpells ?? false);
+      assert.equal(press.standardMisc, options.standardMisc ?? false);
+      assert.deepEqual(
+        press.quantities,
+        Object.fromEntries(kTypes.map((type) => [type, options.quantities[type] ?? 0])),
+      );
+    });
+
+    test("has hoard-cli --json's fields, key for key and byte for byte", () => {
+      const expected = JSON.parse(runCli(['--json', ...args]));
+      assert.deepEqual(Object.keys(press.fields), Object.keys(expected));
+      for (const [key, value] of Object.entries(expected)) {
+        assert.ok(press.fields[key] === value, `${key} differs from hoard-cli's`);
+      }
+    });
+
+    for (const writer of writers) {
+      test(`${writer.name} is hoard-cli's`, () => {
+        const written = writer.write(press);
+        assert.ok(written === runCli([...writer.flags, ...args]), `${writer.name} differs`);
+      });
+    }
+  });
+}
+
+describe('roll', () => {
+  test('draws a fresh seed when none is given', () => {
+    const seeds = new Set([hoard.roll().seed, hoard.roll().seed, hoard.roll().seed]);
+    assert.equal(seeds.size, 3);
+    for (const seed of seeds) assert.match(seed, /^(0|[1-9][0-9]*)$/);
+    assert.ok(BigInt([...seeds][0]) <= 18446744073709551615n);
+  });
+
+  test('takes a seed as a bigint or with leading zeros, and gives it back in decimal', () => {
+    const quantities = { B: 4 };
+    const fields = hoard.roll({ quantities, seed: '42' }).fields;
+    assert.deepEqual(hoard.roll({ quantities, seed: 42n }).fields, fields);
+    const padded = hoard.roll({ quantities, seed: '00042' });
+    assert.equal(padded.seed, '42');
+    assert.deepEqual(padded.fields, fields);
+  });
+
+  test('with nothing to roll shows the start texts', () => {
+    const { fields } = hoard.roll({ seed: '1' });
+    assert.equal(fields.TotalValue, '0');
+    assert.equal(fields.gemPrint, '');
+    assert.deepEqual(Object.keys(fields), hoard.fieldNames);
+  });
+
+  const refused = [
+    [{ quantities: { W: 1 } }, RangeError, /quantities has an unknown treasure type 'W'/],
+    [{ quantities: { h: 1 } }, RangeError, /unknown treasure type 'h'/],
+    [{ quantities: { AB: 1 } }, RangeError, /unknown treasure type 'AB'/],
+    [{ quantities: { H: 40000 } }, RangeError, /quantities\.H must be a whole number from 0 to 32767, got 40000/],
+    [{ quantities: { H: -1 } }, RangeError, /quantities\.H .* got -1/],
+    [{ quantities: { H: 2.5 } }, RangeError, /quantities\.H .* got 2\.5/],
+    [{ quantities: { H: '2' } }, TypeError, /quantities\.H .* got '2'/],
+    [{ quantities: [1, 2] }, TypeError, /quantities must be an object/],
+    [{ seed: '18446744073709551616' }, RangeError, /seed must be a whole number from 0 to 18446744073709551615/],
+    [{ seed: '-1' }, RangeError, /seed .* got '-1'/],
+    [{ seed: '1.5' }, RangeError, /seed .* got '1\.5'/],
+    [{ seed: ' 7' }, RangeError, /seed .* got ' 7'/],
+    [{ seed: '' }, RangeError, /seed .* got ''/],
+    [{ seed: 7 }, TypeError, /seed .* \(a string\), got 7/],
+    [{ seed: -1n }, RangeError, /seed .* got -1n/],
+    [{ standardSpells: 'yes' }, TypeError, /standardSpells must be true or false/],
+    [{ title: 3 }, TypeError, /title must be a string/],
+    [{ seeds: '1' }, TypeError, /roll\(\) has no option 'seeds'/],
+  ];
+  for (const [options, type, message] of refused) {
+    test(`refuses ${JSON.stringify(options, (_, v) => (typeof v === 'bigint' ? `${v}n` : v))}`, () => {
+      assert.throws(() => hoard.roll(options), (error) => error instanceof type && message.test(error.message));
+    });
+  }
+});
+
+describe('the writers', () => {
+  const press = hoard.roll({ quantities: { H: 1 }, seed: '3' });
+  const refused = [
+    [() => hoard.markdown(null), TypeError, /press must be a press from roll\(\)/],
+    [() => hoard.markdown({ ...press, fields: undefined }), TypeError, /press\.fields must be an object/],
+    [() => hoard.json({ ...press, fields: { ...press.fields, gemNo: 3 } }), TypeError, /press\.fields\.gemNo must be a string/],
+    [() => hoard.text({ ...press, seed: '-3' }), RangeError, /press\.seed/],
+    [() => hoard.pressFile({ ...press, quantities: { H: 99999 } }), RangeError, /press\.quantities\.H/],
+    [() => hoard.report(press, { gems: 40000 }), RangeError, /limits\.gems must be a whole number from 0 to 32767/],
+    [() => hoard.report(press, { gem: 1 }), TypeError, /limits has no option 'gem'/],
+  ];
+  for (const [call, type, message] of refused) {
+    test(`refuse ${message.source}`, () => {
+      assert.throws(call, (error) => error instanceof type && message.test(error.message));
+    });
+  }
+
+  test('write the press as it stands, also after it was changed', () => {
+    const renamed = { ...press, title: 'Renamed', fields: { ...press.fields, gemNo: '12' } };
+    assert.match(hoard.text(renamed), /^Treasure Name: Renamed$/m);
+    assert.match(hoard.json(renamed), /"gemNo": "12"/);
+  });
+});

@@ -1,0 +1,78 @@
+// The npm package that `npm pack` makes in build/wasm/: what it holds, and that a project which
+// vendors it imports and rolls through the package's exports.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, mkdirSync, rmSync, writeFileSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const webFolder = process.env.HOARD_WEB ?? path.join(root, 'build/wasm/web');
+const packageFolder = path.dirname(webFolder);
+const scratch = mkdtempSync(path.join(tmpdir(), 'hoard-package-'));
+after(() => rmSync(scratch, { recursive: true, force: true }));
+
+const [packed] = JSON.parse(
+  execFileSync('npm', ['pack', '--json', '--pack-destination', scratch], {
+    cwd: packageFolder,
+    encoding: 'utf8',
+  }),
+);
+
+test('the package holds the module, its types and the licence, and nothing else', () => {
+  assert.deepEqual(packed.files.map((file) => file.path).sort(), [
+    'LICENSE',
+    'package.json',
+    'web/hoard.d.ts',
+    'web/hoard.mjs',
+    'web/hoard.wasm',
+  ]);
+  const manifest = JSON.parse(readFileSync(path.join(packageFolder, 'package.json'), 'utf8'));
+  assert.equal(manifest.license, 'GPL-3.0-or-later');
+  assert.match(readFileSync(path.join(packageFolder, 'LICENSE'), 'utf8'), /GNU GENERAL PUBLIC LICENSE\s+Version 3/);
+});
+
+// A project of its own that has the package unpacked among its dependencies.
+const project = path.join(scratch, 'project');
+const vendored = path.join(project, 'node_modules', packed.name);
+mkdirSync(vendored, { recursive: true });
+execFileSync('tar', ['-xzf', path.join(scratch, packed.filename), '-C', vendored, '--strip-components=1']);
+writeFileSync(path.join(project, 'package.json'), JSON.stringify({ type: 'module', private: true }));
+
+test('a project that vendors the package rolls through its exports', () => {
+  const script = path.join(project, 'roll.mjs');
+  writeFileSync(
+    script,
+    `import { roll, json } from '${packed.name}';\n` +
+      `process.stdout.write(json(roll({ quantities: { H: 2, A: 1 }, seed: '7' })));\n`,
+  );
+  const vendoredJson = execFileSync(process.execPath, [script], { encoding: 'utf8' });
+  const cli = process.env.HOARD_CLI ?? path.join(root, 'build/release/app/cli/hoard-cli');
+  assert.ok(vendoredJson === execFileSync(cli, ['--json', '--seed', '7', 'H=2', 'A=1'], { encoding: 'utf8' }));
+});
+
+test("the package's types describe its API to TypeScript", () => {
+  const source = path.join(project, 'check.ts');
+  writeFileSync(
+    source,
+    [
+      "import { roll, report, fieldNames, type Press, type FieldName } from 'hoard-treasure';",
+      "const press: Press = roll({ quantities: { H: 2, A: 1 }, seed: 7n, standardMisc: true });",
+      "const lines: string = report(press, { gems: 3 });",
+      "const names: readonly FieldName[] = fieldNames;",
+      "const total: string = press.fields.TotalValue;",
+      '// @ts-expect-error: W is no treasure type',
+      "roll({ quantities: { W: 1 } });",
+      '// @ts-expect-error: a seed is a decimal string or a bigint',
+      "roll({ seed: 7 });",
+      "export { lines, names, total };",
+      '',
+    ].join('\n'),
+  );
+  execFileSync('tsc', ['--noEmit', '--strict', '--module', 'node16', '--moduleResolution', 'node16', source], {
+    cwd: project,
+    encoding: 'utf8',
+  });
+});

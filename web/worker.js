@@ -1,0 +1,65 @@
+// The page's Web Worker: rolls and writes presses with the module, off the page's thread.
+//
+// Messages in:  {id, type: 'roll', options}            roll() with these options
+//               {id, type: 'write', format, limits}     a document of the last press
+// Messages out: {type: 'ready'} once the module has loaded, or {type: 'failed'} if it cannot
+//               {id, type: 'rolled', press, lineStarts} lineStarts: per list field, where each
+//                                                       of its lines starts (transferred)
+//               {id, type: 'written', text}
+//               {id, type: 'failed', name, message}
+
+const kListFields = ['gemPrint', 'jewelryPrint', 'specialPrint', 'magicItem'];
+const kLineBreak = '\r\n';
+
+const loading = import('./hoard.mjs');
+let lastPress = null;
+
+// Where each line of a list text starts; a text without lines has none.
+function lineStarts(text) {
+  if (text === '') return new Uint32Array(0);
+  let count = 1;
+  for (let at = text.indexOf(kLineBreak); at !== -1; at = text.indexOf(kLineBreak, at + 2)) {
+    ++count;
+  }
+  const starts = new Uint32Array(count);
+  for (let line = 1, at = text.indexOf(kLineBreak); at !== -1; at = text.indexOf(kLineBreak, at + 2)) {
+    starts[line++] = at + 2;
+  }
+  return starts;
+}
+
+const writers = {
+  text: (hoard) => hoard.text(lastPress),
+  json: (hoard) => hoard.json(lastPress),
+  markdown: (hoard) => hoard.markdown(lastPress),
+  foundryJournal: (hoard) => hoard.foundryJournal(lastPress),
+  report: (hoard, limits) => hoard.report(lastPress, limits),
+};
+
+async function handle({ id, type, options, format, limits }) {
+  const hoard = await loading;
+  if (type === 'roll') {
+    lastPress = null;
+    const press = hoard.roll(options);
+    lastPress = press;
+    const starts = Object.fromEntries(kListFields.map((field) => [field, lineStarts(press.fields[field])]));
+    postMessage({ id, type: 'rolled', press, lineStarts: starts },
+      Object.values(starts).map((array) => array.buffer));
+  } else if (type === 'write') {
+    if (lastPress === null) throw new Error('There is no press to write yet.');
+    postMessage({ id, type: 'written', text: writers[format](hoard, limits) });
+  }
+}
+
+self.onmessage = async ({ data }) => {
+  try {
+    await handle(data);
+  } catch (error) {
+    postMessage({ id: data.id, type: 'failed', name: error.name, message: error.message });
+  }
+};
+
+loading.then(
+  () => postMessage({ type: 'ready' }),
+  (error) => postMessage({ type: 'failed', name: error.name, message: `The module did not load: ${error.message}` }),
+);
