@@ -110,14 +110,26 @@ std::vector<std::string> BuildReport(std::string_view title, const ResultFields&
 
 bool IsPrintAnswer(std::string_view answer) { return answer == "Y" || answer == "y"; }
 
-std::optional<std::string> PrintOnRequest(const AskFunction& ask, Printer& printer,
-                                          std::string_view title, const ResultFields& fields,
-                                          const PrintLimits& limits) {
-  if (!IsPrintAnswer(ask(kPrintQuestion))) return std::nullopt;
-  if (!printer.Begin()) return printer.Problem();
-  for (const std::string& step : BuildReport(title, fields, limits)) printer.Print(step);
-  if (!printer.End()) return printer.Problem();
-  return std::nullopt;
+PrintOutcome PrintOnRequest(const AskFunction& ask, const GoOnFunction& go_on, Printer& printer,
+                            std::string_view title, const ResultFields& fields,
+                            const PrintLimits& limits) {
+  PrintOutcome outcome;
+  if (!IsPrintAnswer(ask(kPrintQuestion))) return outcome;
+  const std::vector<std::string> steps = BuildReport(title, fields, limits);
+  outcome.pages = printer.CountPages(steps);
+  outcome.destination = printer.Destination();
+  if (outcome.pages > kPagesPrintedWithoutAsking && !go_on(outcome.pages)) return outcome;
+  if (!printer.Begin()) {
+    outcome.problem = printer.Problem();
+    return outcome;
+  }
+  for (const std::string& step : steps) printer.Print(step);
+  if (!printer.End()) {
+    outcome.problem = printer.Problem();
+    return outcome;
+  }
+  outcome.printed = true;
+  return outcome;
 }
 
 }  // namespace hoard

@@ -60,16 +60,36 @@ class Printer {
   virtual bool End() = 0;
 
   virtual std::string Problem() const = 0;
+
+  // How many pages the print steps fill on this printer, found without printing them.
+  virtual int CountPages(const std::vector<std::string>& steps) = 0;
+
+  // Where the document goes, in words for the user ("the printer \"Office\"").
+  virtual std::string Destination() const = 0;
 };
 
 // Asks for one line of text with the question and returns the answer; empty when cancelled.
 using AskFunction = std::function<std::string(std::string_view question)>;
 
+// A print of more than this many pages asks before it starts.
+inline constexpr int kPagesPrintedWithoutAsking = 20;
+
+// Asks whether a print of pages pages is to go on; false cancels it.
+using GoOnFunction = std::function<bool(int pages)>;
+
+// What one press of "Print" came to.
+struct PrintOutcome {
+  bool printed = false;                // the whole report went to the printer
+  int pages = 0;                       // the pages it fills, once the answer was yes
+  std::string destination;             // where it went, as the printer says it
+  std::optional<std::string> problem;  // why it could not be printed
+};
+
 // One press of "Print": asks the printing question and, on a yes, prints the report of the
-// fields. Returns the printer's problem when the report could not be printed.
-std::optional<std::string> PrintOnRequest(const AskFunction& ask, Printer& printer,
-                                          std::string_view title, const ResultFields& fields,
-                                          const PrintLimits& limits);
+// fields; a report of more than kPagesPrintedWithoutAsking pages asks go_on first.
+PrintOutcome PrintOnRequest(const AskFunction& ask, const GoOnFunction& go_on, Printer& printer,
+                            std::string_view title, const ResultFields& fields,
+                            const PrintLimits& limits);
 
 }  // namespace hoard
 

@@ -175,6 +175,11 @@ TEST(LeadingNumber, ANumberBeyondADoubleIsAboveEveryLimit) {
 
 using testing::RecordingPrinter;
 
+bool NeverGoOn(int pages) {
+  ADD_FAILURE() << "asked to go on with " << pages << " pages";
+  return false;
+}
+
 TEST(PrintOnRequest, PrintsOnlyAfterAnExactYes) {
   const std::vector<std::pair<std::string, bool>> answers{
       {"Y", true},   {"y", true}, {"yes", false}, {" Y", false},
@@ -187,10 +192,13 @@ TEST(PrintOnRequest, PrintsOnlyAfterAnExactYes) {
       questions.emplace_back(question);
       return reply;
     };
-    EXPECT_EQ(PrintOnRequest(ask, printer, "Lair", SmallHoard(), kStartPrintLimits), std::nullopt);
+    const PrintOutcome outcome =
+        PrintOnRequest(ask, NeverGoOn, printer, "Lair", SmallHoard(), kStartPrintLimits);
+    EXPECT_EQ(outcome.problem, std::nullopt);
+    EXPECT_EQ(outcome.printed, prints);
     EXPECT_EQ(questions, std::vector<std::string>{"Print this treasure (Y/N)?"});
     if (prints) {
-      EXPECT_EQ(printer.calls, (std::vector<std::string>{"begin", "end"})) << answer;
+      EXPECT_EQ(printer.calls, (std::vector<std::string>{"count", "begin", "end"})) << answer;
       EXPECT_EQ(printer.steps, BuildReport("Lair", SmallHoard(), kStartPrintLimits));
     } else {
       EXPECT_TRUE(printer.calls.empty()) << '\'' << answer << '\'';
@@ -199,18 +207,53 @@ TEST(PrintOnRequest, PrintsOnlyAfterAnExactYes) {
   }
 }
 
+std::string Yes(std::string_view) { return "Y"; }
+
 TEST(PrintOnRequest, ReportsAPrinterThatCannotStartOrFinish) {
-  const auto yes = [](std::string_view) { return std::string("Y"); };
   RecordingPrinter absent;
   absent.fail_begin = true;
-  EXPECT_EQ(PrintOnRequest(yes, absent, "", ResultFields{}, kStartPrintLimits),
-            "the printer is on fire");
+  const PrintOutcome not_started =
+      PrintOnRequest(Yes, NeverGoOn, absent, "", ResultFields{}, kStartPrintLimits);
+  EXPECT_EQ(not_started.problem, "the printer is on fire");
+  EXPECT_FALSE(not_started.printed);
   EXPECT_TRUE(absent.steps.empty());
 
   RecordingPrinter refusing;
   refusing.fail_end = true;
-  EXPECT_EQ(PrintOnRequest(yes, refusing, "", ResultFields{}, kStartPrintLimits),
-            "the printer is on fire");
+  const PrintOutcome refused =
+      PrintOnRequest(Yes, NeverGoOn, refusing, "", ResultFields{}, kStartPrintLimits);
+  EXPECT_EQ(refused.problem, "the printer is on fire");
+  EXPECT_FALSE(refused.printed);
+}
+
+TEST(PrintOnRequest, AsksBeforeAPrintOfMoreThanTwentyPages) {
+  struct Case {
+    int pages;
+    std::optional<bool> go_on;  // the answer, or nothing when it must not be asked
+    bool printed;
+  };
+  const std::vector<Case> cases{{1, std::nullopt, true},
+                                {20, std::nullopt, true},
+                                {21, true, true},
+                                {21, false, false},
+                                {5000, false, false}};
+  for (const Case& c : cases) {
+    RecordingPrinter printer;
+    printer.pages = c.pages;
+    std::vector<int> asked;
+    const auto go_on = [&](int pages) {
+      asked.push_back(pages);
+      return c.go_on.value_or(true);
+    };
+    const PrintOutcome outcome =
+        PrintOnRequest(Yes, go_on, printer, "Lair", SmallHoard(), kStartPrintLimits);
+    EXPECT_EQ(asked, c.go_on ? std::vector<int>{c.pages} : std::vector<int>{}) << c.pages;
+    EXPECT_EQ(outcome.printed, c.printed) << c.pages;
+    EXPECT_EQ(outcome.pages, c.pages);
+    EXPECT_EQ(printer.counted_steps, BuildReport("Lair", SmallHoard(), kStartPrintLimits));
+    EXPECT_EQ(printer.steps.empty(), !c.printed) << c.pages;
+    EXPECT_EQ(outcome.problem, std::nullopt);
+  }
 }
 
 }  // namespace

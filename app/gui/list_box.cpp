@@ -57,6 +57,7 @@ ListBox::ListBox(const QString& name, QWidget* parent)
   SetText({});
   setMinimumHeight(kLeastLinesShown * LineHeight() +
                    editor_->horizontalScrollBar()->sizeHint().height() + 2 * editor_->frameWidth());
+  connect(editor_, &QsciScintilla::textChanged, this, &ListBox::TextChanged);
 }
 
 int ListBox::LineHeight() const {
@@ -106,6 +107,8 @@ void ListBox::Show(std::unique_ptr<Loading> loading) {
   editor_->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
   editor_->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0UL);
   editor_->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1UL);
+  // A new document is no modification of the old one, so the editor says nothing of it.
+  emit TextChanged();
 }
 
 void ListBox::SetText(std::string_view text) {
@@ -123,6 +126,26 @@ std::string ListBox::Text() const {
                          text.data());
   text.resize(static_cast<std::size_t>(length));
   return text;
+}
+
+std::string_view ListBox::View() const {
+  const long length = editor_->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+  const auto* text = reinterpret_cast<const char*>(
+      editor_->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+  return {text, static_cast<std::size_t>(length)};
+}
+
+void ListBox::Select(std::size_t start, std::size_t end) {
+  editor_->SendScintilla(QsciScintillaBase::SCI_SETSEL, static_cast<unsigned long>(start),
+                         static_cast<long>(end));
+}
+
+std::size_t ListBox::SelectionStart() const {
+  return static_cast<std::size_t>(editor_->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART));
+}
+
+std::size_t ListBox::SelectionEnd() const {
+  return static_cast<std::size_t>(editor_->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND));
 }
 
 void ListBox::SetAccessibleName(const QString& name) {

@@ -55,6 +55,16 @@ class ListBox : public QWidget {
   // The whole text (UTF-8), line breaks as they stand.
   std::string Text() const;
 
+  // The whole text without a copy; valid until the text changes.
+  std::string_view View() const;
+
+  // Selects the bytes from start to end and scrolls them into view.
+  void Select(std::size_t start, std::size_t end);
+
+  // Where the selection (or the caret, when nothing is selected) starts and ends.
+  std::size_t SelectionStart() const;
+  std::size_t SelectionEnd() const;
+
   // Names the box, its editor and its scroll bars for assistive technology.
   void SetAccessibleName(const QString& name);
 
@@ -65,6 +75,10 @@ class ListBox : public QWidget {
 
   // The editor that shows the text, for focus and keyboard input.
   QWidget* Editor() const;
+
+ signals:
+  // The text changed, by the user, by SetText or by Show.
+  void TextChanged();
 
  private:
   QsciScintilla* editor_;

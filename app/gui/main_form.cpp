@@ -4,13 +4,17 @@
 #include <malloc.h>
 #endif
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
@@ -19,15 +23,25 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <sstream>
 #include <thread>
 #include <vector>
 
+#include "app/gui/about_box.h"
+#include "app/gui/busy_cursor.h"
+#include "app/gui/find_bar.h"
 #include "app/gui/flow_layout.h"
 #include "app/gui/list_box.h"
+#include "app/gui/menus.h"
 #include "app/gui/press_runner.h"
+#include "app/gui/press_status_bar.h"
+#include "app/gui/print_dialogs.h"
 #include "app/gui/print_options.h"
 #include "app/gui/qt_printer.h"
 #include "app/gui/quantity_control.h"
+#include "app/gui/save_press.h"
+#include "app/gui/seed_dialog.h"
+#include "app/output/writers.h"
 #include "app/roll_treasure.h"
 
 namespace hoard::gui {
@@ -35,15 +49,6 @@ namespace {
 
 // Types A to K fill the left column of counters, L to V the right one.
 constexpr int kCountersPerColumn = 11;
-
-// Shows the busy cursor while a long report prints.
-class BusyCursor {
- public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 QLabel* Text(const char* text, QWidget* parent) {
   auto* label = new QLabel(QString::fromUtf8(text), parent);
@@ -162,15 +167,20 @@ QLineEdit* MakeNumberBox(const char* name, QWidget* parent) {
 
 }  // namespace
 
-MainForm::MainForm(Dice& dice, QWidget* parent)
+MainForm::MainForm(RandomDice& dice, QWidget* parent)
     : QWidget(parent),
       dice_(dice),
       press_(RollTreasure),
       ask_([this](std::string_view question) { return AskWithDialog(question); }),
-      make_printer_([] { return QtPrinter::ForSystemPrinter(); }) {
+      make_printer_([this] {
+        const SystemPrinter system = FindSystemPrinter();
+        if (!system.note.isEmpty()) press_status_->Note(system.note);
+        return QtPrinter::ForSystemPrinter(system);
+      }) {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("Form1"));
   BuildWindow();
+  AddOutputBars();
   print_options_ = new PrintOptions(this);
   press_runner_ = new PressRunner(this);
 }
@@ -412,6 +422,39 @@ QSize MainForm::RestoredSize(const QSize& available) const {
   return (available * 0.9).expandedTo(minimumSizeHint()).boundedTo(available);
 }
 
+void MainForm::AddOutputBars() {
+  MenuHandlers handlers;
+  handlers.save_as = [this] { SaveAs(); };
+  handlers.open = [this] { Open(); };
+  handlers.copy_report = [this] { CopyReport(); };
+  handlers.print_preview = [this] { Preview(); };
+  handlers.print_to = [this] { PrintToChosen(); };
+  handlers.copy_command = [this] { press_status_->CopyCommand(); };
+  handlers.find = [this] { find_bar_->Open(); };
+  handlers.find_next = [this] { find_bar_->FindNext(); };
+  handlers.find_previous = [this] { find_bar_->FindPrevious(); };
+  handlers.roll_with_seed = [this] { AskSeedAndRoll(); };
+  handlers.about = [this] { ShowAbout(this); };
+  auto* window = static_cast<QBoxLayout*>(layout());
+  window->setMenuBar(MakeMenuBar(this, handlers));
+  std::vector<ListBox*> lists;
+  for (std::size_t i = 0; i < kResultFieldNames.size(); ++i) {
+    if (kResultFieldNames[i].multi_line) lists.push_back(static_cast<ListBox*>(fields_[i]));
+  }
+  find_bar_ = new FindBar(std::move(lists), this);
+  window->addWidget(find_bar_);
+  press_status_ = new PressStatusBar(this);
+  window->addWidget(press_status_);
+  // While a press runs its fields are empty: nothing may save, print or copy them, nor start
+  // another press.
+  connect(this, &MainForm::PressRunningChanged, this, [this](bool running) {
+    for (const char* name :
+         {"SaveAs", "Open", "PrintPreview", "PrintTo", "CopyReport", "RollWithSeedEntry"}) {
+      findChild<QAction*>(QLatin1String(name))->setEnabled(!running);
+    }
+  });
+}
+
 FormState MainForm::ReadInputs() const {
   FormState form;
   for (int type = 0; type < kTreasureTypeCount; ++type) {
@@ -448,6 +491,11 @@ void MainForm::ShowResults(const ResultFields& results) {
 }
 
 void MainForm::Roll() {
+  // A fresh seed for every press keeps presses unpredictable, and each can be rolled again.
+  RollWithSeed(output::FreshSeed());
+}
+
+void MainForm::RollWithSeed(std::uint64_t seed, std::function<void()> then) {
   if (press_runner_->running()) return;
   FormState form = ReadInputs();
   // The previous press's texts go before the next press is rolled, not after.
@@ -460,16 +508,47 @@ void MainForm::Roll() {
     }
   }
   SetPressRunning(true);
+  dice_ = RandomDice(seed);
   press_runner_->Start(
       [press = press_, lists](FormState& state, Dice& dice) {
         press(state, dice);
         LoadLists(state.results, *lists);
       },
       std::move(form), dice_,
-      [this, lists](const FormState& rolled) {
+      [this, lists, seed, then = std::move(then)](FormState rolled) {
         ShowPress(rolled.results, *lists);
         SetPressRunning(false);
+        press_status_->ShowPress(rolled, seed);
+        // What the press was rolled from; its texts are the fields'.
+        rolled.results = ResultFields();
+        rolled_ = output::Press{seed, std::move(rolled)};
+        if (then) then();
       });
+}
+
+output::Press MainForm::CurrentPress() const {
+  output::Press press = rolled_.value_or(output::Press{0, ReadInputs()});
+  const FormState shown = ReadForm();
+  press.form.title = shown.title;
+  press.form.results = shown.results;
+  return press;
+}
+
+void MainForm::ShowInputs(const FormState& form) {
+  for (int type = 0; type < kTreasureTypeCount; ++type) {
+    if (form.quantities[type] > 0) {
+      quantities_[type]->SetQuantity(form.quantities[type]);
+    } else {
+      quantities_[type]->Clear();
+    }
+  }
+  title_->setText(QString::fromStdString(form.title));
+  spell_list_->setChecked(form.use_expanded_spells);
+  ac4_book_->setChecked(form.use_marvelous_catalogue);
+}
+
+void MainForm::AskSeedAndRoll() {
+  if (const std::optional<std::uint64_t> seed = AskForSeed(this)) RollWithSeed(*seed);
 }
 
 void MainForm::ShowPress(const ResultFields& results, ListLoadings& lists) {
@@ -540,15 +619,121 @@ void MainForm::PrintTreasure() {
   std::optional<BusyCursor> busy;
   const AskFunction ask = [&](std::string_view question) {
     std::string answer = ask_(question);
-    // A long report takes a while to print; the question itself is not busy.
+    // A long report takes a while to lay out and print; the questions themselves are not busy.
     if (IsPrintAnswer(answer)) busy.emplace();
     return answer;
   };
-  const std::optional<std::string> problem =
-      PrintOnRequest(ask, *printer, form.title, form.results, print_options_->Limits());
+  const GoOnFunction go_on = [&](int pages) {
+    busy.reset();
+    const bool print =
+        QMessageBox::question(
+            this, QStringLiteral("Print"),
+            QStringLiteral("The report will be %1 pages long. Print all %1 pages?").arg(pages),
+            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Yes;
+    if (print) busy.emplace();
+    return print;
+  };
+  const PrintOutcome outcome =
+      PrintOnRequest(ask, go_on, *printer, form.title, form.results, print_options_->Limits());
   busy.reset();
-  if (problem) {
-    QMessageBox::warning(this, QStringLiteral("Print"), QString::fromStdString(*problem));
+  if (outcome.printed) press_status_->Note(PrintedNote(outcome.pages, outcome.destination));
+  if (outcome.problem) {
+    press_status_->Note(QStringLiteral("Not printed."));
+    QMessageBox::warning(this, QStringLiteral("Print"), QString::fromStdString(*outcome.problem));
+  }
+}
+
+std::vector<std::string> MainForm::Report() const {
+  const FormState form = ReadForm();
+  return BuildReport(form.title, form.results, print_options_->Limits());
+}
+
+void MainForm::Preview() {
+  const int pages = ShowPrintPreview(this, Report());
+  press_status_->Note(QStringLiteral("The report has %1 page%2.")
+                          .arg(pages)
+                          .arg(pages == 1 ? QString() : QStringLiteral("s")));
+}
+
+void MainForm::SaveAs() {
+  QFileDialog dialog(this, QStringLiteral("Save As"));
+  dialog.setObjectName(QStringLiteral("SaveAsDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  QStringList filters;
+  for (const SaveType& type : kSaveTypes) filters.push_back(FilterOf(type));
+  dialog.setNameFilters(filters);
+  dialog.setDefaultSuffix(QLatin1String(kSaveTypes.front().extension));
+  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+    dialog.setDefaultSuffix(QLatin1String(kSaveTypes[filters.indexOf(filter)].extension));
+  });
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
+  const QString path = dialog.selectedFiles().front();
+  const SaveType& type = TypeOf(path, kSaveTypes[chosen]);
+  if (type.format == output::Format::kPressFile && !rolled_) {
+    QMessageBox::information(this, QStringLiteral("Save As"),
+                             QStringLiteral("A Hoard press file holds the seed of a press: roll "
+                                            "one with \"Roll Treasure\" first."));
+    return;
+  }
+  const SaveResult result = SavePress(this, path, type, CurrentPress(), print_options_->Limits());
+  if (result.saved) {
+    press_status_->Note(
+        QStringLiteral("Saved \"%1\" (%2).").arg(path, QLatin1String(type.filter_name)));
+  } else if (!result.problem.isEmpty()) {
+    press_status_->Note(QStringLiteral("Not saved."));
+    QMessageBox::warning(this, QStringLiteral("Save As"), result.problem);
+  }
+}
+
+void MainForm::Open() {
+  const QString path = QFileDialog::getOpenFileName(
+      this, QStringLiteral("Open"), QString(),
+      FilterOf(kSaveTypes.front()) + QStringLiteral(";;All files (*)"));
+  if (path.isEmpty()) return;
+  std::variant<output::Press, QString> opened = OpenPress(path);
+  if (const auto* problem = std::get_if<QString>(&opened)) {
+    QMessageBox::warning(this, QStringLiteral("Open"), *problem);
+    return;
+  }
+  auto stored = std::make_shared<output::Press>(std::get<output::Press>(std::move(opened)));
+  ShowInputs(stored->form);
+  RollWithSeed(stored->seed, [this, path, stored] {
+    const ResultFields rolled = ReadForm().results;
+    QStringList differing;
+    for (const ResultFieldName& field : kResultFieldNames) {
+      if (rolled.*field.text != stored->form.results.*field.text) {
+        differing.push_back(QLatin1String(field.name));
+      }
+    }
+    press_status_->Note(
+        QStringLiteral("Opened \"%1\" and rolled it again from its seed.").arg(path));
+    if (!differing.isEmpty()) {
+      QMessageBox::warning(
+          this, QStringLiteral("Open"),
+          QStringLiteral("Rolled again from its seed, the press of \"%1\" is not the one stored "
+                         "in the file: the treasure tables have changed since it was saved. The "
+                         "window shows the press as this version rolls it. Fields that differ: "
+                         "%2.")
+              .arg(path, differing.join(QStringLiteral(", "))));
+    }
+  });
+}
+
+void MainForm::CopyReport() {
+  std::ostringstream report;
+  output::WriteReport(CurrentPress(), print_options_->Limits(), report);
+  QGuiApplication::clipboard()->setText(QString::fromStdString(report.str()));
+  press_status_->Note(QStringLiteral("The report is on the clipboard."));
+}
+
+void MainForm::PrintToChosen() {
+  const PrintOutcome outcome = PrintToChosenPrinter(this, Report());
+  if (outcome.printed) press_status_->Note(PrintedNote(outcome.pages, outcome.destination));
+  if (outcome.problem) {
+    press_status_->Note(QStringLiteral("Not printed."));
+    QMessageBox::warning(this, QStringLiteral("Print To"),
+                         QString::fromStdString(*outcome.problem));
   }
 }
 

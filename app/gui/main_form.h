@@ -3,12 +3,15 @@
 
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "app/form_state.h"
 #include "app/gui/list_box.h"
+#include "app/output/press.h"
 #include "app/report.h"
 #include "dice/dice.h"
 
@@ -20,7 +23,9 @@ class QPushButton;
 
 namespace hoard::gui {
 
+class FindBar;
 class PressRunner;
+class PressStatusBar;
 class PrintOptions;
 class QuantityControl;
 
@@ -39,8 +44,9 @@ class MainForm : public QWidget {
   // Makes the printer for one press of "Print".
   using PrinterFactory = std::function<std::unique_ptr<Printer>()>;
 
-  // Every press draws from dice, which must outlive the window.
-  explicit MainForm(Dice& dice, QWidget* parent = nullptr);
+  // Every press draws from dice, which is seeded afresh for each press and must outlive the
+  // window.
+  explicit MainForm(RandomDice& dice, QWidget* parent = nullptr);
   ~MainForm() override;
 
   void SetPress(PressFunction press);
@@ -49,6 +55,8 @@ class MainForm : public QWidget {
   void SetPrinterFactory(PrinterFactory make_printer);
 
   PrintOptions& print_options() const { return *print_options_; }
+  PressStatusBar& press_status() const { return *press_status_; }
+  FindBar& find_bar() const { return *find_bar_; }
 
   // The window's state as its widgets show it: quantities, name, switches and field texts.
   FormState ReadForm() const;
@@ -59,6 +67,15 @@ class MainForm : public QWidget {
 
   // Writes every result field.
   void ShowResults(const ResultFields& results);
+
+  // One press of "Roll Treasure" with the dice seeded with seed, like "Roll Treasure" itself;
+  // once every field is shown, the status bar shows the seed and the command that rolls the
+  // same press, and then runs, when given. Does nothing while another press runs.
+  void RollWithSeed(std::uint64_t seed, std::function<void()> then = {});
+
+  // The press shown: the seed, quantities and switches it was rolled with, the name and the
+  // result fields as they stand now.
+  output::Press CurrentPress() const;
 
   // Whether a press of "Roll Treasure" is being rolled; the window stays responsive meanwhile.
   bool PressRunning() const;
@@ -72,6 +89,9 @@ class MainForm : public QWidget {
   FormState ReadInputs() const;
   // The window is built area by area, top to bottom.
   void BuildWindow();
+  // The menu bar, the find bar under the lists and the status bar.
+  void AddOutputBars();
+  void AskSeedAndRoll();
   QLayout* BuildNameAndSwitches();
   QLayout* BuildButtons();
   QWidget* BuildQuantities();
@@ -86,10 +106,18 @@ class MainForm : public QWidget {
   void ShowPress(const ResultFields& results, ListLoadings& lists);
   void ClearCounters();
   void PrintTreasure();
+  void PrintToChosen();
+  void Preview();
+  void SaveAs();
+  void Open();
+  void CopyReport();
+  // Sets the quantities, the name and the switches.
+  void ShowInputs(const FormState& form);
+  std::vector<std::string> Report() const;
   std::string AskWithDialog(std::string_view question);
   QWidget* Field(const char* name) const;
 
-  Dice& dice_;
+  RandomDice& dice_;
   PressFunction press_;
   AskFunction ask_;
   PrinterFactory make_printer_;
@@ -102,6 +130,10 @@ class MainForm : public QWidget {
   // One widget per result field, in the order of kResultFieldNames.
   std::array<QWidget*, kResultFieldNames.size()> fields_{};
   PrintOptions* print_options_ = nullptr;
+  PressStatusBar* press_status_ = nullptr;
+  FindBar* find_bar_ = nullptr;
+  // What the press shown was rolled from; nothing before the first press.
+  std::optional<output::Press> rolled_;
   PressRunner* press_runner_ = nullptr;
   // Where the focus was when a press disabled it, and where that moved it.
   std::pair<QWidget*, QWidget*> moved_focus_;

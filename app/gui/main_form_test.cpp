@@ -2,20 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStyleOptionSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
@@ -27,18 +40,23 @@
 #include <utility>
 
 #include "app/cli/cli.h"
+#include "app/gui/about_box.h"
+#include "app/gui/find_bar.h"
 #include "app/gui/list_box.h"
+#include "app/gui/press_status_bar.h"
 #include "app/gui/print_options.h"
 #include "app/gui/qt_printer.h"
 #include "app/gui/quantity_control.h"
+#include "app/gui/testing/cups_scheduler.h"
+#include "app/gui/testing/full_folder.h"
 #include "app/testing/recording_printer.h"
 #include "dice/decimal_comma_locale.h"
 
 namespace hoard::gui {
 namespace {
 
-using testing::PrinterProxy;
-using testing::RecordingPrinter;
+using hoard::testing::PrinterProxy;
+using hoard::testing::RecordingPrinter;
 
 class MainFormTest : public ::testing::Test {
  protected:
@@ -119,6 +137,33 @@ QPoint PointOf(QScrollBar* bar, QStyle::SubControl part) {
 
 void ClickOn(QScrollBar* bar, QStyle::SubControl part, int times = 1) {
   for (int i = 0; i < times; ++i) QTest::mouseClick(bar, Qt::LeftButton, {}, PointOf(bar, part));
+}
+
+// Runs act on the next modal dialog as soon as it is open.
+void OnNextDialog(std::function<void(QWidget*)> act) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      timer->stop();
+      timer->deleteLater();
+      act(dialog);
+    }
+  });
+  timer->start(10);
+}
+
+// Runs act on the next message box as soon as it is open, passing over other dialogs that
+// are still closing.
+void OnNextMessageBox(std::function<void(QMessageBox*)> act) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      act(box);
+    }
+  });
+  timer->start(10);
 }
 
 constexpr auto kUpperArrow = QStyle::SC_ScrollBarSubLine;
@@ -260,8 +305,19 @@ TEST_P(LayoutTest, EveryGroupIsReadableAndTheMagicItemsGetTheMostRoom) {
     results.*field.text = field.multi_line ? "Line\r\nLine" : "24088042329";
   }
   results.total_coin_value = "4.257823E+09";
-  form_.ShowResults(results);
+  // The bars below the lists in place: the find bar open, the status bar with the command of a
+  // press of every type, a name and the largest seed.
+  form_.SetPress([results](FormState& form, Dice&) { form.results = results; });
+  for (int type = 0; type < kTreasureTypeCount; ++type) {
+    Find<QScrollBar>("NT", type)->setValue(-kMaxQuantity);
+  }
+  Find<QLineEdit>("Title")->setText("The dragon's lair under the mountain");
+  form_.RollWithSeed(18446744073709551615u);
+  WaitForPress();
+  form_.find_bar().Open();
+  form_.press_status().Note("Printed 1200 pages on the printer \"Office\".");
   QApplication::processEvents();
+  ASSERT_EQ(form_.size(), size);
   const auto Lines = [this](const char* list) { return Find<ListBox>(list)->LinesShown(); };
   const auto Height = [this](const char* list) { return Find<ListBox>(list)->height(); };
   for (const char* list : {"gemPrint", "jewelryPrint", "specialPrint", "magicItem"}) {
@@ -526,33 +582,88 @@ TEST_F(MainFormTest, ClearEmptiesEveryQuantityAndLeavesTheRestAlone) {
   EXPECT_EQ(after.results.gem_print, "Topaz = 500 gold pieces");
 }
 
-class SeededMainFormTest : public MainFormTest {
- protected:
-  SeededMainFormTest() : MainFormTest(42) {}
-};
+// The fields hoard-cli gives for the arguments, by field name.
+nlohmann::json CommandLineFields(const std::vector<std::string>& arguments) {
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(cli::Run(arguments, out, err), 0) << err.str();
+  return nlohmann::json::parse(out.str());
+}
 
-TEST_F(SeededMainFormTest, RollShowsExactlyTheFieldsOfTheCommandLine) {
+TEST_F(MainFormTest, RollWithSeedShowsExactlyTheFieldsOfTheCommandLine) {
   const std::vector<std::pair<int, int>> quantities{{0, 3}, {7, 2}, {15, 5}, {17, 40}, {21, 1}};
-  std::vector<std::string> arguments{"--json", "--seed", "42", "--standard-misc"};
+  std::vector<std::string> quantity_arguments;
   for (const auto& [type, quantity] : quantities) {
     Find<QScrollBar>("NT", type)->setValue(-quantity);
-    arguments.push_back(std::string(1, static_cast<char>('A' + type)) + "=" +
-                        std::to_string(quantity));
+    quantity_arguments.push_back(std::string(1, static_cast<char>('A' + type)) + "=" +
+                                 std::to_string(quantity));
   }
   QTest::mouseClick(Find<QCheckBox>("AC4Book"), Qt::LeftButton, {}, QPoint(6, 10));
   ASSERT_FALSE(Find<QCheckBox>("AC4Book")->isChecked());
+  for (const char* seed : {"0", "1", "18446744073709551615"}) {
+    form_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+    // Edit > Roll with seed..., by its shortcut, with the seed typed into the dialog.
+    OnNextDialog([seed](QWidget* dialog) {
+      auto* field = dialog->findChild<QLineEdit*>("Seed");
+      ASSERT_NE(field, nullptr);
+      QTest::keyClicks(field, seed);
+      QTest::keyClick(field, Qt::Key_Return);
+    });
+    QTest::keyClick(&form_, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << "the seed dialog is still open";
+    WaitForPress();
+    std::vector<std::string> arguments{"--json", "--seed", seed, "--standard-misc"};
+    arguments.insert(arguments.end(), quantity_arguments.begin(), quantity_arguments.end());
+    const nlohmann::json expected = CommandLineFields(arguments);
+    for (const ResultFieldName& field : kResultFieldNames) {
+      EXPECT_EQ(FieldText(field.name), expected[field.name].get<std::string>())
+          << field.name << " at seed " << seed;
+    }
+    EXPECT_NE(FieldText("TotalCoins"), "0");
+    EXPECT_EQ(form_.press_status().Command().toStdString(),
+              std::string("hoard-cli --seed ") + seed + " --standard-misc A=3 H=2 P=5 R=40 V=1");
+  }
+}
+
+TEST_F(MainFormTest, EveryPressHasAFreshSeedThatTheShownCommandRollsAgain) {
+  Find<QScrollBar>("NT", 7)->setValue(-3);
+  QTest::keyClicks(Find<QLineEdit>("Title"), "Dragon's \"lair\" $(echo no) `x` -n");
+  QTest::mouseClick(Find<QCheckBox>("SpellList"), Qt::LeftButton, {}, QPoint(6, 10));
   RollAndWait();
-  std::ostringstream out;
-  std::ostringstream err;
-  ASSERT_EQ(cli::Run(arguments, out, err), 0) << err.str();
-  const auto expected = nlohmann::json::parse(out.str());
+  const std::optional<std::uint64_t> first = form_.press_status().Seed();
+  const FormState rolled = form_.ReadForm();
+  RollAndWait();
+  ASSERT_TRUE(first.has_value());
+  EXPECT_NE(form_.press_status().Seed(), first);
+  form_.RollWithSeed(*first);
+  WaitForPress();
+  EXPECT_EQ(form_.ReadForm().results.magic_item, rolled.results.magic_item);
+  EXPECT_EQ(form_.ReadForm().results.gem_print, rolled.results.gem_print);
+
+  // The shell reads the copied command back into exactly the arguments of this press.
+  QTest::mouseClick(Find<QPushButton>("CopyCommand"), Qt::LeftButton);
+  const QString command = QGuiApplication::clipboard()->text();
+  EXPECT_EQ(command, form_.press_status().Command());
+  ASSERT_TRUE(command.startsWith("hoard-cli "));
+  QProcess shell;
+  shell.start("/bin/sh",
+              {"-c", "for word in " + command.mid(10) + "; do printf '%s\\n' \"$word\"; done"});
+  ASSERT_TRUE(shell.waitForFinished(10000));
+  QStringList words = QString::fromUtf8(shell.readAllStandardOutput()).split('\n');
+  words.removeLast();
+  std::vector<std::string> arguments{"--json"};
+  for (const QString& word : words) arguments.push_back(word.toStdString());
+  EXPECT_EQ(arguments, (std::vector<std::string>{
+                           "--json", "--seed", std::to_string(*first), "--standard-spells",
+                           "--title=Dragon's \"lair\" $(echo no) `x` -n", "H=3"}));
+  const nlohmann::json expected = CommandLineFields(arguments);
   for (const ResultFieldName& field : kResultFieldNames) {
     EXPECT_EQ(FieldText(field.name), expected[field.name].get<std::string>()) << field.name;
   }
-  EXPECT_NE(FieldText("TotalCoins"), "0");
 }
 
-TEST_F(SeededMainFormTest, ShowsTheSameNumbersUnderALocaleWithADecimalComma) {
+TEST_F(MainFormTest, ShowsTheSameNumbersUnderALocaleWithADecimalComma) {
   // Rolled first in the C locale, by the command line.
   std::vector<std::string> arguments{"--json", "--seed", "42", "--standard-misc"};
   for (const char* hoards : {"A=3", "H=2", "P=5", "R=40", "V=1"}) arguments.push_back(hoards);
@@ -570,7 +681,8 @@ TEST_F(SeededMainFormTest, ShowsTheSameNumbersUnderALocaleWithADecimalComma) {
     Find<QScrollBar>("NT", type)->setValue(-quantity);
   }
   Find<QCheckBox>("AC4Book")->setChecked(false);
-  RollAndWait();
+  form_.RollWithSeed(42);
+  WaitForPress();
   for (const ResultFieldName& field : kResultFieldNames) {
     EXPECT_EQ(FieldText(field.name), expected[field.name].get<std::string>()) << field.name;
   }
@@ -782,19 +894,6 @@ TEST_F(MainFormTest, PrintOptionsIsANonModalDialogThatKeepsItsLimits) {
   EXPECT_EQ(options.Limits(), (PrintLimits{100, 32, 29}));
 }
 
-// Runs act on the next modal dialog as soon as it is open.
-void OnNextDialog(std::function<void(QWidget*)> act) {
-  auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
-    if (QWidget* dialog = QApplication::activeModalWidget()) {
-      timer->stop();
-      timer->deleteLater();
-      act(dialog);
-    }
-  });
-  timer->start(10);
-}
-
 TEST_F(MainFormTest, TheRealPromptAsksWithAnEmptyAnswerAndPrintsOnY) {
   // A window of its own, with the question dialog it opens itself.
   MainForm form(dice_);
@@ -823,7 +922,10 @@ TEST_F(MainFormTest, TheRealPromptAsksWithAnEmptyAnswerAndPrintsOnY) {
 TEST_F(MainFormTest, SaysSoWhenThereIsNoPrinterOrItRefuses) {
   form_.SetPrompt([](std::string_view) { return std::string("Y"); });
   const std::vector<std::pair<std::function<std::unique_ptr<Printer>()>, QString>> printers{
-      {[] { return QtPrinter::ForQueue(QString()); }, "There is no printer on this system"},
+      {[] {
+         return QtPrinter::ForSystemPrinter({{}, {}, "No printer is set up on this system."});
+       },
+       "No printer is set up on this system."},
       {[]() -> std::unique_ptr<Printer> {
          auto refusing = std::make_unique<RecordingPrinter>();
          refusing->fail_end = true;
@@ -858,6 +960,335 @@ TEST_F(MainFormTest, ListBoxesAreEditableAndATypedLineBreakIsCarriageReturnLineF
   QTest::keyClicks(gems->Editor(), "Jet");
   EXPECT_EQ(gems->Text(), "Onyx\r\nJet");
   EXPECT_EQ(form_.ReadForm().results.gem_print, "Onyx\r\nJet");
+}
+
+QAction* Entry(const MainForm& form, const char* name) {
+  auto* action = form.findChild<QAction*>(name);
+  EXPECT_NE(action, nullptr) << name;
+  return action;
+}
+
+TEST_F(MainFormTest, MenusOfferEveryEntryWithTheStandardShortcuts) {
+  auto* bar = form_.findChild<QMenuBar*>("MenuBar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->accessibleName().isEmpty());
+  // Above everything else of the window.
+  EXPECT_LT(bar->geometry().bottom(), Find<QWidget>("Title")->mapTo(&form_, QPoint(0, 0)).y());
+  const std::vector<std::pair<const char*, std::vector<QString>>> menus{
+      {"FileMenu",
+       {"Save As\u2026", "Open\u2026", "", "Print Preview\u2026", "Print To\u2026", "", "Quit"}},
+      {"EditMenu",
+       {"Copy Report", "Copy Command", "", "Find\u2026", "Find Next", "Find Previous", "",
+        "Roll with seed\u2026"}},
+      {"HelpMenu", {"About Hoard"}},
+  };
+  for (const auto& [name, entries] : menus) {
+    auto* menu = form_.findChild<QMenu*>(name);
+    ASSERT_NE(menu, nullptr) << name;
+    EXPECT_FALSE(menu->accessibleName().isEmpty()) << name;
+    std::vector<QString> shown;
+    for (const QAction* action : menu->actions()) {
+      shown.push_back(action->text().remove('&'));
+      // Every entry reads out as its caption.
+      if (!action->isSeparator()) {
+        EXPECT_FALSE(action->toolTip().isEmpty()) << name;
+      }
+    }
+    EXPECT_EQ(shown, entries) << name;
+  }
+  const std::vector<std::pair<const char*, QList<QKeySequence>>> shortcuts{
+      {"SaveAs", QKeySequence::keyBindings(QKeySequence::SaveAs) +
+                     QKeySequence::keyBindings(QKeySequence::Save)},
+      {"Open", QKeySequence::keyBindings(QKeySequence::Open)},
+      {"PrintTo", QKeySequence::keyBindings(QKeySequence::Print)},
+      {"Quit", QKeySequence::keyBindings(QKeySequence::Quit)},
+      {"CopyReport", {QKeySequence("Ctrl+Shift+C")}},
+      {"Find", QKeySequence::keyBindings(QKeySequence::Find)},
+      {"FindNext", QKeySequence::keyBindings(QKeySequence::FindNext)},
+      {"FindPrevious", QKeySequence::keyBindings(QKeySequence::FindPrevious)},
+      {"RollWithSeedEntry", {QKeySequence("Ctrl+Shift+R")}},
+  };
+  for (const auto& [name, keys] : shortcuts) {
+    EXPECT_EQ(Entry(form_, name)->shortcuts(), keys) << name;
+  }
+  EXPECT_TRUE(Entry(form_, "SaveAs")->shortcuts().contains(QKeySequence("Ctrl+S")));
+  EXPECT_TRUE(Entry(form_, "Find")->shortcuts().contains(QKeySequence("Ctrl+F")));
+  EXPECT_TRUE(Entry(form_, "FindNext")->shortcuts().contains(QKeySequence("F3")));
+  EXPECT_TRUE(Entry(form_, "FindPrevious")->shortcuts().contains(QKeySequence("Shift+F3")));
+}
+
+TEST_F(MainFormTest, AboutGivesTheVersionTheLicenceAndWhatHoardDoes) {
+  QString text;
+  QString more;
+  OnNextDialog([&](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    more = box->informativeText();
+    box->accept();
+  });
+  Entry(form_, "About")->trigger();
+  EXPECT_TRUE(QRegularExpression("^[0-9]+\\.[0-9]+(\\.[0-9]+)?$").match(HoardVersion()).hasMatch())
+      << HoardVersion().toStdString();
+  EXPECT_EQ(text, "Hoard " + HoardVersion());
+  EXPECT_TRUE(more.contains("GPL-3.0-or-later")) << more.toStdString();
+  EXPECT_TRUE(more.contains("treasure")) << more.toStdString();
+}
+
+TEST_F(MainFormTest, FindOpensUnderTheListsAndF3StepsThroughTheMatches) {
+  form_.RollWithSeed(5);
+  WaitForPress();
+  ResultFields results = form_.ReadForm().results;
+  results.magic_item = "Sword +1\r\nPotion of Healing\r\nsword +2";
+  form_.ShowResults(results);
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  Find<ListBox>("magicItem")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+  EXPECT_TRUE(form_.find_bar().isVisible());
+  EXPECT_GT(form_.find_bar().mapTo(&form_, QPoint(0, 0)).y(),
+            Find<QWidget>("magicItem")->mapTo(&form_, QPoint(0, 0)).y());
+  QTest::keyClicks(QApplication::focusWidget(), "SWORD");
+  EXPECT_EQ(form_.find_bar().Status(), "2 matches in Magic Items");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+  EXPECT_EQ(form_.find_bar().Status(), "2 of 2 matches in Magic Items");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3, Qt::ShiftModifier);
+  EXPECT_EQ(form_.find_bar().Status(), "1 of 2 matches in Magic Items");
+}
+
+TEST_F(MainFormTest, AskBeforeMoreThanTwentyPagesAndSaysWhereThePrintWent) {
+  for (const auto& [pages, go_on] :
+       {std::pair{25, false}, std::pair{25, true}, std::pair{3, true}}) {
+    RecordingPrinter& printer = AnswerAndRecord("Y");
+    printer.pages = pages;
+    QString question;
+    if (pages > 20) {
+      OnNextDialog([&question, go_on = go_on](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        question = box->text();
+        box->button(go_on ? QMessageBox::Yes : QMessageBox::Cancel)->click();
+      });
+    }
+    form_.press_status().Note(QString());
+    Click("Hardcopy");
+    if (pages > 20) {
+      EXPECT_TRUE(question.contains("25 pages")) << question.toStdString();
+    }
+    EXPECT_EQ(printer.steps.empty(), !go_on) << pages;
+    EXPECT_EQ(form_.press_status().currentMessage(),
+              go_on ? QStringLiteral("Printed %1 pages on the recording printer.").arg(pages)
+                    : QString());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  }
+}
+
+// The report's pages: a magic item list long enough for several pages, with a wide line.
+void ShowLongReport(MainForm& form) {
+  ResultFields results;
+  for (int line = 1; line <= 150; ++line) {
+    results.magic_item += "Sword +" + std::to_string(line) + "\r\n";
+  }
+  results.magic_item += std::string(300, 'w');
+  form.ShowResults(results);
+}
+
+TEST_F(MainFormTest, ThePreviewShowsAsManyPagesAsPrintPrints) {
+  ShowLongReport(form_);
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("printed.pdf");
+  form_.SetPrinterFactory([&pdf] {
+    return QtPrinter::ForPdfFile(pdf,
+                                 QtPrinter::ForSystemPrinter(FindSystemPrinter())->PageLayout());
+  });
+  form_.SetPrompt([](std::string_view) { return std::string("Y"); });
+  Click("Hardcopy");
+  QProcess info;
+  info.start("pdfinfo", {pdf});
+  ASSERT_TRUE(info.waitForFinished(30000));
+  const auto printed = QRegularExpression("Pages: +([0-9]+)").match(info.readAllStandardOutput());
+  ASSERT_TRUE(printed.hasMatch());
+  ASSERT_GE(printed.captured(1).toInt(), 3);
+
+  QString title;
+  int shown = 0;
+  OnNextDialog([&](QWidget* dialog) {
+    auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(preview, nullptr);
+    QTRY_VERIFY(preview->pageCount() > 0);
+    shown = preview->pageCount();
+    title = dialog->windowTitle();
+    qobject_cast<QDialog*>(dialog)->reject();
+  });
+  Entry(form_, "PrintPreview")->trigger();
+  EXPECT_EQ(shown, printed.captured(1).toInt());
+  EXPECT_EQ(title, "Print Preview: " + printed.captured(1) + " pages");
+  EXPECT_EQ(form_.press_status().currentMessage(),
+            "The report has " + printed.captured(1) + " pages.");
+}
+
+TEST_F(MainFormTest, CopyReportPutsTheReportOfHoardCliOnTheClipboard) {
+  Find<QScrollBar>("NT", 7)->setValue(-2);
+  QTest::keyClicks(Find<QLineEdit>("Title"), "Lair");
+  form_.RollWithSeed(99);
+  WaitForPress();
+  Click("PrintOps");
+  ClickOn(Find<QScrollBar>("PrintLimit", 0), kLowerArrow, 28);
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  QTest::keyClick(&form_, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(
+      cli::Run({"--report", "--print-limits", "2,30,30", "--seed", "99", "--title", "Lair", "H=2"},
+               out, err),
+      0);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), out.str());
+}
+
+// Answers the next file dialog with path, in the filter that starts with filter, then runs
+// after, which may wait for the dialog that follows.
+void ChooseFile(const QString& path, const QString& filter = QString(),
+                std::function<void()> after = {}) {
+  OnNextDialog([path, filter, after](QWidget* dialog) {
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(files, nullptr);
+    for (const QString& offered : files->nameFilters()) {
+      if (!filter.isEmpty() && offered.startsWith(filter)) files->selectNameFilter(offered);
+    }
+    // Typed as a user types it: the dialog's view of the folder may still be loading.
+    auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText(path);
+    static_cast<QDialog*>(files)->accept();
+    if (after) after();
+  });
+}
+
+TEST_F(MainFormTest, SavesAPressFileThatOpenRollsAgainAndSaysSoWhenItDiffers) {
+  Find<QScrollBar>("NT", 0)->setValue(-4);
+  Find<QScrollBar>("NT", 19)->setValue(-2);
+  Find<QCheckBox>("SpellList")->setChecked(false);
+  QTest::keyClicks(Find<QLineEdit>("Title"), "Crypt");
+  form_.RollWithSeed(4242);
+  WaitForPress();
+  const FormState rolled = form_.ReadForm();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("crypt.hoard.json");
+  ChooseFile(dir.filePath("crypt"), "Hoard press");
+  Entry(form_, "SaveAs")->trigger();
+  ASSERT_TRUE(QFileInfo::exists(path));
+  EXPECT_TRUE(form_.press_status().currentMessage().contains(path));
+
+  Click("Clear");
+  Find<QCheckBox>("SpellList")->setChecked(true);
+  Find<QLineEdit>("Title")->clear();
+  form_.RollWithSeed(1);
+  WaitForPress();
+  ChooseFile(path);
+  Entry(form_, "Open")->trigger();
+  WaitForPress();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // no warning: the press is the same
+  const FormState opened = form_.ReadForm();
+  EXPECT_EQ(opened.quantities, rolled.quantities);
+  EXPECT_FALSE(opened.use_expanded_spells);
+  EXPECT_EQ(opened.title, "Crypt");
+  for (const ResultFieldName& field : kResultFieldNames) {
+    EXPECT_EQ(opened.results.*field.text, rolled.results.*field.text) << field.name;
+  }
+  EXPECT_EQ(form_.press_status().Seed(), 4242u);
+
+  // A press file whose stored fields no longer match what its seed rolls.
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QByteArray document = file.readAll();
+  file.close();
+  const QByteArray stored = "\"gemNo\": \"" + QByteArray::fromStdString(rolled.results.gem_no);
+  ASSERT_TRUE(document.contains(stored));
+  document.replace(stored, "\"gemNo\": \"9" + QByteArray::fromStdString(rolled.results.gem_no));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(document);
+  file.close();
+  QString warning;
+  ChooseFile(path, QString(), [&warning] {
+    OnNextMessageBox([&warning](QMessageBox* box) {
+      warning = box->text();
+      box->accept();
+    });
+  });
+  Entry(form_, "Open")->trigger();
+  WaitForPress();
+  EXPECT_TRUE(warning.contains("tables have changed")) << warning.toStdString();
+  EXPECT_TRUE(warning.contains("gemNo")) << warning.toStdString();
+  EXPECT_EQ(form_.ReadForm().results.gem_no, rolled.results.gem_no);
+}
+
+TEST_F(MainFormTest, SaveAsNamesTheFileAndTheReasonWhenItCannotWrite) {
+  testing::FullFolder full;
+  if (auto why = full.Mount()) GTEST_SKIP() << *why;
+  form_.RollWithSeed(3);
+  WaitForPress();
+  const QString path = full.FilePath("lair.json");
+  QString shown;
+  ChooseFile(path, "JSON", [&shown] {
+    OnNextMessageBox([&shown](QMessageBox* box) {
+      shown = box->text();
+      box->accept();
+    });
+  });
+  Entry(form_, "SaveAs")->trigger();
+  EXPECT_TRUE(shown.contains('"' + path + '"')) << shown.toStdString();
+  EXPECT_TRUE(shown.contains("No space left on device")) << shown.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(path));
+  EXPECT_EQ(form_.press_status().currentMessage(), "Not saved.");
+}
+
+TEST(MainFormPrinting, NamesTheQueueItTakesWithoutADefaultAndWhereThePrintWent) {
+  testing::CupsScheduler scheduler;
+  if (auto why = scheduler.Start()) GTEST_SKIP() << "No CUPS scheduler: " << *why;
+  ASSERT_TRUE(scheduler.AddQueue("HoardB"));
+  ASSERT_TRUE(scheduler.AddQueue("HoardA"));
+  RandomDice dice(1);
+  MainForm form(dice);
+  form.SetPrompt([&form](std::string_view) {
+    // Before anything is printed, the status bar says which queue it will be.
+    EXPECT_TRUE(form.press_status().currentMessage().contains("\"HoardA\", the first of 2"))
+        << form.press_status().currentMessage().toStdString();
+    return std::string("y");
+  });
+  QTest::mouseClick(form.findChild<QPushButton*>("Hardcopy"), Qt::LeftButton);
+  EXPECT_EQ(form.press_status().currentMessage(), "Printed 1 page on the printer \"HoardA\".");
+  EXPECT_FALSE(scheduler.WaitForDocument("HoardA").isEmpty());
+}
+
+TEST(MainFormPrinting, PrintToPrintsOnThePrinterChosenInTheSystemDialog) {
+  testing::CupsScheduler scheduler;
+  if (auto why = scheduler.Start()) GTEST_SKIP() << "No CUPS scheduler: " << *why;
+  ASSERT_TRUE(scheduler.AddQueue("HoardA"));
+  ASSERT_TRUE(scheduler.AddQueue("HoardB"));
+  ASSERT_TRUE(scheduler.SetDefault("HoardB"));
+  RandomDice dice(1);
+  MainForm form(dice);
+  ShowLongReport(form);
+  QString chosen;
+  OnNextDialog([&chosen](QWidget* dialog) {
+    auto* print = qobject_cast<QPrintDialog*>(dialog);
+    ASSERT_NE(print, nullptr);
+    chosen = print->printer()->printerName();
+    static_cast<QDialog*>(print)->accept();
+  });
+  Entry(form, "PrintTo")->trigger();
+  EXPECT_EQ(chosen, "HoardB");
+  const QString printed = scheduler.WaitForDocument("HoardB");
+  ASSERT_FALSE(printed.isEmpty());
+  QProcess info;
+  info.start("pdfinfo", {printed});
+  ASSERT_TRUE(info.waitForFinished(30000));
+  const auto pages = QRegularExpression("Pages: +([0-9]+)").match(info.readAllStandardOutput());
+  ASSERT_TRUE(pages.hasMatch());
+  EXPECT_EQ(form.press_status().currentMessage(),
+            "Printed " + pages.captured(1) + " pages on the printer \"HoardB\".");
 }
 
 }  // namespace

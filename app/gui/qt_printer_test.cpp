@@ -1,7 +1,6 @@
 #include "app/gui/qt_printer.h"
 
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -11,9 +10,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
+#include <map>
 #include <optional>
-#include <set>
+
+#include "app/gui/testing/cups_scheduler.h"
+#include "app/gui/testing/full_folder.h"
 
 namespace hoard::gui {
 namespace {
@@ -117,114 +118,194 @@ TEST(QtPrinter, PrintsFourTenthsOfAnInchRightOfThePrintableAreaAndStaysOnThePage
   EXPECT_LE(lowest, printable.bottom() + 0.5);
 }
 
-TEST(QtPrinter, SaysSoWhenThereIsNoPrinter) {
-  auto printer = QtPrinter::ForQueue(QString());
-  EXPECT_FALSE(printer->Begin());
-  EXPECT_NE(printer->Problem().find("There is no printer on this system"), std::string::npos);
-  printer->Print("nothing");
-  EXPECT_FALSE(printer->End());
-
-  auto unknown = QtPrinter::ForQueue("HoardNoSuchQueue");
-  EXPECT_FALSE(unknown->Begin());
-  EXPECT_NE(unknown->Problem().find("\"HoardNoSuchQueue\" is not known"), std::string::npos)
-      << unknown->Problem();
+// A report with one line far wider than the page, between two short ones.
+std::vector<std::string> WideReport(std::string& wide) {
+  wide.clear();
+  for (int word = 1; word <= 40; ++word) wide += "Word" + std::to_string(word) + " ";
+  wide += "End";
+  return {"Short line before\r\n", wide, "Short line after"};
 }
 
-// A CUPS queue of the cups-pdf printer for the tests; CUPS is started when it is not
-// running and this process may start it (as root, as in CI). Safe to repeat.
+TEST(QtPrinter, ContinuesALineWiderThanThePageIndentedOnTheNextLine) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("wide.pdf");
+  std::string wide;
+  PrintAll(*QtPrinter::ForPdfFile(pdf), WideReport(wide));
+  const ProgramRun boxes = RunProgram("pdftotext", {"-bbox", pdf, "-"});
+  ASSERT_EQ(boxes.status, 0) << boxes.out.toStdString();
+  static const QRegularExpression kWord(
+      QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                     "yMax=\"[0-9.]+\">([^<]*)</word>"));
+  QPrinter reference(QPrinter::HighResolution);
+  reference.setOutputFormat(QPrinter::PdfFormat);
+  const QRectF printable = reference.pageLayout().paintRectPoints();
+  std::vector<std::string> words;
+  std::map<double, double> line_starts;  // top of each printed line -> its leftmost word
+  for (auto match = kWord.globalMatch(boxes.out); match.hasNext();) {
+    const auto word = match.next();
+    words.push_back(word.captured(4).toStdString());
+    EXPECT_LE(word.captured(3).toDouble(), printable.right() + 0.5) << words.back();
+    const double top = word.captured(2).toDouble();
+    auto [at, added] = line_starts.emplace(top, word.captured(1).toDouble());
+    if (!added) at->second = std::min(at->second, word.captured(1).toDouble());
+  }
+  // Every word, in order, none cut off.
+  std::vector<std::string> expected{"Short", "line", "before"};
+  for (int word = 1; word <= 40; ++word) expected.push_back("Word" + std::to_string(word));
+  expected.insert(expected.end(), {"End", "Short", "line", "after"});
+  EXPECT_EQ(words, expected);
+  // The wide line takes more than one printed line; its continuations are indented.
+  ASSERT_GE(line_starts.size(), 4u);
+  const double left = printable.left() + 0.4 * 72;
+  auto line = line_starts.begin();
+  EXPECT_NEAR(line->second, left, 1.5);                  // "Short line before"
+  EXPECT_NEAR((++line)->second, left, 1.5);              // the wide line's start
+  EXPECT_NEAR((++line)->second, left + 0.3 * 72, 1.5);   // its continuation
+  EXPECT_NEAR(line_starts.rbegin()->second, left, 1.5);  // "Short line after"
+}
+
+TEST(QtPrinter, CountsThePagesItPrints) {
+  QTemporaryDir dir;
+  std::vector<std::string> lines;
+  std::string wide;
+  for (const std::vector<std::string>& steps : {LongReport(lines), WideReport(wide)}) {
+    const QString pdf = dir.filePath("counted.pdf");
+    auto printer = QtPrinter::ForPdfFile(pdf);
+    const int counted = printer->CountPages(steps);
+    PrintAll(*printer, steps);
+    EXPECT_EQ(printer->PagesPrinted(), counted);
+    const ProgramRun info = RunProgram("pdfinfo", {pdf});
+    EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("Pages: +%1\n").arg(counted))))
+        << counted << "\n"
+        << info.out.toStdString();
+  }
+  EXPECT_EQ(QtPrinter::ForPdfFile(dir.filePath("x.pdf"))->CountPages({}), 1);
+}
+
+TEST(QtPrinter, LeavesNoFileWhenThePdfCannotBeWritten) {
+  QTemporaryDir dir;
+  const QString read_only = dir.filePath("read-only");
+  ASSERT_TRUE(QDir().mkpath(read_only));
+  QFile::setPermissions(read_only, QFile::ReadOwner | QFile::ExeOwner);
+  const QString vanished = dir.filePath("vanished/report.pdf");
+  testing::FullFolder full;
+  std::vector<std::pair<QString, QString>> cases{
+      {vanished, "No such file or directory"},
+  };
+  if (geteuid() != 0) cases.emplace_back(read_only + "/report.pdf", "Permission denied");
+  const std::optional<std::string> no_full_folder = full.Mount();
+  if (!no_full_folder) cases.emplace_back(full.FilePath("report.pdf"), "No space left on device");
+  std::vector<std::string> lines;
+  for (const auto& [path, reason] : cases) {
+    auto printer = QtPrinter::ForPdfFile(path);
+    bool printed = printer->Begin();
+    if (printed) {
+      for (const std::string& step : LongReport(lines)) printer->Print(step);
+      printed = printer->End();
+    }
+    EXPECT_FALSE(printed) << path.toStdString();
+    const QString problem = QString::fromStdString(printer->Problem());
+    EXPECT_TRUE(problem.contains('"' + path + '"')) << problem.toStdString();
+    EXPECT_TRUE(problem.contains(reason)) << problem.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+  }
+  QFile::setPermissions(read_only, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  if (no_full_folder) GTEST_SKIP() << "Not tried on a full disk: " << *no_full_folder;
+}
+
+// Every print-queue test has a CUPS scheduler of its own.
 class CupsQueueTest : public ::testing::Test {
  protected:
-  // Why the queue cannot be had here, or nothing when it stands ready.
-  static std::optional<std::string> SetUpQueue(const QString& queue) {
-    if (!SchedulerRunning()) {
-      if (geteuid() != 0 || !QFileInfo::exists("/usr/sbin/cupsd")) {
-        return "the CUPS scheduler is not running and only root can start /usr/sbin/cupsd";
-      }
-      QProcess cupsd;
-      cupsd.setStandardInputFile(QProcess::nullDevice());
-      cupsd.setStandardOutputFile(QProcess::nullDevice());
-      cupsd.setStandardErrorFile(QProcess::nullDevice());
-      cupsd.start("/usr/sbin/cupsd", {});
-      cupsd.waitForFinished(10000);
-      for (int wait = 0; wait < 100 && !SchedulerRunning(); ++wait) QThread::msleep(100);
-      if (!SchedulerRunning()) return "the CUPS scheduler did not start";
-    }
-    const ProgramRun added = RunProgram("lpadmin", {"-p", queue, "-E", "-v", "cups-pdf:/", "-m",
-                                                    "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd"});
-    if (added.status != 0) {
-      return "no cups-pdf queue can be added (printer-driver-cups-pdf missing, or not allowed): " +
-             added.out.toStdString();
-    }
-    return std::nullopt;
+  void SetUp() override {
+    if (auto why = scheduler_.Start()) GTEST_SKIP() << "No CUPS scheduler: " << *why;
   }
 
-  static bool SchedulerRunning() {
-    return RunProgram("lpstat", {"-r"}).out.contains("scheduler is running");
-  }
-
-  // Where cups-pdf puts the documents of this user.
-  static QString OutputFolder() {
-    QString folder = QStringLiteral("${HOME}/PDF");
-    QFile conf("/etc/cups/cups-pdf.conf");
-    if (conf.open(QIODevice::ReadOnly)) {
-      for (const QString& line : QString::fromLocal8Bit(conf.readAll()).split('\n')) {
-        if (line.startsWith("Out ")) folder = line.mid(4).trimmed();
-      }
-    }
-    const passwd* user = getpwuid(geteuid());
-    folder.replace("${HOME}", QString::fromLocal8Bit(user->pw_dir));
-    folder.replace("${USER}", QString::fromLocal8Bit(user->pw_name));
-    return folder;
-  }
-
-  static std::set<QString> Documents(const QString& folder) {
-    const QStringList names = QDir(folder).entryList({"*.pdf"}, QDir::Files);
-    return {names.begin(), names.end()};
-  }
+  testing::CupsScheduler scheduler_;
 };
 
 TEST_F(CupsQueueTest, PrintsEveryLineThroughARealQueue) {
-  const QString queue = "HoardTestPdf";
-  if (auto why = SetUpQueue(queue)) GTEST_SKIP() << "No CUPS print queue: " << *why;
-  const QString folder = OutputFolder();
-  const std::set<QString> before = Documents(folder);
+  ASSERT_TRUE(scheduler_.AddQueue("HoardTestPdf"));
   std::vector<std::string> lines;
-  PrintAll(*QtPrinter::ForQueue(queue), LongReport(lines));
-  QString printed;
-  for (int wait = 0; wait < 600 && printed.isEmpty(); ++wait) {
-    for (const QString& name : Documents(folder)) {
-      if (!before.count(name)) printed = QDir(folder).filePath(name);
-    }
-    QThread::msleep(100);
-  }
-  ASSERT_FALSE(printed.isEmpty()) << "no document appeared in " << folder.toStdString();
-  // cups-pdf writes the file before it is complete; wait until it stops growing.
-  for (qint64 size = -1; size != QFileInfo(printed).size();) {
-    size = QFileInfo(printed).size();
-    QThread::msleep(300);
-  }
-  // cups-pdf renders the document again through PostScript, which keeps the glyphs but not
-  // the letters behind them, so the words themselves are checked on the PDF file above; here
-  // every line must reach the paper, over more than one page.
-  const std::vector<std::vector<std::string>> pages = PagesOf(printed);
-  EXPECT_GE(pages.size(), 2u);
-  std::size_t printed_lines = 0;
-  for (const auto& page : pages) printed_lines += page.size();
-  EXPECT_EQ(printed_lines, lines.size());
-  QFile::remove(printed);
+  PrintAll(*QtPrinter::ForQueue("HoardTestPdf"), LongReport(lines));
+  const QString printed = scheduler_.WaitForDocument("HoardTestPdf");
+  ASSERT_FALSE(printed.isEmpty()) << "no document reached the queue";
+  ExpectEveryLineInOrder(printed, lines);
 }
 
 TEST_F(CupsQueueTest, SaysSoWhenTheQueueRefusesTheDocument) {
-  const QString queue = "HoardTestRejecting";
-  if (auto why = SetUpQueue(queue)) GTEST_SKIP() << "No CUPS print queue: " << *why;
-  ASSERT_EQ(RunProgram("cupsreject", {queue}).status, 0);
-  auto printer = QtPrinter::ForQueue(queue);
+  ASSERT_TRUE(scheduler_.AddQueue("HoardTestRejecting"));
+  ASSERT_TRUE(scheduler_.Reject("HoardTestRejecting"));
+  auto printer = QtPrinter::ForQueue("HoardTestRejecting");
   ASSERT_TRUE(printer->Begin()) << printer->Problem();
   printer->Print("Dragon's lair");
   EXPECT_FALSE(printer->End());
   EXPECT_NE(printer->Problem().find("did not take the treasure"), std::string::npos)
       << printer->Problem();
   EXPECT_NE(printer->Problem().find("not accepting jobs"), std::string::npos) << printer->Problem();
+}
+
+TEST_F(CupsQueueTest, AFullDiskFailsThePrintWithItsReasonAndSendsNothing) {
+  ASSERT_TRUE(scheduler_.AddQueue("HoardTestPdf"));
+  // A document of many pages, so that the disk fills up between pages.
+  std::vector<std::string> steps;
+  std::vector<std::string> lines;
+  for (int copy = 0; copy < 20; ++copy) {
+    const std::vector<std::string> report = LongReport(lines);
+    steps.insert(steps.end(), report.begin(), report.end());
+  }
+  auto printer = QtPrinter::ForQueue("HoardTestPdf", {}, [] {
+    auto full = std::make_unique<QFile>("/dev/full");
+    full->open(QIODevice::WriteOnly);
+    return full;
+  });
+  ASSERT_TRUE(printer->Begin()) << printer->Problem();
+  for (const std::string& step : steps) printer->Print(step);
+  EXPECT_FALSE(printer->End());
+  const std::string problem = printer->Problem();
+  EXPECT_NE(problem.find("No space left on device"), std::string::npos) << problem;
+  EXPECT_EQ(problem.find("new page"), std::string::npos) << problem;
+  EXPECT_EQ(scheduler_.JobCount(), 0);
+  EXPECT_TRUE(QDir(scheduler_.Documents("HoardTestPdf")).isEmpty());
+}
+
+TEST_F(CupsQueueTest, TellsANotRunningServiceFromNoPrinterAndNamesTheQueueItTakes) {
+  const SystemPrinter none = FindSystemPrinter();
+  EXPECT_TRUE(none.queue.isEmpty());
+  EXPECT_TRUE(none.problem.contains("No printer is set up")) << none.problem.toStdString();
+
+  ASSERT_TRUE(scheduler_.AddQueue("HoardB"));
+  const SystemPrinter one = FindSystemPrinter();
+  EXPECT_EQ(one.queue, "HoardB");
+  EXPECT_EQ(one.note, "");
+  EXPECT_EQ(one.problem, "");
+
+  ASSERT_TRUE(scheduler_.AddQueue("HoardA"));
+  const SystemPrinter two = FindSystemPrinter();
+  EXPECT_EQ(two.queue, "HoardA");
+  EXPECT_TRUE(two.note.contains("\"HoardA\", the first of 2 printers")) << two.note.toStdString();
+
+  ASSERT_TRUE(scheduler_.SetDefault("HoardB"));
+  const SystemPrinter chosen = FindSystemPrinter();
+  EXPECT_EQ(chosen.queue, "HoardB");
+  EXPECT_EQ(chosen.note, "");
+
+  scheduler_.Stop();
+  const SystemPrinter stopped = FindSystemPrinter();
+  EXPECT_TRUE(stopped.queue.isEmpty());
+  EXPECT_TRUE(stopped.problem.contains("printing service (CUPS) is not running"))
+      << stopped.problem.toStdString();
+  auto printer = QtPrinter::ForSystemPrinter(stopped);
+  EXPECT_FALSE(printer->Begin());
+  EXPECT_EQ(printer->Problem(), stopped.problem.toStdString());
+}
+
+TEST(QtPrinter, SaysSoWhenTheQueueIsUnknown) {
+  auto unknown = QtPrinter::ForQueue("HoardNoSuchQueue");
+  EXPECT_FALSE(unknown->Begin());
+  EXPECT_NE(unknown->Problem().find("\"HoardNoSuchQueue\" is not known"), std::string::npos)
+      << unknown->Problem();
+  unknown->Print("nothing");
+  EXPECT_FALSE(unknown->End());
 }
 
 }  // namespace

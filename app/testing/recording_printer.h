@@ -22,12 +22,21 @@ class RecordingPrinter final : public Printer {
     return !fail_end;
   }
   std::string Problem() const override { return problem; }
+  int CountPages(const std::vector<std::string>& counted) override {
+    calls.push_back("count");
+    counted_steps = counted;
+    return pages;
+  }
+  std::string Destination() const override { return destination; }
 
   bool fail_begin = false;
   bool fail_end = false;
   std::string problem = "the printer is on fire";
-  std::vector<std::string> calls;  // "begin", "end"
+  int pages = 1;
+  std::string destination = "the recording printer";
+  std::vector<std::string> calls;  // "count", "begin", "end"
   std::vector<std::string> steps;
+  std::vector<std::string> counted_steps;
 };
 
 // Hands every call on to a printer that outlives it, so that a test can read what was
@@ -39,6 +48,10 @@ class PrinterProxy final : public Printer {
   void Print(std::string_view text) override { target_.Print(text); }
   bool End() override { return target_.End(); }
   std::string Problem() const override { return target_.Problem(); }
+  int CountPages(const std::vector<std::string>& steps) override {
+    return target_.CountPages(steps);
+  }
+  std::string Destination() const override { return target_.Destination(); }
 
  private:
   Printer& target_;

@@ -1,0 +1,27 @@
+#include "app/gui/about_box.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+namespace hoard::gui {
+
+QString HoardVersion() { return QStringLiteral(HOARD_VERSION); }
+
+void ShowAbout(QWidget* parent) {
+  QMessageBox box(parent);
+  box.setObjectName(QStringLiteral("AboutHoard"));
+  box.setWindowTitle(QStringLiteral("About Hoard"));
+  box.setIcon(QMessageBox::Information);
+  box.setTextFormat(Qt::PlainText);
+  box.setText(QStringLiteral("Hoard %1").arg(HoardVersion()));
+  box.setInformativeText(
+      QStringLiteral("Rolls treasure hoards of the types A to V: coins, gems, jewelry, special "
+                     "treasures and magic items, by the game's treasure tables.\n\n"
+                     "Licensed under the GNU General Public License, version 3 or (at your "
+                     "option) any later version (GPL-3.0-or-later). There is no warranty."));
+  box.setStandardButtons(QMessageBox::Close);
+  box.button(QMessageBox::Close)->setAccessibleName(QStringLiteral("Close"));
+  box.exec();
+}
+
+}  // namespace hoard::gui
