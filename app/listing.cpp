@@ -210,7 +210,8 @@ void WriteResultFields(ListedPress result, ResultFields& fields) {
 }
 
 void WriteResultFields(PressResult result, ResultFields& fields) {
-  // Each list is given back as soon as its lines stand.
+  // Each list is given back as soon as its lines stand: it is taken by value and ends here.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param)
   const auto listed = [](ValuableList list, void (*append)(const ValuableList&, std::string&)) {
     ListedValuables lines{{}, list.total_value};
     append(list, lines.lines);

@@ -65,7 +65,7 @@ TEST(BuildReport, AnEmptyPressPrintsUnitsAndCountLinesWithoutNumbers) {
   // An empty field is not "0": its lines are printed with nothing in place of the number.
   FormState form;
   RandomDice dice(5);
-  RollTreasure(form, dice);
+  RollTreasure(dice, form);
   const Steps expected{
       "\r\n", " cp",
       " sp",  " ep",

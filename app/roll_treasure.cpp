@@ -45,7 +45,7 @@ RollTotals RollAll(AnyDice& dice, const std::array<int, kTreasureTypeCount>& qua
 }
 
 template <typename AnyDice>
-void Press(FormState& form, AnyDice& dice) {
+void Press(AnyDice& dice, FormState& form) {
   dice.Reseed();
   // The texts of the last press are given back first: a large press's lists are tens of
   // megabytes, and holding them while the next press builds its own doubles the peak.
@@ -68,13 +68,13 @@ RollTotals RollHoards(RandomDice& dice, const std::array<int, kTreasureTypeCount
   return RollAll(dice, quantities);
 }
 
-void RollTreasure(FormState& form, Dice& dice) {
+void RollTreasure(Dice& dice, FormState& form) {
   // The production dice are told apart once per press, so that the millions of draws of a
   // large press are direct calls instead of virtual ones.
   if (auto* const random = dynamic_cast<RandomDice*>(&dice)) {
-    Press(form, *random);
+    Press(*random, form);
   } else {
-    Press(form, dice);
+    Press(dice, form);
   }
 }
 

@@ -29,7 +29,7 @@ RollTotals RollHoards(RandomDice& dice, const std::array<int, kTreasureTypeCount
 // One press of "Roll Treasure": reseeds the dice, rolls every hoard the form asks for and
 // writes every result field of the form. All draws of the press are made on the calling
 // thread, in order; RandomDice is drawn from directly.
-void RollTreasure(FormState& form, Dice& dice);
+void RollTreasure(Dice& dice, FormState& form);
 
 }  // namespace hoard
 

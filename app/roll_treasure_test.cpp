@@ -21,7 +21,7 @@ TEST(RollTreasure, AnEmptyPressRollsNothingAndWritesEmptyTotals) {
   form.results.magic_item = "left from the last press";
   form.results.gem_print = "Topaz = 500 gold pieces";
   testing::ScriptedDice dice{};
-  RollTreasure(form, dice);
+  RollTreasure(dice, form);
   EXPECT_EQ(dice.reseeds(), 1);
   const ResultFields& f = form.results;
   for (const std::string* empty :
@@ -38,7 +38,7 @@ TEST(RollTreasure, AnEmptyPressRollsNothingAndWritesEmptyTotals) {
 TEST(RollTreasure, SevenCopperPiecesAreWorthSevenHundredthsOfAGoldPiece) {
   FormState form = Press('P', 1);
   testing::ScriptedDice dice{Between(3, 24, 7)};
-  RollTreasure(form, dice);
+  RollTreasure(dice, form);
   EXPECT_EQ(form.results.cp_print, "7");
   EXPECT_EQ(form.results.sp_print, "0");
   EXPECT_EQ(form.results.total_coins, "7");
@@ -50,7 +50,7 @@ TEST(RollTreasure, AHoardWithoutValuablesCountsZeroButRunsNoGenerator) {
   // One J finds neither copper nor silver.
   FormState form = Press('J', 1);
   testing::ScriptedDice dice{D(100, 26), D(100, 11)};
-  RollTreasure(form, dice);
+  RollTreasure(dice, form);
   const ResultFields& f = form.results;
   for (const std::string& coin : {f.cp_print, f.sp_print, f.ep_print, f.gp_print, f.pp_print}) {
     EXPECT_EQ(coin, "0");
@@ -65,7 +65,7 @@ TEST(RollTreasure, CoinValueAddsEveryKindAtItsWorth) {
   // K: 2000 silver and 1000 electrum.
   FormState form = Press('K', 1);
   testing::ScriptedDice dice{D(100, 30), D(6, 2), D(100, 10), D(2, 1)};
-  RollTreasure(form, dice);
+  RollTreasure(dice, form);
   EXPECT_EQ(form.results.sp_print, "2000");
   EXPECT_EQ(form.results.ep_print, "1000");
   EXPECT_EQ(form.results.total_coins, "3000");
@@ -81,7 +81,7 @@ TEST(RollTreasure, DescribesSpecialTreasuresThenGemsThenJewelry) {
       D(100, 46), D(3, 3),   D(20, 11),                                     // a topaz
       D(100, 25), D(10, 10), D(9, 5),                                       // a pin
   };
-  RollTreasure(form, dice);
+  RollTreasure(dice, form);
   EXPECT_EQ(form.results.special_print, "Statuette = 700 gold pieces, encumbrance 35 cn");
   EXPECT_EQ(form.results.special_no, "1");
   EXPECT_EQ(form.results.special_value, "700");
@@ -97,8 +97,8 @@ TEST(RollTreasure, SameSeedGivesTheSameFields) {
   FormState second = Press('H', 50);
   RandomDice first_dice(99);
   RandomDice second_dice(99);
-  RollTreasure(first, first_dice);
-  RollTreasure(second, second_dice);
+  RollTreasure(first_dice, first);
+  RollTreasure(second_dice, second);
   for (const ResultFieldName& field : kResultFieldNames) {
     EXPECT_EQ(first.results.*field.text, second.results.*field.text) << field.name;
   }
@@ -124,8 +124,8 @@ TEST(RollTreasure, DrawingDirectlyFromRandomDiceGivesTheSameFields) {
     FormState forwarded = direct;
     RandomDice direct_dice(2026);
     ForwardingDice forwarding_dice(2026);
-    RollTreasure(direct, direct_dice);
-    RollTreasure(forwarded, forwarding_dice);
+    RollTreasure(direct_dice, direct);
+    RollTreasure(forwarding_dice, forwarded);
     for (const ResultFieldName& field : kResultFieldNames) {
       EXPECT_EQ(direct.results.*field.text, forwarded.results.*field.text)
           << field.name << " with switches " << switches;
@@ -139,7 +139,7 @@ TEST(RollTreasure, RollingAndListingInPartsGivesTheFieldsOfWholeLists) {
   form.quantities.fill(8000);
   FormState in_parts = form;
   RandomDice dice(7);
-  RollTreasure(in_parts, dice);
+  RollTreasure(dice, in_parts);
   ASSERT_GT(std::stoi(in_parts.results.special_no), 1 << 14);
 
   RandomDice whole_dice(7);
@@ -155,7 +155,7 @@ TEST(RollTreasure, RollingAndListingInPartsGivesTheFieldsOfWholeLists) {
 TEST(RollTreasure, TotalsPastSingleExactnessAreWrittenInExponentForm) {
   FormState form = Press('H', kMaxQuantity);
   RandomDice dice(3);
-  RollTreasure(form, dice);
+  RollTreasure(dice, form);
   EXPECT_NE(form.results.gp_print.find("E+"), std::string::npos) << form.results.gp_print;
   EXPECT_NE(form.results.total_value.front(), '-');
 }

@@ -40,7 +40,7 @@ class ValuablesListingTest : public ::testing::Test {
     form_.quantities['H' - 'A'] = 300;
     form_.quantities['A' - 'A'] = 300;
     RandomDice dice(2026);
-    RollTreasure(form_, dice);
+    RollTreasure(dice, form_);
   }
   static FormState form_;
 };

@@ -58,7 +58,7 @@ const PressWork& LargestPressWork() {
   static const PressWork work = [] {
     FormState form = LargestForm();
     CountingDice dice(kSeed);
-    RollTreasure(form, dice);
+    RollTreasure(dice, form);
     PressWork counted{dice.draws(), dice.reseeds(), {}};
     for (const ResultFieldName& field : kResultFieldNames) counted.text += form.results.*field.text;
     return counted;
@@ -133,7 +133,7 @@ BENCHMARK(BM_FloorWrite)->Unit(benchmark::kMillisecond)->Iterations(5);
 void RollPress(benchmark::State& state, FormState form) {
   RandomDice dice(kSeed);
   for (auto _ : state) {
-    RollTreasure(form, dice);
+    RollTreasure(dice, form);
     benchmark::DoNotOptimize(form.results.magic_item.data());
   }
 }

@@ -72,8 +72,8 @@ int main(int argc, char** argv) {
     lists.jewelry_print = Listing(1'100'000, "Crown = 20000 gold pieces #");
     lists.special_print = Listing(200'000, "Statuette = 700 gold pieces, encumbrance 35 cn #");
     lists.magic_item = Listing(400'000, "Sword +1, +3 vs. Dragons, Intelligence 9, Ego 4 #");
-    form.SetPress([&lists](hoard::FormState& state, hoard::Dice& press_dice) {
-      hoard::RollTreasure(state, press_dice);
+    form.SetPress([&lists](hoard::Dice& press_dice, hoard::FormState& state) {
+      hoard::RollTreasure(press_dice, state);
       state.results.gem_print = lists.gem_print;
       state.results.jewelry_print = lists.jewelry_print;
       state.results.special_print = lists.special_print;

@@ -181,7 +181,7 @@ TEST(Run, ReportWritesThePrintedLines) {
   form.title = "Lair";
   form.quantities['P' - 'A'] = 1;
   RandomDice dice(3);
-  RollTreasure(form, dice);
+  RollTreasure(dice, form);
   const std::string cp = form.results.cp_print;
   const std::string expected = "Lair\n\n" + cp + " cp\nThere are " + cp +
                                " coins with a total value of " + form.results.total_coin_value +

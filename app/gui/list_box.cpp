@@ -130,7 +130,8 @@ std::string ListBox::Text() const {
 
 std::string_view ListBox::View() const {
   const long length = editor_->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-  const auto* text = reinterpret_cast<const char*>(
+  // Scintilla hands the text's address back as the message's integer result.
+  const auto* text = reinterpret_cast<const char*>(  // NOLINT(performance-no-int-to-ptr)
       editor_->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
   return {text, static_cast<std::size_t>(length)};
 }

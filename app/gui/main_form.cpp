@@ -510,8 +510,8 @@ void MainForm::RollWithSeed(std::uint64_t seed, std::function<void()> then) {
   SetPressRunning(true);
   dice_ = RandomDice(seed);
   press_runner_->Start(
-      [press = press_, lists](FormState& state, Dice& dice) {
-        press(state, dice);
+      [press = press_, lists](Dice& dice, FormState& state) {
+        press(dice, state);
         LoadLists(state.results, *lists);
       },
       std::move(form), dice_,

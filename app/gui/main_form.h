@@ -38,7 +38,7 @@ class MainForm : public QWidget {
 
  public:
   // What "Roll Treasure" runs; RollTreasure unless a test says otherwise.
-  using PressFunction = std::function<void(FormState& form, Dice& dice)>;
+  using PressFunction = std::function<void(Dice& dice, FormState& form)>;
   // The documents being filled for the list boxes of one press, by result field.
   using ListLoadings = std::array<std::unique_ptr<ListBox::Loading>, kResultFieldNames.size()>;
   // Makes the printer for one press of "Print".

@@ -37,6 +37,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <utility>
 
 #include "app/cli/cli.h"
@@ -66,10 +67,13 @@ class MainFormTest : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&form_));
   }
 
+  // The window's widget called name, never null: a missing one (a renamed widget) ends the test
+  // at once as a failure that names it, rather than handing its caller a null pointer.
   template <typename Widget>
   Widget* Find(const QString& name) const {
     auto* widget = form_.findChild<Widget*>(name);
-    EXPECT_NE(widget, nullptr) << name.toStdString();
+    if (widget == nullptr)
+      throw std::runtime_error("the window has no widget " + name.toStdString());
     return widget;
   }
   template <typename Widget>
@@ -142,7 +146,7 @@ void ClickOn(QScrollBar* bar, QStyle::SubControl part, int times = 1) {
 // Runs act on the next modal dialog as soon as it is open.
 void OnNextDialog(std::function<void(QWidget*)> act) {
   auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+  QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
     if (QWidget* dialog = QApplication::activeModalWidget()) {
       timer->stop();
       timer->deleteLater();
@@ -156,7 +160,7 @@ void OnNextDialog(std::function<void(QWidget*)> act) {
 // are still closing.
 void OnNextMessageBox(std::function<void(QMessageBox*)> act) {
   auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+  QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       timer->stop();
       timer->deleteLater();
@@ -307,7 +311,7 @@ TEST_P(LayoutTest, EveryGroupIsReadableAndTheMagicItemsGetTheMostRoom) {
   results.total_coin_value = "4.257823E+09";
   // The bars below the lists in place: the find bar open, the status bar with the command of a
   // press of every type, a name and the largest seed.
-  form_.SetPress([results](FormState& form, Dice&) { form.results = results; });
+  form_.SetPress([results](Dice&, FormState& form) { form.results = results; });
   for (int type = 0; type < kTreasureTypeCount; ++type) {
     Find<QScrollBar>("NT", type)->setValue(-kMaxQuantity);
   }
@@ -405,7 +409,7 @@ TEST_F(MainFormTest, OpensInTheNameFieldAndTabWalksTheWindowAsItReads) {
 
 TEST_F(MainFormTest, TypedQuantitiesReachTheRollAndEnterInOneRollsTreasure) {
   std::vector<FormState> rolled;
-  form_.SetPress([&](FormState& form, Dice&) { rolled.push_back(form); });
+  form_.SetPress([&](Dice&, FormState& form) { rolled.push_back(form); });
   auto* first = Find<QLineEdit>("NText", 0);
   auto* last = Find<QLineEdit>("NText", 21);
   QTest::keyClicks(first, "12");
@@ -691,7 +695,7 @@ TEST_F(MainFormTest, ShowsTheSameNumbersUnderALocaleWithADecimalComma) {
 TEST_F(MainFormTest, TheSwitchesNameAndQuantitiesReachTheRollUnderABusyCursor) {
   std::vector<FormState> rolled;
   bool busy = false;
-  form_.SetPress([&](FormState& form, Dice&) {
+  form_.SetPress([&](Dice&, FormState& form) {
     rolled.push_back(form);
     busy = QApplication::overrideCursor() != nullptr &&
            QApplication::overrideCursor()->shape() == Qt::BusyCursor;
@@ -721,7 +725,7 @@ TEST_F(MainFormTest, TheSwitchesNameAndQuantitiesReachTheRollUnderABusyCursor) {
 class HeldPress {
  public:
   MainForm::PressFunction Function() {
-    return [this](FormState& form, Dice&) {
+    return [this](Dice&, FormState& form) {
       ++started_;
       release_.wait();
       form.results.magic_item = "Sword +1";
@@ -1151,7 +1155,7 @@ TEST_F(MainFormTest, CopyReportPutsTheReportOfHoardCliOnTheClipboard) {
 // after, which may wait for the dialog that follows.
 void ChooseFile(const QString& path, const QString& filter = QString(),
                 std::function<void()> after = {}) {
-  OnNextDialog([path, filter, after](QWidget* dialog) {
+  OnNextDialog([path, filter, after = std::move(after)](QWidget* dialog) {
     auto* files = qobject_cast<QFileDialog*>(dialog);
     ASSERT_NE(files, nullptr);
     for (const QString& offered : files->nameFilters()) {
@@ -1246,7 +1250,7 @@ TEST_F(MainFormTest, SaveAsNamesTheFileAndTheReasonWhenItCannotWrite) {
 
 TEST(MainFormPrinting, NamesTheQueueItTakesWithoutADefaultAndWhereThePrintWent) {
   testing::CupsScheduler scheduler;
-  if (auto why = scheduler.Start()) GTEST_SKIP() << "No CUPS scheduler: " << *why;
+  HOARD_START_CUPS_SCHEDULER_OR_END_TEST(scheduler);
   ASSERT_TRUE(scheduler.AddQueue("HoardB"));
   ASSERT_TRUE(scheduler.AddQueue("HoardA"));
   RandomDice dice(1);
@@ -1264,7 +1268,7 @@ TEST(MainFormPrinting, NamesTheQueueItTakesWithoutADefaultAndWhereThePrintWent) 
 
 TEST(MainFormPrinting, PrintToPrintsOnThePrinterChosenInTheSystemDialog) {
   testing::CupsScheduler scheduler;
-  if (auto why = scheduler.Start()) GTEST_SKIP() << "No CUPS scheduler: " << *why;
+  HOARD_START_CUPS_SCHEDULER_OR_END_TEST(scheduler);
   ASSERT_TRUE(scheduler.AddQueue("HoardA"));
   ASSERT_TRUE(scheduler.AddQueue("HoardB"));
   ASSERT_TRUE(scheduler.SetDefault("HoardB"));

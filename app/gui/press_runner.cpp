@@ -33,7 +33,7 @@ void PressRunner::Start(Press press, FormState form, Dice& dice, Done done) {
   job_->runner = this;
   job_->form = std::move(form);
   std::thread([job = job_, press = std::move(press), done = std::move(done), &dice]() mutable {
-    press(job->form, dice);
+    press(dice, job->form);
     const std::lock_guard lock(job->mutex);
     if (job->runner == nullptr) return;
     // Queued to the runner's thread; dropped there if the runner is deleted before it runs.

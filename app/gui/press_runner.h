@@ -17,7 +17,7 @@ class PressRunner : public QObject {
   Q_OBJECT
 
  public:
-  using Press = std::function<void(FormState& form, Dice& dice)>;
+  using Press = std::function<void(Dice& dice, FormState& form)>;
   using Done = std::function<void(FormState form)>;
 
   explicit PressRunner(QObject* parent = nullptr);

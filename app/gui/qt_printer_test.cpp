@@ -216,9 +216,7 @@ TEST(QtPrinter, LeavesNoFileWhenThePdfCannotBeWritten) {
 // Every print-queue test has a CUPS scheduler of its own.
 class CupsQueueTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (auto why = scheduler_.Start()) GTEST_SKIP() << "No CUPS scheduler: " << *why;
-  }
+  void SetUp() override { HOARD_START_CUPS_SCHEDULER_OR_END_TEST(scheduler_); }
 
   testing::CupsScheduler scheduler_;
 };

@@ -18,7 +18,7 @@ std::uint64_t FreshSeed() {
 Press RollPress(std::uint64_t seed, FormState form) {
   Press press{seed, std::move(form)};
   RandomDice dice(seed);
-  RollTreasure(press.form, dice);
+  RollTreasure(dice, press.form);
   return press;
 }
 

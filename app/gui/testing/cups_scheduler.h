@@ -1,12 +1,25 @@
 #ifndef HOARD_APP_GUI_TESTING_CUPS_SCHEDULER_H_
 #define HOARD_APP_GUI_TESTING_CUPS_SCHEDULER_H_
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <optional>
 #include <string>
+
+// Starts scheduler, or ends the test that needs it: skipped with the reason on a developer's
+// machine without cupsd, failed under CI (CI set), where every print test must run.
+#define HOARD_START_CUPS_SCHEDULER_OR_END_TEST(scheduler)              \
+  if (const auto hoard_no_scheduler = (scheduler).Start()) {           \
+    if (std::getenv("CI") != nullptr) {                                \
+      FAIL() << "No CUPS scheduler under CI: " << *hoard_no_scheduler; \
+    }                                                                  \
+    GTEST_SKIP() << "No CUPS scheduler: " << *hoard_no_scheduler;      \
+  }
 
 namespace hoard::gui::testing {
 
