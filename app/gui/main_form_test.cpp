@@ -27,7 +27,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
-#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -50,6 +49,7 @@
 #include "app/gui/quantity_control.h"
 #include "app/gui/testing/cups_scheduler.h"
 #include "app/gui/testing/full_folder.h"
+#include "app/gui/testing/scroll_bar_point.h"
 #include "app/testing/recording_printer.h"
 #include "dice/decimal_comma_locale.h"
 
@@ -123,21 +123,7 @@ class MainFormTest : public ::testing::Test {
   std::deque<RecordingPrinter> printers_;
 };
 
-// Where on a counter to click: its upper or lower arrow, or the track above the thumb.
-QPoint PointOf(QScrollBar* bar, QStyle::SubControl part) {
-  QStyleOptionSlider option;
-  option.initFrom(bar);
-  option.orientation = bar->orientation();
-  option.minimum = bar->minimum();
-  option.maximum = bar->maximum();
-  option.sliderPosition = bar->sliderPosition();
-  option.sliderValue = bar->value();
-  option.singleStep = bar->singleStep();
-  option.pageStep = bar->pageStep();
-  option.upsideDown = bar->invertedAppearance();
-  option.subControls = QStyle::SC_All;
-  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
-}
+using testing::PointOf;
 
 void ClickOn(QScrollBar* bar, QStyle::SubControl part, int times = 1) {
   for (int i = 0; i < times; ++i) QTest::mouseClick(bar, Qt::LeftButton, {}, PointOf(bar, part));

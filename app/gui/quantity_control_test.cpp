@@ -5,10 +5,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QSignalSpy>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolTip>
 #include <QWheelEvent>
+
+#include "app/gui/testing/scroll_bar_point.h"
 
 namespace hoard::gui {
 namespace {
@@ -25,18 +26,7 @@ class QuantityControlTest : public ::testing::Test {
   }
 
   QPoint PointOf(QStyle::SubControl part) const {
-    QuantityCounter* bar = control_.counter();
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.subControls = QStyle::SC_All;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+    return testing::PointOf(control_.counter(), part);
   }
 
   // Presses the thumb, moves the pointer by each of travels in turn (pixels, up is negative),
