@@ -9,9 +9,10 @@
 namespace hoard {
 namespace {
 
-std::vector<std::string> LinesOf(std::string_view text) {
+std::vector<std::string> LinesOf(std::string_view text, LineEnds ends = LineEnds::kLineBreakOnly) {
   std::vector<std::string> lines;
-  ForEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
+  ForEachLine(
+      text, [&lines](std::string_view line) { lines.emplace_back(line); }, ends);
   return lines;
 }
 
@@ -28,6 +29,24 @@ TEST(ForEachLine, KeepsTheEmptyLinesAtTheEnds) {
   EXPECT_EQ(LinesOf(""), (Lines{""}));
   EXPECT_EQ(LinesOf("a\r\n"), (Lines{"a", ""}));
   EXPECT_EQ(LinesOf("\r\na"), (Lines{"", "a"}));
+}
+
+TEST(ForEachLine, AnyBreakEndsALineOnceEach) {
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(LinesOf("a\r\nb\nc\rd", LineEnds::kAnyBreak), (Lines{"a", "b", "c", "d"}));
+  // "\n\r" is two breaks; "\r\n" is one.
+  EXPECT_EQ(LinesOf("a\n\rb\r\n", LineEnds::kAnyBreak), (Lines{"a", "", "b", ""}));
+}
+
+TEST(ForEachLine, StopsWhenTheLineFunctionSaysSo) {
+  std::vector<std::string> lines;
+  const bool finished = ForEachLine("a\r\nstop\r\nc", [&lines](std::string_view line) {
+    lines.emplace_back(line);
+    return line != "stop";
+  });
+  EXPECT_FALSE(finished);
+  EXPECT_EQ(lines, (std::vector<std::string>{"a", "stop"}));
+  EXPECT_TRUE(ForEachLine("a\r\nb", [](std::string_view) { return true; }));
 }
 
 }  // namespace

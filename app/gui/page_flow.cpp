@@ -3,6 +3,8 @@
 #include <QPaintDevice>
 #include <algorithm>
 
+#include "text/lines.h"
+
 namespace hoard::gui {
 namespace {
 
@@ -19,17 +21,13 @@ PageFlow::PageFlow(const QFont& font, const QPaintDevice& device)
       page_height_(device.height()) {}
 
 bool PageFlow::Lay(std::string_view text, const Draw& draw, const NewPage& new_page) {
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = text.find_first_of("\r\n", start);
-    const std::string_view line = text.substr(start, end - start);
-    if (!LayLine(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())), draw,
-                 new_page)) {
-      return false;
-    }
-    if (end == std::string_view::npos) return true;
-    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-  }
+  return ForEachLine(
+      text,
+      [&](std::string_view line) {
+        return LayLine(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())), draw,
+                       new_page);
+      },
+      LineEnds::kAnyBreak);
 }
 
 bool PageFlow::LayLine(const QString& line, const Draw& draw, const NewPage& new_page) {
