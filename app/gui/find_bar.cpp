@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "app/gui/captions.h"
 #include "app/gui/list_box.h"
 #include "app/gui/text_search.h"
 
@@ -28,9 +29,7 @@ QString ListName(const ListBox* list) {
 QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QLatin1String(name));
-  QString plain = caption;
-  plain.remove(QLatin1Char('&'));
-  button->setAccessibleName(plain);
+  button->setAccessibleName(WithoutMnemonic(caption));
   button->setAutoDefault(false);
   return button;
 }

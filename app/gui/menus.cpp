@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QWidget>
 
+#include "app/gui/captions.h"
+
 namespace hoard::gui {
 namespace {
 
@@ -16,8 +18,7 @@ QAction* AddEntry(QMenu* menu, QWidget* window, const char* name, const QString&
   action->setObjectName(QLatin1String(name));
   action->setShortcuts(shortcuts);
   action->setShortcutContext(Qt::WindowShortcut);
-  QString plain = caption;
-  plain.remove(QLatin1Char('&'));
+  const QString plain = WithoutMnemonic(caption);
   action->setToolTip(plain);
   action->setStatusTip(plain);
   QObject::connect(action, &QAction::triggered, window, [handler] { handler(); });
@@ -30,9 +31,7 @@ QAction* AddEntry(QMenu* menu, QWidget* window, const char* name, const QString&
 QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
   QMenu* menu = bar->addMenu(caption);
   menu->setObjectName(QLatin1String(name));
-  QString plain = caption;
-  plain.remove(QLatin1Char('&'));
-  menu->setAccessibleName(plain);
+  menu->setAccessibleName(WithoutMnemonic(caption));
   menu->setTitle(caption);
   return menu;
 }
