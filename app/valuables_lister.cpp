@@ -22,7 +22,9 @@ void Empty(ValuableList& part) {
 }  // namespace
 
 ValuablesLister::ValuablesLister(AppendFunction append, std::size_t count)
-    : append_(append), count_(count) {}
+    : append_(append), count_(count) {
+  spares_.reserve(kMostSpares);  // so that KeepSpare never allocates
+}
 
 ValuablesLister::~ValuablesLister() { Stop(); }
 
@@ -33,7 +35,7 @@ void ValuablesLister::Add(ValuableList part) {
   if (!worker_.joinable()) {
     List(part);
     Empty(part);
-    spares_.push_back(std::move(part));
+    KeepSpare(std::move(part));
     return;
   }
   {
@@ -56,8 +58,8 @@ void ValuablesLister::StartWorker() {
 ValuableList ValuablesLister::Spare() {
   const std::lock_guard lock(mutex_);
   if (spares_.empty()) return {};
-  ValuableList part = std::move(spares_.front());
-  spares_.pop_front();
+  ValuableList part = std::move(spares_.back());
+  spares_.pop_back();
   return part;
 }
 
@@ -94,8 +96,12 @@ void ValuablesLister::ListParts() {
     }
     Empty(part);
     lock.lock();
-    if (spares_.size() < kMostSpares) spares_.push_back(std::move(part));
+    KeepSpare(std::move(part));
   }
+}
+
+void ValuablesLister::KeepSpare(ValuableList part) {
+  if (spares_.size() < kMostSpares) spares_.push_back(std::move(part));
 }
 
 void ValuablesLister::List(const ValuableList& part) {

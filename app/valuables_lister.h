@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/dispatch.h"
 
@@ -46,6 +47,10 @@ class ValuablesLister {
   // The worker: lists the parts as they come until Finish.
   void ListParts();
   void List(const ValuableList& part);
+  // Keeps an emptied part for Spare unless enough are kept already; never allocates, so the
+  // worker has nothing to fail on but the listing. Call with the mutex held where there is a
+  // worker.
+  void KeepSpare(ValuableList part);
   void Stop();
 
   AppendFunction append_;
@@ -56,8 +61,8 @@ class ValuablesLister {
 
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<ValuableList> parts_;   // handed over, not yet listed
-  std::deque<ValuableList> spares_;  // listed, for Spare
+  std::deque<ValuableList> parts_;    // handed over, not yet listed
+  std::vector<ValuableList> spares_;  // listed, for Spare
   bool finished_ = false;
   std::exception_ptr failure_;
   std::thread worker_;  // not joinable where the parts are listed at once

@@ -39,26 +39,38 @@ constexpr char kLargest[] =
     "A=32767 B=32767 C=32767 D=32767 E=32767 F=32767 G=32767 H=32767 I=32767 J=32767 K=32767 "
     "L=32767 M=32767 N=32767 O=32767 P=32767 Q=32767 R=32767 S=32767 T=32767 U=32767 V=32767";
 
+struct Outcome {
+  int status = -1;  // the exit status, or -1 where the script ended by a signal
+  std::string out;  // "$OUT"
+  std::string err;  // "$ERR"
+};
+
+// Runs a bash script with "$CLI", "$OUT", "$ERR" and "$LARGEST" set, in a directory of its own.
+Outcome RunScript(const std::string& name, const std::string& script) {
+  const std::filesystem::path directory =
+      std::filesystem::path(testing::TempDir()) / ("hoard_cli_" + name);
+  std::filesystem::create_directories(directory);
+  const std::filesystem::path file = directory / "run.sh";
+  std::ofstream(file) << "CLI=" << HOARD_CLI << "\nERR=" << (directory / "err").string()
+                      << "\nOUT=" << (directory / "out").string() << "\nLARGEST='" << kLargest
+                      << "'\n"
+                      << script << "\n";
+  const int result = std::system(("bash " + file.string()).c_str());
+  return {WIFEXITED(result) ? WEXITSTATUS(result) : -1, Contents(directory / "out"),
+          Contents(directory / "err")};
+}
+
 TEST_P(ProcessTest, ExitsWithOneLineNamingTheCause) {
 #ifdef __SANITIZE_ADDRESS__
   if (GetParam().limits_address_space) {
     GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit leaves";
   }
 #endif
-  const std::filesystem::path directory =
-      std::filesystem::path(testing::TempDir()) / ("hoard_cli_" + std::string(GetParam().name));
-  std::filesystem::create_directories(directory);
-  const std::filesystem::path script = directory / "run.sh";
-  std::ofstream(script) << "CLI=" << HOARD_CLI << "\nERR=" << (directory / "err").string()
-                        << "\nOUT=" << (directory / "out").string() << "\nLARGEST='" << kLargest
-                        << "'\n"
-                        << GetParam().script << "\n";
-  const int result = std::system(("bash " + script.string()).c_str());
-  ASSERT_TRUE(WIFEXITED(result));
-  EXPECT_EQ(WEXITSTATUS(result), GetParam().status);
-  EXPECT_EQ(Contents(directory / "err"), GetParam().err);
+  const Outcome outcome = RunScript(GetParam().name, GetParam().script);
+  EXPECT_EQ(outcome.status, GetParam().status);
+  EXPECT_EQ(outcome.err, GetParam().err);
   if (GetParam().writes_nothing) {
-    EXPECT_EQ(Contents(directory / "out"), "");
+    EXPECT_EQ(outcome.out, "");
   }
 }
 
@@ -98,5 +110,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "ulimit -v 60000\n\"$CLI\" --seed 1 --json $LARGEST >\"$OUT\" 2>\"$ERR\"", 1,
                     "hoard-cli: not enough memory for this press\n", true, true}),
     hoard::testing::CaseName());
+
+// Memory can run out at any point of a press: while it is rolled, while its lists are written
+// on their threads, while the result is written on the writer's. Wherever it falls, the press
+// ends with the one line, not with an abort.
+TEST(OutOfMemory, AnywhereInThePressEndsWithOneLine) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer's allocator cannot be replaced";
+#endif
+  for (const char* format : {"--json", "--report", "--markdown"}) {
+    for (const long first_failing : {300L, 500L, 1000L, 3000L, 10000L, 30000L, 100000L, 300000L}) {
+      SCOPED_TRACE(std::string(format) + ", allocations failing from the " +
+                   std::to_string(first_failing) + "th on");
+      const Outcome outcome =
+          RunScript("FailingAllocations",
+                    std::string("HOARD_FAIL_ALLOCATIONS_FROM=") + std::to_string(first_failing) +
+                        " LD_PRELOAD=" + HOARD_FAIL_ALLOCATIONS + " \"$CLI\" --seed 1 " + format +
+                        " $LARGEST >\"$OUT\" 2>\"$ERR\"");
+      EXPECT_EQ(outcome.status, 1);
+      EXPECT_EQ(outcome.err, "hoard-cli: not enough memory for this press\n");
+    }
+  }
+}
 
 }  // namespace
