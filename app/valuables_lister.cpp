@@ -1,9 +1,9 @@
 #include "app/valuables_lister.h"
 
-#include <system_error>
 #include <utility>
 
 #include "app/huge_pages.h"
+#include "app/spare_thread.h"
 
 namespace hoard {
 namespace {
@@ -46,13 +46,8 @@ void ValuablesLister::Add(ValuableList part) {
 }
 
 void ValuablesLister::StartWorker() {
-#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
-  try {
-    worker_ = std::thread(&ValuablesLister::ListParts, this);
-  } catch (const std::system_error&) {
-    // Without a thread to spare the parts are listed as they come, which is slower only.
-  }
-#endif
+  // Without a worker the parts are listed as they come.
+  worker_ = SpareThread([this] { ListParts(); });
 }
 
 ValuableList ValuablesLister::Spare() {

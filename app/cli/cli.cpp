@@ -12,10 +12,10 @@
 #include <new>
 #include <ostream>
 #include <set>
-#include <system_error>
 
 #include "app/output/escapes.h"
 #include "app/output/press.h"
+#include "app/spare_thread.h"
 #include "app/version.h"
 
 namespace hoard::cli {
@@ -365,11 +365,8 @@ int WriteAll(int descriptor, const char* data, std::size_t size) {
 DescriptorBuffer::DescriptorBuffer(int descriptor) : descriptor_(descriptor) {
   for (std::vector<char>& block : blocks_) block.resize(kBlockBytes);
   setp(blocks_[0].data(), blocks_[0].data() + kBlockBytes);
-  try {
-    writer_ = std::thread(&DescriptorBuffer::WriteBlocks, this);
-  } catch (const std::system_error&) {
-    // Without a thread to spare every block is written here, which is slower only.
-  }
+  // Without a writer every block is written here.
+  writer_ = SpareThread([this] { WriteBlocks(); });
 }
 
 DescriptorBuffer::~DescriptorBuffer() {

@@ -43,6 +43,7 @@
 #include "app/gui/seed_dialog.h"
 #include "app/output/writers.h"
 #include "app/roll_treasure.h"
+#include "app/spare_thread.h"
 
 namespace hoard::gui {
 namespace {
@@ -140,11 +141,18 @@ void ShowNumber(QLineEdit& box, const std::string& text) {
 // own (they draw nothing), and frees each text once its document holds it.
 void LoadLists(ResultFields& results, MainForm::ListLoadings& lists) {
   std::vector<std::thread> loaders;
+  loaders.reserve(kResultFieldNames.size());
   for (std::size_t i = 0; i < kResultFieldNames.size(); ++i) {
     if (!kResultFieldNames[i].multi_line) continue;
-    loaders.emplace_back([&text = results.*kResultFieldNames[i].text, &loading = *lists[i]] {
+    auto load = [&text = results.*kResultFieldNames[i].text, &loading = *lists[i]] {
       if (loading.Load(text)) std::string().swap(text);
-    });
+    };
+    std::thread loader = SpareThread(load);
+    if (loader.joinable()) {
+      loaders.push_back(std::move(loader));  // never allocates: the room is reserved
+    } else {
+      load();
+    }
   }
   for (std::thread& loader : loaders) loader.join();
 }
@@ -515,7 +523,15 @@ void MainForm::RollWithSeed(std::uint64_t seed, std::function<void()> then) {
         LoadLists(state.results, *lists);
       },
       std::move(form), dice_,
-      [this, lists, seed, then = std::move(then)](FormState rolled) {
+      [this, lists, seed, then = std::move(then)](std::optional<FormState> press) {
+        if (!press) {
+          SetPressRunning(false);
+          rolled_.reset();
+          QMessageBox::warning(this, QStringLiteral("Roll Treasure"),
+                               QStringLiteral("There is not memory enough to roll this press."));
+          return;
+        }
+        FormState& rolled = *press;
         ShowPress(rolled.results, *lists);
         SetPressRunning(false);
         press_status_->ShowPress(rolled, seed);

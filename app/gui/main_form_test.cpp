@@ -33,6 +33,7 @@
 #include <atomic>
 #include <deque>
 #include <latch>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -1212,6 +1213,29 @@ TEST_F(MainFormTest, SavesAPressFileThatOpenRollsAgainAndSaysSoWhenItDiffers) {
   EXPECT_TRUE(warning.contains("tables have changed")) << warning.toStdString();
   EXPECT_TRUE(warning.contains("gemNo")) << warning.toStdString();
   EXPECT_EQ(form_.ReadForm().results.gem_no, rolled.results.gem_no);
+}
+
+TEST_F(MainFormTest, SaysWhenMemoryRunsOutInAPressAndShowsNoFieldOfIt) {
+  form_.RollWithSeed(3);
+  WaitForPress();
+  form_.SetPress([](Dice&, FormState& form) {
+    form.results.gem_print = "Onyx";
+    throw std::bad_alloc();
+  });
+  QString shown;
+  OnNextMessageBox([&shown](QMessageBox* box) {
+    shown = box->text();
+    box->accept();
+  });
+  RollAndWait();
+  EXPECT_EQ(shown, "There is not memory enough to roll this press.");
+  for (const ResultFieldName& field : kResultFieldNames) {
+    EXPECT_EQ(FieldText(field.name), "") << field.name;
+  }
+  // The window is as ready for the next press as after any other.
+  for (const char* button : {"go", "Clear", "Hardcopy"}) {
+    EXPECT_TRUE(Find<QPushButton>(button)->isEnabled()) << button;
+  }
 }
 
 TEST_F(MainFormTest, SaveAsNamesTheFileAndTheReasonWhenItCannotWrite) {

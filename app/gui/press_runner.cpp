@@ -4,9 +4,13 @@
 #include <malloc.h>
 #endif
 
+#include <functional>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <utility>
+
+#include "app/spare_thread.h"
 
 namespace hoard::gui {
 
@@ -16,6 +20,7 @@ struct PressRunner::Job {
   std::mutex mutex;
   PressRunner* runner = nullptr;  // null once the runner is gone
   FormState form;
+  bool rolled = false;  // false where memory ran out during the press
 };
 
 PressRunner::PressRunner(QObject* parent) : QObject(parent) {}
@@ -26,27 +31,40 @@ PressRunner::~PressRunner() {
   job_->runner = nullptr;
 }
 
-void PressRunner::Start(Press press, FormState form, Dice& dice, Done done) {
+void PressRunner::Start(const Press& press, FormState form, Dice& dice, const Done& done) {
   if (running_) return;
   running_ = true;
   job_ = std::make_shared<Job>();
   job_->runner = this;
   job_->form = std::move(form);
-  std::thread([job = job_, press = std::move(press), done = std::move(done), &dice]() mutable {
+  std::thread thread =
+      SpareThread([job = job_, press, done, &dice] { Run(job, press, done, dice); });
+  if (thread.joinable()) {
+    thread.detach();
+  } else {
+    Run(job_, press, done, dice);  // the window waits for the press
+  }
+}
+
+void PressRunner::Run(const std::shared_ptr<Job>& job, const Press& press, Done done, Dice& dice) {
+  try {
     press(dice, job->form);
-    const std::lock_guard lock(job->mutex);
-    if (job->runner == nullptr) return;
-    // Queued to the runner's thread; dropped there if the runner is deleted before it runs.
-    QMetaObject::invokeMethod(
-        job->runner,
-        [job, done = std::move(done)] {
-          PressRunner& runner = *job->runner;
-          runner.running_ = false;
-          runner.job_.reset();
-          done(std::move(job->form));
-        },
-        Qt::QueuedConnection);
-  }).detach();
+    job->rolled = true;
+  } catch (const std::bad_alloc&) {
+    // What the press has filled so far is no press; done hears that none was rolled.
+  }
+  const std::lock_guard lock(job->mutex);
+  if (job->runner == nullptr) return;
+  // Queued to the runner's thread; dropped there if the runner is deleted before it runs.
+  QMetaObject::invokeMethod(
+      job->runner,
+      [job, done = std::move(done)] {
+        PressRunner& runner = *job->runner;
+        runner.running_ = false;
+        runner.job_.reset();
+        done(job->rolled ? std::optional(std::move(job->form)) : std::nullopt);
+      },
+      Qt::QueuedConnection);
 }
 
 void UseOneHeapForAllThreads() {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/form_state.h"
 #include "dice/dice.h"
@@ -18,7 +19,8 @@ class PressRunner : public QObject {
 
  public:
   using Press = std::function<void(Dice& dice, FormState& form)>;
-  using Done = std::function<void(FormState form)>;
+  // Given the form as the press left it, or nothing where memory ran out during the press.
+  using Done = std::function<void(std::optional<FormState> form)>;
 
   explicit PressRunner(QObject* parent = nullptr);
   // A press still running is abandoned: its thread ends on its own and its result is dropped.
@@ -26,12 +28,15 @@ class PressRunner : public QObject {
 
   // Runs press on form with dice, which must outlive the press, then done with the form.
   // Does nothing while another press runs.
-  void Start(Press press, FormState form, Dice& dice, Done done);
+  void Start(const Press& press, FormState form, Dice& dice, const Done& done);
 
   bool running() const { return running_; }
 
  private:
   struct Job;
+
+  // The press thread's work: the press, then done queued to the runner's thread.
+  static void Run(const std::shared_ptr<Job>& job, const Press& press, Done done, Dice& dice);
 
   std::shared_ptr<Job> job_;
   bool running_ = false;
