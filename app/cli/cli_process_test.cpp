@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -45,10 +46,11 @@ struct Outcome {
   std::string err;  // "$ERR"
 };
 
-// Runs a bash script with "$CLI", "$OUT", "$ERR" and "$LARGEST" set, in a directory of its own.
+// Runs a bash script with "$CLI", "$OUT", "$ERR" and "$LARGEST" set, in a directory of its own
+// that is removed afterwards; named by the process too, so that runs side by side never share it.
 Outcome RunScript(const std::string& name, const std::string& script) {
-  const std::filesystem::path directory =
-      std::filesystem::path(testing::TempDir()) / ("hoard_cli_" + name);
+  const std::filesystem::path directory = std::filesystem::path(testing::TempDir()) /
+                                          ("hoard_cli_" + name + "_" + std::to_string(getpid()));
   std::filesystem::create_directories(directory);
   const std::filesystem::path file = directory / "run.sh";
   std::ofstream(file) << "CLI=" << HOARD_CLI << "\nERR=" << (directory / "err").string()
@@ -56,8 +58,10 @@ Outcome RunScript(const std::string& name, const std::string& script) {
                       << "'\n"
                       << script << "\n";
   const int result = std::system(("bash " + file.string()).c_str());
-  return {WIFEXITED(result) ? WEXITSTATUS(result) : -1, Contents(directory / "out"),
-          Contents(directory / "err")};
+  Outcome outcome{WIFEXITED(result) ? WEXITSTATUS(result) : -1, Contents(directory / "out"),
+                  Contents(directory / "err")};
+  std::filesystem::remove_all(directory);
+  return outcome;
 }
 
 TEST_P(ProcessTest, ExitsWithOneLineNamingTheCause) {
