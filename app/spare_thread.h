@@ -12,7 +12,7 @@ namespace hoard {
 // (emscripten without them). The caller then does the work itself, which is slower only.
 // work is copied, not moved, so that it is still whole for the caller where no thread starts.
 template <typename Work>
-std::thread SpareThread(const Work& work) {
+std::thread SpareThread([[maybe_unused]] const Work& work) {
 #if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
   try {
     return std::thread(work);
