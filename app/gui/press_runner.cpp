@@ -4,7 +4,6 @@
 #include <malloc.h>
 #endif
 
-#include <functional>
 #include <mutex>
 #include <new>
 #include <thread>
