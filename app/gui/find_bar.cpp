@@ -1,5 +1,6 @@
 #include "app/gui/find_bar.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 
@@ -46,7 +48,14 @@ FindBar::FindBar(std::vector<ListBox*> lists, QWidget* parent)
   text_ = new QLineEdit(this);
   text_->setObjectName(QStringLiteral("FindText"));
   text_->setAccessibleName(QStringLiteral("Text to find"));
-  text_->setClearButtonEnabled(true);
+  // A clear button of our own: the line edit's built-in one has no name to announce.
+  QAction* clear = text_->addAction(style()->standardIcon(QStyle::SP_LineEditClearButton),
+                                    QLineEdit::TrailingPosition);
+  clear->setText(QStringLiteral("Clear text to find"));
+  clear->setVisible(false);
+  connect(clear, &QAction::triggered, text_, &QLineEdit::clear);
+  connect(text_, &QLineEdit::textChanged, clear,
+          [clear](const QString& text) { clear->setVisible(!text.isEmpty()); });
   caption->setBuddy(text_);
   QPushButton* previous = Button(QStringLiteral("&Previous"), "FindPreviousButton", this);
   QPushButton* next = Button(QStringLiteral("&Next"), "FindNextButton", this);

@@ -470,9 +470,16 @@ TEST_F(MainFormTest, NamesEveryControlForAssistiveTechnology) {
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), name) << list;
   }
-  // Whatever can take the focus, or be clicked, says what it is.
+  // Whatever can take the focus, or be clicked, says what it is: with the find bar open and
+  // text in it, so that its clear button shows too.
+  form_.find_bar().Open();
+  QTest::keyClicks(Find<QLineEdit>("FindText"), "opal");
   for (QWidget* widget : form_.findChildren<QWidget*>()) {
-    if (widget->focusPolicy() == Qt::NoFocus && !qobject_cast<QAbstractSlider*>(widget)) continue;
+    const bool clicked = qobject_cast<QAbstractSlider*>(widget) != nullptr ||
+                         qobject_cast<QAbstractButton*>(widget) != nullptr;
+    if (!widget->isVisibleTo(&form_) || (widget->focusPolicy() == Qt::NoFocus && !clicked)) {
+      continue;
+    }
     QAccessibleInterface* accessible = AccessibleOf(widget);
     ASSERT_NE(accessible, nullptr);
     EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
