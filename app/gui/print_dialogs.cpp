@@ -8,15 +8,6 @@
 #include "app/gui/qt_printer.h"
 
 namespace hoard::gui {
-namespace {
-
-bool PrintSteps(Printer& printer, const std::vector<std::string>& steps) {
-  if (!printer.Begin()) return false;
-  for (const std::string& step : steps) printer.Print(step);
-  return printer.End();
-}
-
-}  // namespace
 
 int ShowPrintPreview(QWidget* parent, const std::vector<std::string>& steps) {
   QPrinter printer(QPrinter::HighResolution);

@@ -75,9 +75,7 @@ SaveResult SavePdf(QWidget* parent, const QString& path, const output::Press& pr
     }
     busy.emplace();
   }
-  if (!pdf->Begin()) return {false, QString::fromStdString(pdf->Problem())};
-  for (const std::string& step : steps) pdf->Print(step);
-  if (!pdf->End()) return {false, QString::fromStdString(pdf->Problem())};
+  if (!PrintSteps(*pdf, steps)) return {false, QString::fromStdString(pdf->Problem())};
   return {true, QString()};
 }
 
