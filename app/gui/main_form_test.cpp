@@ -1089,10 +1089,7 @@ TEST_F(MainFormTest, ThePreviewShowsAsManyPagesAsPrintPrints) {
   ShowLongReport(form_);
   QTemporaryDir dir;
   const QString pdf = dir.filePath("printed.pdf");
-  form_.SetPrinterFactory([&pdf] {
-    return QtPrinter::ForPdfFile(pdf,
-                                 QtPrinter::ForSystemPrinter(FindSystemPrinter())->PageLayout());
-  });
+  form_.SetPrinterFactory([&pdf] { return QtPrinter::ForPdfFile(pdf, SystemPageLayout()); });
   form_.SetPrompt([](std::string_view) { return std::string("Y"); });
   Click("Hardcopy");
   QProcess info;

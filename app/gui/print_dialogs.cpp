@@ -13,7 +13,7 @@ int ShowPrintPreview(QWidget* parent, const std::vector<std::string>& steps) {
   QPrinter printer(QPrinter::HighResolution);
   // The paper of the printer that "Print" prints on, laid out as there.
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setPageLayout(QtPrinter::ForSystemPrinter(FindSystemPrinter())->PageLayout());
+  printer.setPageLayout(SystemPageLayout());
   QPrintPreviewDialog dialog(&printer, parent);
   dialog.setObjectName(QStringLiteral("PrintPreview"));
   dialog.setAccessibleName(QStringLiteral("Print Preview"));
