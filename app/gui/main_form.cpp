@@ -652,10 +652,14 @@ void MainForm::PrintTreasure() {
   const PrintOutcome outcome =
       PrintOnRequest(ask, go_on, *printer, form.title, form.results, print_options_->Limits());
   busy.reset();
+  ShowPrintOutcome(outcome, QStringLiteral("Print"));
+}
+
+void MainForm::ShowPrintOutcome(const PrintOutcome& outcome, const QString& title) {
   if (outcome.printed) press_status_->Note(PrintedNote(outcome.pages, outcome.destination));
   if (outcome.problem) {
     press_status_->Note(QStringLiteral("Not printed."));
-    QMessageBox::warning(this, QStringLiteral("Print"), QString::fromStdString(*outcome.problem));
+    QMessageBox::warning(this, title, QString::fromStdString(*outcome.problem));
   }
 }
 
@@ -744,13 +748,7 @@ void MainForm::CopyReport() {
 }
 
 void MainForm::PrintToChosen() {
-  const PrintOutcome outcome = PrintToChosenPrinter(this, Report());
-  if (outcome.printed) press_status_->Note(PrintedNote(outcome.pages, outcome.destination));
-  if (outcome.problem) {
-    press_status_->Note(QStringLiteral("Not printed."));
-    QMessageBox::warning(this, QStringLiteral("Print To"),
-                         QString::fromStdString(*outcome.problem));
-  }
+  ShowPrintOutcome(PrintToChosenPrinter(this, Report()), QStringLiteral("Print To"));
 }
 
 }  // namespace hoard::gui
