@@ -670,9 +670,7 @@ std::vector<std::string> MainForm::Report() const {
 
 void MainForm::Preview() {
   const int pages = ShowPrintPreview(this, Report());
-  press_status_->Note(QStringLiteral("The report has %1 page%2.")
-                          .arg(pages)
-                          .arg(pages == 1 ? QString() : QStringLiteral("s")));
+  press_status_->Note(QStringLiteral("The report has %1.").arg(PageCount(pages)));
 }
 
 void MainForm::SaveAs() {

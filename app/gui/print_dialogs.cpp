@@ -24,9 +24,7 @@ int ShowPrintPreview(QWidget* parent, const std::vector<std::string>& steps) {
     const std::unique_ptr<QtPrinter> painting = QtPrinter::OnPrinter(*target);
     PrintSteps(*painting, steps);
     pages = painting->PagesPrinted();
-    dialog.setWindowTitle(QStringLiteral("Print Preview: %1 page%2")
-                              .arg(pages)
-                              .arg(pages == 1 ? QString() : QStringLiteral("s")));
+    dialog.setWindowTitle(QStringLiteral("Print Preview: %1").arg(PageCount(pages)));
   });
   dialog.exec();
   return pages;
@@ -62,11 +60,13 @@ PrintOutcome PrintToChosenPrinter(QWidget* parent, const std::vector<std::string
   return outcome;
 }
 
+QString PageCount(int pages) {
+  return pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pages);
+}
+
 QString PrintedNote(int pages, const std::string& destination) {
-  return QStringLiteral("Printed %1 page%2 on %3.")
-      .arg(pages)
-      .arg(pages == 1 ? QString() : QStringLiteral("s"))
-      .arg(QString::fromStdString(destination));
+  return QStringLiteral("Printed %1 on %2.")
+      .arg(PageCount(pages), QString::fromStdString(destination));
 }
 
 }  // namespace hoard::gui
