@@ -527,6 +527,7 @@ void MainForm::RollWithSeed(std::uint64_t seed, std::function<void()> then) {
         if (!press) {
           SetPressRunning(false);
           rolled_.reset();
+          press_status_->ShowNoPress();
           QMessageBox::warning(this, QStringLiteral("Roll Treasure"),
                                QStringLiteral("There is not memory enough to roll this press."));
           return;

@@ -1215,6 +1215,7 @@ TEST_F(MainFormTest, SavesAPressFileThatOpenRollsAgainAndSaysSoWhenItDiffers) {
 TEST_F(MainFormTest, SaysWhenMemoryRunsOutInAPressAndShowsNoFieldOfIt) {
   form_.RollWithSeed(3);
   WaitForPress();
+  ASSERT_TRUE(form_.press_status().Seed().has_value());
   form_.SetPress([](Dice&, FormState& form) {
     form.results.gem_print = "Onyx";
     throw std::bad_alloc();
@@ -1229,6 +1230,11 @@ TEST_F(MainFormTest, SaysWhenMemoryRunsOutInAPressAndShowsNoFieldOfIt) {
   for (const ResultFieldName& field : kResultFieldNames) {
     EXPECT_EQ(FieldText(field.name), "") << field.name;
   }
+  // Nor does the status bar go on showing the previous press as if it were this one.
+  EXPECT_FALSE(form_.press_status().Seed().has_value());
+  EXPECT_EQ(form_.press_status().Command().toStdString(), "");
+  EXPECT_EQ(Find<QLabel>("PressSeed")->text().toStdString(), "");
+  EXPECT_FALSE(Find<QPushButton>("CopyCommand")->isEnabled());
   // The window is as ready for the next press as after any other.
   for (const char* button : {"go", "Clear", "Hardcopy"}) {
     EXPECT_TRUE(Find<QPushButton>(button)->isEnabled()) << button;
