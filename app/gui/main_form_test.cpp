@@ -130,11 +130,13 @@ void ClickOn(QScrollBar* bar, QStyle::SubControl part, int times = 1) {
   for (int i = 0; i < times; ++i) QTest::mouseClick(bar, Qt::LeftButton, {}, PointOf(bar, part));
 }
 
-// Runs act on the next modal dialog as soon as it is open.
-void OnNextDialog(std::function<void(QWidget*)> act) {
+// Runs act on the next modal widget of type Dialog as soon as it is open, passing over modal
+// widgets of other types.
+template <typename Dialog>
+void OnNextModal(std::function<void(Dialog*)> act) {
   auto* timer = new QTimer;
   QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
-    if (QWidget* dialog = QApplication::activeModalWidget()) {
+    if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
       timer->stop();
       timer->deleteLater();
       act(dialog);
@@ -143,18 +145,21 @@ void OnNextDialog(std::function<void(QWidget*)> act) {
   timer->start(10);
 }
 
+// Runs act on the next modal dialog as soon as it is open.
+void OnNextDialog(std::function<void(QWidget*)> act) { OnNextModal<QWidget>(std::move(act)); }
+
 // Runs act on the next message box as soon as it is open, passing over other dialogs that
 // are still closing.
 void OnNextMessageBox(std::function<void(QMessageBox*)> act) {
-  auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      timer->stop();
-      timer->deleteLater();
-      act(box);
-    }
+  OnNextModal<QMessageBox>(std::move(act));
+}
+
+// Keeps the text of the next message box in text and accepts the box.
+void AcceptNextMessageBox(QString& text) {
+  OnNextMessageBox([&text](QMessageBox* box) {
+    text = box->text();
+    box->accept();
   });
-  timer->start(10);
 }
 
 constexpr auto kUpperArrow = QStyle::SC_ScrollBarSubLine;
@@ -1199,12 +1204,7 @@ TEST_F(MainFormTest, SavesAPressFileThatOpenRollsAgainAndSaysSoWhenItDiffers) {
   file.write(document);
   file.close();
   QString warning;
-  ChooseFile(path, QString(), [&warning] {
-    OnNextMessageBox([&warning](QMessageBox* box) {
-      warning = box->text();
-      box->accept();
-    });
-  });
+  ChooseFile(path, QString(), [&warning] { AcceptNextMessageBox(warning); });
   Entry(form_, "Open")->trigger();
   WaitForPress();
   EXPECT_TRUE(warning.contains("tables have changed")) << warning.toStdString();
@@ -1221,10 +1221,7 @@ TEST_F(MainFormTest, SaysWhenMemoryRunsOutInAPressAndShowsNoFieldOfIt) {
     throw std::bad_alloc();
   });
   QString shown;
-  OnNextMessageBox([&shown](QMessageBox* box) {
-    shown = box->text();
-    box->accept();
-  });
+  AcceptNextMessageBox(shown);
   RollAndWait();
   EXPECT_EQ(shown, "There is not memory enough to roll this press.");
   for (const ResultFieldName& field : kResultFieldNames) {
@@ -1248,12 +1245,7 @@ TEST_F(MainFormTest, SaveAsNamesTheFileAndTheReasonWhenItCannotWrite) {
   WaitForPress();
   const QString path = full.FilePath("lair.json");
   QString shown;
-  ChooseFile(path, "JSON", [&shown] {
-    OnNextMessageBox([&shown](QMessageBox* box) {
-      shown = box->text();
-      box->accept();
-    });
-  });
+  ChooseFile(path, "JSON", [&shown] { AcceptNextMessageBox(shown); });
   Entry(form_, "SaveAs")->trigger();
   EXPECT_TRUE(shown.contains('"' + path + '"')) << shown.toStdString();
   EXPECT_TRUE(shown.contains("No space left on device")) << shown.toStdString();
