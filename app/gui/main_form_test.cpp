@@ -21,7 +21,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -50,6 +49,7 @@
 #include "app/gui/quantity_control.h"
 #include "app/gui/testing/cups_scheduler.h"
 #include "app/gui/testing/full_folder.h"
+#include "app/gui/testing/run_program.h"
 #include "app/gui/testing/scroll_bar_point.h"
 #include "app/testing/recording_printer.h"
 #include "dice/decimal_comma_locale.h"
@@ -642,11 +642,10 @@ TEST_F(MainFormTest, EveryPressHasAFreshSeedThatTheShownCommandRollsAgain) {
   const QString command = QGuiApplication::clipboard()->text();
   EXPECT_EQ(command, form_.press_status().Command());
   ASSERT_TRUE(command.startsWith("hoard-cli "));
-  QProcess shell;
-  shell.start("/bin/sh",
-              {"-c", "for word in " + command.mid(10) + "; do printf '%s\\n' \"$word\"; done"});
-  ASSERT_TRUE(shell.waitForFinished(10000));
-  QStringList words = QString::fromUtf8(shell.readAllStandardOutput()).split('\n');
+  const testing::ProgramRun shell = testing::RunProgram(
+      "/bin/sh", {"-c", "for word in " + command.mid(10) + "; do printf '%s\\n' \"$word\"; done"});
+  ASSERT_EQ(shell.status, 0) << shell.out.toStdString();
+  QStringList words = shell.out.split('\n');
   words.removeLast();
   std::vector<std::string> arguments{"--json"};
   for (const QString& word : words) arguments.push_back(word.toStdString());
@@ -1097,12 +1096,9 @@ TEST_F(MainFormTest, ThePreviewShowsAsManyPagesAsPrintPrints) {
   form_.SetPrinterFactory([&pdf] { return QtPrinter::ForPdfFile(pdf, SystemPageLayout()); });
   form_.SetPrompt([](std::string_view) { return std::string("Y"); });
   Click("Hardcopy");
-  QProcess info;
-  info.start("pdfinfo", {pdf});
-  ASSERT_TRUE(info.waitForFinished(30000));
-  const auto printed = QRegularExpression("Pages: +([0-9]+)").match(info.readAllStandardOutput());
-  ASSERT_TRUE(printed.hasMatch());
-  ASSERT_GE(printed.captured(1).toInt(), 3);
+  const std::optional<int> printed = testing::PdfPages(pdf);
+  ASSERT_TRUE(printed.has_value());
+  ASSERT_GE(*printed, 3);
 
   QString title;
   int shown = 0;
@@ -1115,10 +1111,10 @@ TEST_F(MainFormTest, ThePreviewShowsAsManyPagesAsPrintPrints) {
     qobject_cast<QDialog*>(dialog)->reject();
   });
   Entry(form_, "PrintPreview")->trigger();
-  EXPECT_EQ(shown, printed.captured(1).toInt());
-  EXPECT_EQ(title, "Print Preview: " + printed.captured(1) + " pages");
+  EXPECT_EQ(shown, *printed);
+  EXPECT_EQ(title, "Print Preview: " + QString::number(*printed) + " pages");
   EXPECT_EQ(form_.press_status().currentMessage(),
-            "The report has " + printed.captured(1) + " pages.");
+            "The report has " + QString::number(*printed) + " pages.");
 }
 
 TEST_F(MainFormTest, CopyReportPutsTheReportOfHoardCliOnTheClipboard) {
@@ -1291,13 +1287,10 @@ TEST(MainFormPrinting, PrintToPrintsOnThePrinterChosenInTheSystemDialog) {
   EXPECT_EQ(chosen, "HoardB");
   const QString printed = scheduler.WaitForDocument("HoardB");
   ASSERT_FALSE(printed.isEmpty());
-  QProcess info;
-  info.start("pdfinfo", {printed});
-  ASSERT_TRUE(info.waitForFinished(30000));
-  const auto pages = QRegularExpression("Pages: +([0-9]+)").match(info.readAllStandardOutput());
-  ASSERT_TRUE(pages.hasMatch());
+  const std::optional<int> pages = testing::PdfPages(printed);
+  ASSERT_TRUE(pages.has_value());
   EXPECT_EQ(form.press_status().currentMessage(),
-            "Printed " + pages.captured(1) + " pages on the printer \"HoardB\".");
+            "Printed " + QString::number(*pages) + " pages on the printer \"HoardB\".");
 }
 
 }  // namespace
