@@ -124,11 +124,8 @@ class MainFormTest : public ::testing::Test {
   std::deque<RecordingPrinter> printers_;
 };
 
+using testing::ClickOn;
 using testing::PointOf;
-
-void ClickOn(QScrollBar* bar, QStyle::SubControl part, int times = 1) {
-  for (int i = 0; i < times; ++i) QTest::mouseClick(bar, Qt::LeftButton, {}, PointOf(bar, part));
-}
 
 // Runs act on the next modal widget of type Dialog as soon as it is open, passing over modal
 // widgets of other types.
@@ -546,14 +543,10 @@ TEST_F(MainFormTest, CountersStopAtZeroAndAt32767) {
   EXPECT_EQ(form_.ReadForm().quantities[21], 32767);
   // Dragging the thumb up and out of the counter moves the quantity by the distance only.
   auto* other = Find<QScrollBar>("NT", 0);
-  const QPoint thumb = PointOf(other, QStyle::SC_ScrollBarSlider);
-  QTest::mousePress(other, Qt::LeftButton, {}, thumb);
-  QMouseEvent move(QEvent::MouseMove, QPointF(thumb.x(), -50),
-                   other->mapToGlobal(QPointF(thumb.x(), -50)), Qt::NoButton, Qt::LeftButton,
-                   Qt::NoModifier);
-  QApplication::sendEvent(other, &move);
-  QTest::mouseRelease(other, Qt::LeftButton, {}, QPoint(thumb.x(), -50));
-  EXPECT_EQ(Find<QLineEdit>("NText", 0)->text(), QString::number(thumb.y() + 50));
+  // To 50 pixels above the counter's top.
+  const int travel = PointOf(other, QStyle::SC_ScrollBarSlider).y() + 50;
+  testing::DragThumb(other, {-travel});
+  EXPECT_EQ(Find<QLineEdit>("NText", 0)->text(), QString::number(travel));
 }
 
 TEST_F(MainFormTest, ClearEmptiesEveryQuantityAndLeavesTheRestAlone) {
