@@ -110,6 +110,12 @@ std::vector<std::string> BuildReport(std::string_view title, const ResultFields&
 
 bool IsPrintAnswer(std::string_view answer) { return answer == "Y" || answer == "y"; }
 
+bool PrintSteps(Printer& printer, const std::vector<std::string>& steps) {
+  if (!printer.Begin()) return false;
+  for (const std::string& step : steps) printer.Print(step);
+  return printer.End();
+}
+
 PrintOutcome PrintOnRequest(const AskFunction& ask, const GoOnFunction& go_on, Printer& printer,
                             std::string_view title, const ResultFields& fields,
                             const PrintLimits& limits) {
@@ -119,16 +125,8 @@ PrintOutcome PrintOnRequest(const AskFunction& ask, const GoOnFunction& go_on, P
   outcome.pages = printer.CountPages(steps);
   outcome.destination = printer.Destination();
   if (outcome.pages > kPagesPrintedWithoutAsking && !go_on(outcome.pages)) return outcome;
-  if (!printer.Begin()) {
-    outcome.problem = printer.Problem();
-    return outcome;
-  }
-  for (const std::string& step : steps) printer.Print(step);
-  if (!printer.End()) {
-    outcome.problem = printer.Problem();
-    return outcome;
-  }
-  outcome.printed = true;
+  outcome.printed = PrintSteps(printer, steps);
+  if (!outcome.printed) outcome.problem = printer.Problem();
   return outcome;
 }
 

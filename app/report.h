@@ -68,6 +68,10 @@ class Printer {
   virtual std::string Destination() const = 0;
 };
 
+// Prints the steps as one document: Begin, every step, End. False when the printer failed; its
+// Problem() then says why.
+bool PrintSteps(Printer& printer, const std::vector<std::string>& steps);
+
 // Asks for one line of text with the question and returns the answer; empty when cancelled.
 using AskFunction = std::function<std::string(std::string_view question)>;
 

@@ -527,6 +527,7 @@ void MainForm::RollWithSeed(std::uint64_t seed, std::function<void()> then) {
         if (!press) {
           SetPressRunning(false);
           rolled_.reset();
+          press_status_->ShowNoPress();
           QMessageBox::warning(this, QStringLiteral("Roll Treasure"),
                                QStringLiteral("There is not memory enough to roll this press."));
           return;
@@ -652,10 +653,14 @@ void MainForm::PrintTreasure() {
   const PrintOutcome outcome =
       PrintOnRequest(ask, go_on, *printer, form.title, form.results, print_options_->Limits());
   busy.reset();
+  ShowPrintOutcome(outcome, QStringLiteral("Print"));
+}
+
+void MainForm::ShowPrintOutcome(const PrintOutcome& outcome, const QString& title) {
   if (outcome.printed) press_status_->Note(PrintedNote(outcome.pages, outcome.destination));
   if (outcome.problem) {
     press_status_->Note(QStringLiteral("Not printed."));
-    QMessageBox::warning(this, QStringLiteral("Print"), QString::fromStdString(*outcome.problem));
+    QMessageBox::warning(this, title, QString::fromStdString(*outcome.problem));
   }
 }
 
@@ -666,9 +671,7 @@ std::vector<std::string> MainForm::Report() const {
 
 void MainForm::Preview() {
   const int pages = ShowPrintPreview(this, Report());
-  press_status_->Note(QStringLiteral("The report has %1 page%2.")
-                          .arg(pages)
-                          .arg(pages == 1 ? QString() : QStringLiteral("s")));
+  press_status_->Note(QStringLiteral("The report has %1.").arg(PageCount(pages)));
 }
 
 void MainForm::SaveAs() {
@@ -744,13 +747,7 @@ void MainForm::CopyReport() {
 }
 
 void MainForm::PrintToChosen() {
-  const PrintOutcome outcome = PrintToChosenPrinter(this, Report());
-  if (outcome.printed) press_status_->Note(PrintedNote(outcome.pages, outcome.destination));
-  if (outcome.problem) {
-    press_status_->Note(QStringLiteral("Not printed."));
-    QMessageBox::warning(this, QStringLiteral("Print To"),
-                         QString::fromStdString(*outcome.problem));
-  }
+  ShowPrintOutcome(PrintToChosenPrinter(this, Report()), QStringLiteral("Print To"));
 }
 
 }  // namespace hoard::gui

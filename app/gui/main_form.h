@@ -107,6 +107,8 @@ class MainForm : public QWidget {
   void ClearCounters();
   void PrintTreasure();
   void PrintToChosen();
+  // Notes where a print went, or that it did not print and, in a box titled title, why.
+  void ShowPrintOutcome(const PrintOutcome& outcome, const QString& title);
   void Preview();
   void SaveAs();
   void Open();

@@ -21,7 +21,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -50,6 +49,7 @@
 #include "app/gui/quantity_control.h"
 #include "app/gui/testing/cups_scheduler.h"
 #include "app/gui/testing/full_folder.h"
+#include "app/gui/testing/run_program.h"
 #include "app/gui/testing/scroll_bar_point.h"
 #include "app/testing/recording_printer.h"
 #include "dice/decimal_comma_locale.h"
@@ -124,17 +124,16 @@ class MainFormTest : public ::testing::Test {
   std::deque<RecordingPrinter> printers_;
 };
 
+using testing::ClickOn;
 using testing::PointOf;
 
-void ClickOn(QScrollBar* bar, QStyle::SubControl part, int times = 1) {
-  for (int i = 0; i < times; ++i) QTest::mouseClick(bar, Qt::LeftButton, {}, PointOf(bar, part));
-}
-
-// Runs act on the next modal dialog as soon as it is open.
-void OnNextDialog(std::function<void(QWidget*)> act) {
+// Runs act on the next modal widget of type Dialog as soon as it is open, passing over modal
+// widgets of other types.
+template <typename Dialog>
+void OnNextModal(std::function<void(Dialog*)> act) {
   auto* timer = new QTimer;
   QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
-    if (QWidget* dialog = QApplication::activeModalWidget()) {
+    if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
       timer->stop();
       timer->deleteLater();
       act(dialog);
@@ -143,18 +142,21 @@ void OnNextDialog(std::function<void(QWidget*)> act) {
   timer->start(10);
 }
 
+// Runs act on the next modal dialog as soon as it is open.
+void OnNextDialog(std::function<void(QWidget*)> act) { OnNextModal<QWidget>(std::move(act)); }
+
 // Runs act on the next message box as soon as it is open, passing over other dialogs that
 // are still closing.
 void OnNextMessageBox(std::function<void(QMessageBox*)> act) {
-  auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      timer->stop();
-      timer->deleteLater();
-      act(box);
-    }
+  OnNextModal<QMessageBox>(std::move(act));
+}
+
+// Keeps the text of the next message box in text and accepts the box.
+void AcceptNextMessageBox(QString& text) {
+  OnNextMessageBox([&text](QMessageBox* box) {
+    text = box->text();
+    box->accept();
   });
-  timer->start(10);
 }
 
 constexpr auto kUpperArrow = QStyle::SC_ScrollBarSubLine;
@@ -548,14 +550,10 @@ TEST_F(MainFormTest, CountersStopAtZeroAndAt32767) {
   EXPECT_EQ(form_.ReadForm().quantities[21], 32767);
   // Dragging the thumb up and out of the counter moves the quantity by the distance only.
   auto* other = Find<QScrollBar>("NT", 0);
-  const QPoint thumb = PointOf(other, QStyle::SC_ScrollBarSlider);
-  QTest::mousePress(other, Qt::LeftButton, {}, thumb);
-  QMouseEvent move(QEvent::MouseMove, QPointF(thumb.x(), -50),
-                   other->mapToGlobal(QPointF(thumb.x(), -50)), Qt::NoButton, Qt::LeftButton,
-                   Qt::NoModifier);
-  QApplication::sendEvent(other, &move);
-  QTest::mouseRelease(other, Qt::LeftButton, {}, QPoint(thumb.x(), -50));
-  EXPECT_EQ(Find<QLineEdit>("NText", 0)->text(), QString::number(thumb.y() + 50));
+  // To 50 pixels above the counter's top.
+  const int travel = PointOf(other, QStyle::SC_ScrollBarSlider).y() + 50;
+  testing::DragThumb(other, {-travel});
+  EXPECT_EQ(Find<QLineEdit>("NText", 0)->text(), QString::number(travel));
 }
 
 TEST_F(MainFormTest, ClearEmptiesEveryQuantityAndLeavesTheRestAlone) {
@@ -644,11 +642,10 @@ TEST_F(MainFormTest, EveryPressHasAFreshSeedThatTheShownCommandRollsAgain) {
   const QString command = QGuiApplication::clipboard()->text();
   EXPECT_EQ(command, form_.press_status().Command());
   ASSERT_TRUE(command.startsWith("hoard-cli "));
-  QProcess shell;
-  shell.start("/bin/sh",
-              {"-c", "for word in " + command.mid(10) + "; do printf '%s\\n' \"$word\"; done"});
-  ASSERT_TRUE(shell.waitForFinished(10000));
-  QStringList words = QString::fromUtf8(shell.readAllStandardOutput()).split('\n');
+  const testing::ProgramRun shell = testing::RunProgram(
+      "/bin/sh", {"-c", "for word in " + command.mid(10) + "; do printf '%s\\n' \"$word\"; done"});
+  ASSERT_EQ(shell.status, 0) << shell.out.toStdString();
+  QStringList words = shell.out.split('\n');
   words.removeLast();
   std::vector<std::string> arguments{"--json"};
   for (const QString& word : words) arguments.push_back(word.toStdString());
@@ -1096,18 +1093,12 @@ TEST_F(MainFormTest, ThePreviewShowsAsManyPagesAsPrintPrints) {
   ShowLongReport(form_);
   QTemporaryDir dir;
   const QString pdf = dir.filePath("printed.pdf");
-  form_.SetPrinterFactory([&pdf] {
-    return QtPrinter::ForPdfFile(pdf,
-                                 QtPrinter::ForSystemPrinter(FindSystemPrinter())->PageLayout());
-  });
+  form_.SetPrinterFactory([&pdf] { return QtPrinter::ForPdfFile(pdf, SystemPageLayout()); });
   form_.SetPrompt([](std::string_view) { return std::string("Y"); });
   Click("Hardcopy");
-  QProcess info;
-  info.start("pdfinfo", {pdf});
-  ASSERT_TRUE(info.waitForFinished(30000));
-  const auto printed = QRegularExpression("Pages: +([0-9]+)").match(info.readAllStandardOutput());
-  ASSERT_TRUE(printed.hasMatch());
-  ASSERT_GE(printed.captured(1).toInt(), 3);
+  const std::optional<int> printed = testing::PdfPages(pdf);
+  ASSERT_TRUE(printed.has_value());
+  ASSERT_GE(*printed, 3);
 
   QString title;
   int shown = 0;
@@ -1120,10 +1111,10 @@ TEST_F(MainFormTest, ThePreviewShowsAsManyPagesAsPrintPrints) {
     qobject_cast<QDialog*>(dialog)->reject();
   });
   Entry(form_, "PrintPreview")->trigger();
-  EXPECT_EQ(shown, printed.captured(1).toInt());
-  EXPECT_EQ(title, "Print Preview: " + printed.captured(1) + " pages");
+  EXPECT_EQ(shown, *printed);
+  EXPECT_EQ(title, "Print Preview: " + QString::number(*printed) + " pages");
   EXPECT_EQ(form_.press_status().currentMessage(),
-            "The report has " + printed.captured(1) + " pages.");
+            "The report has " + QString::number(*printed) + " pages.");
 }
 
 TEST_F(MainFormTest, CopyReportPutsTheReportOfHoardCliOnTheClipboard) {
@@ -1209,12 +1200,7 @@ TEST_F(MainFormTest, SavesAPressFileThatOpenRollsAgainAndSaysSoWhenItDiffers) {
   file.write(document);
   file.close();
   QString warning;
-  ChooseFile(path, QString(), [&warning] {
-    OnNextMessageBox([&warning](QMessageBox* box) {
-      warning = box->text();
-      box->accept();
-    });
-  });
+  ChooseFile(path, QString(), [&warning] { AcceptNextMessageBox(warning); });
   Entry(form_, "Open")->trigger();
   WaitForPress();
   EXPECT_TRUE(warning.contains("tables have changed")) << warning.toStdString();
@@ -1225,20 +1211,23 @@ TEST_F(MainFormTest, SavesAPressFileThatOpenRollsAgainAndSaysSoWhenItDiffers) {
 TEST_F(MainFormTest, SaysWhenMemoryRunsOutInAPressAndShowsNoFieldOfIt) {
   form_.RollWithSeed(3);
   WaitForPress();
+  ASSERT_TRUE(form_.press_status().Seed().has_value());
   form_.SetPress([](Dice&, FormState& form) {
     form.results.gem_print = "Onyx";
     throw std::bad_alloc();
   });
   QString shown;
-  OnNextMessageBox([&shown](QMessageBox* box) {
-    shown = box->text();
-    box->accept();
-  });
+  AcceptNextMessageBox(shown);
   RollAndWait();
   EXPECT_EQ(shown, "There is not memory enough to roll this press.");
   for (const ResultFieldName& field : kResultFieldNames) {
     EXPECT_EQ(FieldText(field.name), "") << field.name;
   }
+  // Nor does the status bar go on showing the previous press as if it were this one.
+  EXPECT_FALSE(form_.press_status().Seed().has_value());
+  EXPECT_EQ(form_.press_status().Command().toStdString(), "");
+  EXPECT_EQ(Find<QLabel>("PressSeed")->text().toStdString(), "");
+  EXPECT_FALSE(Find<QPushButton>("CopyCommand")->isEnabled());
   // The window is as ready for the next press as after any other.
   for (const char* button : {"go", "Clear", "Hardcopy"}) {
     EXPECT_TRUE(Find<QPushButton>(button)->isEnabled()) << button;
@@ -1252,12 +1241,7 @@ TEST_F(MainFormTest, SaveAsNamesTheFileAndTheReasonWhenItCannotWrite) {
   WaitForPress();
   const QString path = full.FilePath("lair.json");
   QString shown;
-  ChooseFile(path, "JSON", [&shown] {
-    OnNextMessageBox([&shown](QMessageBox* box) {
-      shown = box->text();
-      box->accept();
-    });
-  });
+  ChooseFile(path, "JSON", [&shown] { AcceptNextMessageBox(shown); });
   Entry(form_, "SaveAs")->trigger();
   EXPECT_TRUE(shown.contains('"' + path + '"')) << shown.toStdString();
   EXPECT_TRUE(shown.contains("No space left on device")) << shown.toStdString();
@@ -1303,13 +1287,10 @@ TEST(MainFormPrinting, PrintToPrintsOnThePrinterChosenInTheSystemDialog) {
   EXPECT_EQ(chosen, "HoardB");
   const QString printed = scheduler.WaitForDocument("HoardB");
   ASSERT_FALSE(printed.isEmpty());
-  QProcess info;
-  info.start("pdfinfo", {printed});
-  ASSERT_TRUE(info.waitForFinished(30000));
-  const auto pages = QRegularExpression("Pages: +([0-9]+)").match(info.readAllStandardOutput());
-  ASSERT_TRUE(pages.hasMatch());
+  const std::optional<int> pages = testing::PdfPages(printed);
+  ASSERT_TRUE(pages.has_value());
   EXPECT_EQ(form.press_status().currentMessage(),
-            "Printed " + pages.captured(1) + " pages on the printer \"HoardB\".");
+            "Printed " + QString::number(*pages) + " pages on the printer \"HoardB\".");
 }
 
 }  // namespace

@@ -31,8 +31,7 @@ PressRunner::~PressRunner() {
 }
 
 void PressRunner::Start(const Press& press, FormState form, Dice& dice, const Done& done) {
-  if (running_) return;
-  running_ = true;
+  if (running()) return;
   job_ = std::make_shared<Job>();
   job_->runner = this;
   job_->form = std::move(form);
@@ -59,7 +58,6 @@ void PressRunner::Run(const std::shared_ptr<Job>& job, const Press& press, Done 
       job->runner,
       [job, done = std::move(done)] {
         PressRunner& runner = *job->runner;
-        runner.running_ = false;
         runner.job_.reset();
         done(job->rolled ? std::optional(std::move(job->form)) : std::nullopt);
       },

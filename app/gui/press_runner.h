@@ -30,7 +30,7 @@ class PressRunner : public QObject {
   // Does nothing while another press runs.
   void Start(const Press& press, FormState form, Dice& dice, const Done& done);
 
-  bool running() const { return running_; }
+  bool running() const { return job_ != nullptr; }
 
  private:
   struct Job;
@@ -38,8 +38,7 @@ class PressRunner : public QObject {
   // The press thread's work: the press, then done queued to the runner's thread.
   static void Run(const std::shared_ptr<Job>& job, const Press& press, Done done, Dice& dice);
 
-  std::shared_ptr<Job> job_;
-  bool running_ = false;
+  std::shared_ptr<Job> job_;  // of the press running; none between presses
 };
 
 // Makes every thread of the program allocate from one heap, so that what a press frees on

@@ -37,6 +37,14 @@ void PressStatusBar::ShowPress(const FormState& form, std::uint64_t seed) {
   copy_->setEnabled(true);
 }
 
+void PressStatusBar::ShowNoPress() {
+  seed_.reset();
+  command_.clear();
+  press_->clear();
+  press_->setToolTip(QString());
+  copy_->setEnabled(false);
+}
+
 void PressStatusBar::ShowCommand() {
   if (!seed_) return;
   const QString whole = QStringLiteral("Seed %1: %2").arg(QString::number(*seed_), command_);

@@ -24,6 +24,9 @@ class PressStatusBar : public QStatusBar {
   // Shows the seed and the command of the press that form was rolled with.
   void ShowPress(const FormState& form, std::uint64_t seed);
 
+  // Shows no press, as before the first one: no seed, no command, nothing to copy.
+  void ShowNoPress();
+
   // The seed of the press shown; nothing before the first press.
   std::optional<std::uint64_t> Seed() const { return seed_; }
 

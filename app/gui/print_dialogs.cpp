@@ -8,21 +8,12 @@
 #include "app/gui/qt_printer.h"
 
 namespace hoard::gui {
-namespace {
-
-bool PrintSteps(Printer& printer, const std::vector<std::string>& steps) {
-  if (!printer.Begin()) return false;
-  for (const std::string& step : steps) printer.Print(step);
-  return printer.End();
-}
-
-}  // namespace
 
 int ShowPrintPreview(QWidget* parent, const std::vector<std::string>& steps) {
   QPrinter printer(QPrinter::HighResolution);
   // The paper of the printer that "Print" prints on, laid out as there.
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setPageLayout(QtPrinter::ForSystemPrinter(FindSystemPrinter())->PageLayout());
+  printer.setPageLayout(SystemPageLayout());
   QPrintPreviewDialog dialog(&printer, parent);
   dialog.setObjectName(QStringLiteral("PrintPreview"));
   dialog.setAccessibleName(QStringLiteral("Print Preview"));
@@ -33,9 +24,7 @@ int ShowPrintPreview(QWidget* parent, const std::vector<std::string>& steps) {
     const std::unique_ptr<QtPrinter> painting = QtPrinter::OnPrinter(*target);
     PrintSteps(*painting, steps);
     pages = painting->PagesPrinted();
-    dialog.setWindowTitle(QStringLiteral("Print Preview: %1 page%2")
-                              .arg(pages)
-                              .arg(pages == 1 ? QString() : QStringLiteral("s")));
+    dialog.setWindowTitle(QStringLiteral("Print Preview: %1").arg(PageCount(pages)));
   });
   dialog.exec();
   return pages;
@@ -71,11 +60,13 @@ PrintOutcome PrintToChosenPrinter(QWidget* parent, const std::vector<std::string
   return outcome;
 }
 
+QString PageCount(int pages) {
+  return pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pages);
+}
+
 QString PrintedNote(int pages, const std::string& destination) {
-  return QStringLiteral("Printed %1 page%2 on %3.")
-      .arg(pages)
-      .arg(pages == 1 ? QString() : QStringLiteral("s"))
-      .arg(QString::fromStdString(destination));
+  return QStringLiteral("Printed %1 on %2.")
+      .arg(PageCount(pages), QString::fromStdString(destination));
 }
 
 }  // namespace hoard::gui

@@ -19,6 +19,9 @@ int ShowPrintPreview(QWidget* parent, const std::vector<std::string>& steps);
 // the printer chosen there. Nothing is printed when the dialog is cancelled.
 PrintOutcome PrintToChosenPrinter(QWidget* parent, const std::vector<std::string>& steps);
 
+// A count of pages in words: "1 page", "3 pages".
+QString PageCount(int pages);
+
 // What the status bar says after a print: "Printed 3 pages on the printer "Office"."
 QString PrintedNote(int pages, const std::string& destination);
 

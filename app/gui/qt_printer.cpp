@@ -124,6 +124,10 @@ std::unique_ptr<QtPrinter> QtPrinter::ForSystemPrinter(const SystemPrinter& syst
   return ForQueue(system.queue);
 }
 
+QPageLayout SystemPageLayout() {
+  return QtPrinter::ForSystemPrinter(FindSystemPrinter())->PageLayout();
+}
+
 std::unique_ptr<QtPrinter> QtPrinter::ForQueue(const QString& queue, QueueOptions options,
                                                SpoolOpener open_spool) {
   auto printer = std::unique_ptr<QtPrinter>(new QtPrinter(Target::kQueue, queue));

@@ -30,6 +30,9 @@ struct SystemPrinter {
 // The system's default print queue, or its first one when none is the default.
 SystemPrinter FindSystemPrinter();
 
+// The paper and margins that "Print" lays the report out on: those of the system printer.
+QPageLayout SystemPageLayout();
+
 // How a print queue is to print a document, as the system print dialog sets it.
 struct QueueOptions {
   int copies = 1;

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <map>
@@ -15,26 +14,13 @@
 
 #include "app/gui/testing/cups_scheduler.h"
 #include "app/gui/testing/full_folder.h"
+#include "app/gui/testing/run_program.h"
 
 namespace hoard::gui {
 namespace {
 
-struct ProgramRun {
-  int status;
-  QString out;
-};
-
-// Runs a program to its end with no input; its error output joins its output.
-ProgramRun RunProgram(const QString& program, const QStringList& arguments,
-                      int timeout_ms = 30000) {
-  QProcess process;
-  process.setStandardInputFile(QProcess::nullDevice());
-  process.setProcessChannelMode(QProcess::MergedChannels);
-  process.start(program, arguments);
-  if (!process.waitForFinished(timeout_ms)) return {-1, process.errorString()};
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromLocal8Bit(process.readAll())};
-}
+using testing::ProgramRun;
+using testing::RunProgram;
 
 // The report of a long hoard: its name, a list longer than a page, and a closing total.
 std::vector<std::string> LongReport(std::vector<std::string>& lines) {
@@ -174,10 +160,7 @@ TEST(QtPrinter, CountsThePagesItPrints) {
     const int counted = printer->CountPages(steps);
     PrintAll(*printer, steps);
     EXPECT_EQ(printer->PagesPrinted(), counted);
-    const ProgramRun info = RunProgram("pdfinfo", {pdf});
-    EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("Pages: +%1\n").arg(counted))))
-        << counted << "\n"
-        << info.out.toStdString();
+    EXPECT_EQ(testing::PdfPages(pdf), counted);
   }
   EXPECT_EQ(QtPrinter::ForPdfFile(dir.filePath("x.pdf"))->CountPages({}), 1);
 }

@@ -29,21 +29,8 @@ class QuantityControlTest : public ::testing::Test {
     return testing::PointOf(control_.counter(), part);
   }
 
-  // Presses the thumb, moves the pointer by each of travels in turn (pixels, up is negative),
-  // and lets go.
-  void Drag(std::initializer_list<int> travels) {
-    QuantityCounter* bar = control_.counter();
-    const QPoint start = PointOf(QStyle::SC_ScrollBarSlider);
-    QTest::mousePress(bar, Qt::LeftButton, {}, start);
-    QPoint at = start;
-    for (const int travel : travels) {
-      at.ry() += travel;
-      QMouseEvent move(QEvent::MouseMove, QPointF(at), bar->mapToGlobal(QPointF(at)), Qt::NoButton,
-                       Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(bar, &move);
-    }
-    QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
-  }
+  // Drags the counter's thumb by each of travels in turn (pixels, up is negative).
+  void Drag(std::initializer_list<int> travels) { testing::DragThumb(control_.counter(), travels); }
 
   void Wheel(QWidget* over, int angle) {
     QWheelEvent wheel(QPointF(4, 4), over->mapToGlobal(QPointF(4, 4)), QPoint(), QPoint(0, angle),
@@ -92,7 +79,7 @@ TEST_F(QuantityControlTest, ADragMovesTheQuantityByOnePerPixel) {
 
 TEST_F(QuantityControlTest, ArrowsAndTrackClicksStepByOne) {
   const auto Click = [this](QStyle::SubControl part) {
-    QTest::mouseClick(control_.counter(), Qt::LeftButton, {}, PointOf(part));
+    testing::ClickOn(control_.counter(), part);
   };
   Click(QStyle::SC_ScrollBarSubLine);
   Click(QStyle::SC_ScrollBarSubLine);

@@ -60,8 +60,7 @@ SaveResult SaveText(const QString& path, output::Format format, const output::Pr
 SaveResult SavePdf(QWidget* parent, const QString& path, const output::Press& press,
                    const PrintLimits& limits) {
   // The pages "Print" would print, on the paper of the printer it prints on.
-  const std::unique_ptr<QtPrinter> pdf =
-      QtPrinter::ForPdfFile(path, QtPrinter::ForSystemPrinter(FindSystemPrinter())->PageLayout());
+  const std::unique_ptr<QtPrinter> pdf = QtPrinter::ForPdfFile(path, SystemPageLayout());
   const std::vector<std::string> steps = BuildReport(press.form.title, press.form.results, limits);
   std::optional<BusyCursor> busy(std::in_place);
   const int pages = pdf->CountPages(steps);
@@ -75,9 +74,7 @@ SaveResult SavePdf(QWidget* parent, const QString& path, const output::Press& pr
     }
     busy.emplace();
   }
-  if (!pdf->Begin()) return {false, QString::fromStdString(pdf->Problem())};
-  for (const std::string& step : steps) pdf->Print(step);
-  if (!pdf->End()) return {false, QString::fromStdString(pdf->Problem())};
+  if (!PrintSteps(*pdf, steps)) return {false, QString::fromStdString(pdf->Problem())};
   return {true, QString()};
 }
 

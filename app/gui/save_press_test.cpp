@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -16,6 +15,7 @@
 
 #include "app/cli/cli.h"
 #include "app/gui/testing/full_folder.h"
+#include "app/gui/testing/run_program.h"
 
 namespace hoard::gui {
 namespace {
@@ -88,11 +88,10 @@ TEST(SavePress, WritesThePdfThatPrintWouldPrint) {
   QTemporaryDir dir;
   const QString path = dir.filePath("report.pdf");
   ASSERT_TRUE(SavePress(nullptr, path, kPdfType, SmallPress(), kLimits).saved);
-  QProcess text;
-  text.start("pdftotext", {"-layout", path, "-"});
-  ASSERT_TRUE(text.waitForFinished(30000));
+  const testing::ProgramRun text = testing::RunProgram("pdftotext", {"-layout", path, "-"});
+  ASSERT_EQ(text.status, 0) << text.out.toStdString();
   QStringList printed;
-  for (const QString& line : QString::fromUtf8(text.readAllStandardOutput()).split('\n')) {
+  for (const QString& line : text.out.split('\n')) {
     if (!line.trimmed().isEmpty()) printed.push_back(line.trimmed().replace('\f', ""));
   }
   QStringList report;

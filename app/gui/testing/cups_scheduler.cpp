@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include "app/gui/testing/run_program.h"
+
 namespace hoard::gui::testing {
 namespace {
 
@@ -107,7 +109,7 @@ std::optional<std::string> CupsScheduler::Start() {
     if (http_t* connection = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC,
                                           HTTP_ENCRYPTION_NEVER, 1, 1000, nullptr)) {
       httpClose(connection);
-      if (Run("lpstat", {"-r"})) return std::nullopt;
+      if (Succeeds("lpstat", {"-r"})) return std::nullopt;
     }
     if (cupsd_.state() == QProcess::NotRunning) break;
     QThread::msleep(50);
@@ -124,15 +126,6 @@ void CupsScheduler::Stop() {
   }
 }
 
-bool CupsScheduler::Run(const QString& program, const QStringList& arguments) const {
-  QProcess process;
-  process.setStandardInputFile(QProcess::nullDevice());
-  process.setProcessChannelMode(QProcess::MergedChannels);
-  process.start(program, arguments);
-  return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
-         process.exitCode() == 0;
-}
-
 QString CupsScheduler::Documents(const QString& queue) const { return Path("out/" + queue); }
 
 bool CupsScheduler::AddQueue(const QString& queue) {
@@ -142,12 +135,12 @@ bool CupsScheduler::AddQueue(const QString& queue) {
   QFile::setPermissions(documents, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                        QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
-  return Run("lpadmin", {"-p", queue, "-E", "-v", "hoardtest:" + documents});
+  return Succeeds("lpadmin", {"-p", queue, "-E", "-v", "hoardtest:" + documents});
 }
 
-bool CupsScheduler::SetDefault(const QString& queue) { return Run("lpadmin", {"-d", queue}); }
+bool CupsScheduler::SetDefault(const QString& queue) { return Succeeds("lpadmin", {"-d", queue}); }
 
-bool CupsScheduler::Reject(const QString& queue) { return Run("cupsreject", {queue}); }
+bool CupsScheduler::Reject(const QString& queue) { return Succeeds("cupsreject", {queue}); }
 
 QString CupsScheduler::WaitForDocument(const QString& queue) const {
   const QDir documents(Documents(queue));

@@ -52,8 +52,6 @@ class CupsScheduler {
   int JobCount() const;
 
  private:
-  // Runs a CUPS command against this scheduler; true on exit status 0.
-  bool Run(const QString& program, const QStringList& arguments) const;
   QString Path(const QString& name) const { return folder_.filePath(name); }
 
   QTemporaryDir folder_;

@@ -1,20 +1,10 @@
 #include "app/gui/testing/full_folder.h"
 
 #include <QFile>
-#include <QProcess>
+
+#include "app/gui/testing/run_program.h"
 
 namespace hoard::gui::testing {
-namespace {
-
-bool Succeeds(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.setProcessChannelMode(QProcess::MergedChannels);
-  process.start(program, arguments);
-  return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
-         process.exitCode() == 0;
-}
-
-}  // namespace
 
 FullFolder::~FullFolder() {
   if (mounted_) Succeeds("umount", {folder_.path()});
