@@ -110,17 +110,12 @@ void AppendSection(JsonStringContent& html, std::string_view heading, std::strin
 void AppendContent(JsonStringContent& html, const ResultFields& fields) {
   html.Append(
       "<table><thead><tr><th>Treasure</th><th>Count</th><th>Value (gp)</th></tr></thead><tbody>");
-  for (const CoinRow& coin : kCoinRows) AppendRow(html, coin.name, Shown(fields.*coin.amount), "");
-  AppendRow(html, "Coins", Shown(fields.total_coins), Shown(fields.total_coin_value));
-  for (const ValuablesSection& section : kValuables) {
-    AppendRow(html, section.heading, Shown(fields.*section.count), Shown(fields.*section.value));
-  }
-  AppendRow(html, "Total value", "", Shown(fields.total_value));
+  ForEachTableRow(fields, [&html](std::string_view name, std::string_view count,
+                                  std::string_view value) { AppendRow(html, name, count, value); });
   html.Append("</tbody></table>");
-  for (const ValuablesSection& section : kValuables) {
-    AppendSection(html, section.heading, fields.*section.list);
-  }
-  AppendSection(html, kMagicItemsHeading, fields.magic_item);
+  ForEachListSection(fields, [&html](std::string_view heading, std::string_view list) {
+    AppendSection(html, heading, list);
+  });
 }
 
 }  // namespace
