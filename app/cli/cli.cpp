@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -17,6 +16,7 @@
 #include "app/output/press.h"
 #include "app/spare_thread.h"
 #include "app/version.h"
+#include "text/number_forms.h"
 
 namespace hoard::cli {
 namespace {
@@ -61,20 +61,6 @@ constexpr char kFooter[] =
     "Examples:\n"
     "  hoard-cli --seed 7 H=2 A=1\n"
     "  hoard-cli --report --print-limits 10,10,5 --title \"Dragon's lair\" H=2\n";
-
-// The number a text of decimal digits only stands for ("007" is 7); nothing for an empty
-// text, a sign, blanks, another base or a number beyond T.
-template <typename T>
-std::optional<T> WholeNumber(std::string_view text) {
-  const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return std::isdigit(static_cast<unsigned char>(c));
-  });
-  if (!digits) return std::nullopt;
-  T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 // A count or a print limit: 0 to 32767.
 std::optional<int> Quantity(std::string_view text) {
