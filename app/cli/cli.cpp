@@ -47,6 +47,16 @@ constexpr std::array<FormatFlag, 5> kFormatFlags{{
      "switches, title and the --json fields"},
 }};
 
+// The format flags as a message lists them: "--json, --report, ... and --press".
+std::string FormatFlagList() {
+  std::string list;
+  for (std::size_t i = 0; i < kFormatFlags.size(); ++i) {
+    if (i > 0) list += i + 1 < kFormatFlags.size() ? ", " : " and ";
+    list += kFormatFlags[i].name;
+  }
+  return list;
+}
+
 constexpr char kFooter[] =
     "Flags take no value: --json, not --json=true. A value that begins with a dash is given with "
     "an equals sign: --title=--Lair. Without an output flag the press is written for people, "
@@ -310,8 +320,7 @@ ParseResult ParseArguments(const std::vector<std::string>& arguments) {
   }
   if (chosen.size() > 1) {
     return UsageError{std::string("options ") + chosen[0]->name + " and " + chosen[1]->name +
-                      " ask for two outputs; give one of --json, --report, --markdown, "
-                      "--foundry-journal and --press"};
+                      " ask for two outputs; give one of " + FormatFlagList()};
   }
   if (!chosen.empty()) request.format = chosen[0]->format;
   if (limits_option->count() > 0) {
