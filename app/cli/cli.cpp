@@ -11,6 +11,7 @@
 #include <new>
 #include <ostream>
 #include <set>
+#include <string_view>
 
 #include "app/output/escapes.h"
 #include "app/output/press.h"
@@ -71,6 +72,53 @@ constexpr char kFooter[] =
     "Examples:\n"
     "  hoard-cli --seed 7 H=2 A=1\n"
     "  hoard-cli --report --print-limits 10,10,5 --title \"Dragon's lair\" H=2\n";
+
+// text between single quotes, as a usage message shows an argument: control characters,
+// bytes that are not UTF-8, the backslash and the quote are escaped (\n, \t, \x01, \\, \'),
+// so the message stays on one line and shows exactly what was given.
+std::string Quoted(std::string_view text) {
+  std::string quoted = "'";
+  for (std::size_t at = 0; at < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    if (c >= 0x80) {
+      const output::Utf8Piece piece = output::NextUtf8Piece(text.substr(at));
+      if (piece.valid) {
+        quoted.append(text.substr(at, piece.length));
+        at += piece.length;
+        continue;
+      }
+    }
+    ++at;
+    switch (c) {
+      case '\n':
+        quoted += "\\n";
+        break;
+      case '\r':
+        quoted += "\\r";
+        break;
+      case '\t':
+        quoted += "\\t";
+        break;
+      case '\\':
+        quoted += "\\\\";
+        break;
+      case '\'':
+        quoted += "\\'";
+        break;
+      default:
+        if (c < 0x20 || c >= 0x7F) {
+          constexpr char kHex[] = "0123456789abcdef";
+          quoted += "\\x";
+          quoted += kHex[c >> 4];
+          quoted += kHex[c & 0xF];
+        } else {
+          quoted += static_cast<char>(c);
+        }
+    }
+  }
+  quoted += '\'';
+  return quoted;
+}
 
 // A count or a print limit: 0 to 32767.
 std::optional<int> Quantity(std::string_view text) {
@@ -219,50 +267,6 @@ bool Flushed(std::ostream& out) {
 }
 
 }  // namespace
-
-std::string Quoted(std::string_view text) {
-  std::string quoted = "'";
-  for (std::size_t at = 0; at < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[at]);
-    if (c >= 0x80) {
-      const output::Utf8Piece piece = output::NextUtf8Piece(text.substr(at));
-      if (piece.valid) {
-        quoted.append(text.substr(at, piece.length));
-        at += piece.length;
-        continue;
-      }
-    }
-    ++at;
-    switch (c) {
-      case '\n':
-        quoted += "\\n";
-        break;
-      case '\r':
-        quoted += "\\r";
-        break;
-      case '\t':
-        quoted += "\\t";
-        break;
-      case '\\':
-        quoted += "\\\\";
-        break;
-      case '\'':
-        quoted += "\\'";
-        break;
-      default:
-        if (c < 0x20 || c >= 0x7F) {
-          constexpr char kHex[] = "0123456789abcdef";
-          quoted += "\\x";
-          quoted += kHex[c >> 4];
-          quoted += kHex[c & 0xF];
-        } else {
-          quoted += static_cast<char>(c);
-        }
-    }
-  }
-  quoted += '\'';
-  return quoted;
-}
 
 ParseResult ParseArguments(const std::vector<std::string>& arguments) {
   CLI::App app{"Rolls treasure hoards by treasure type A to V and writes the press.", kProgram};
