@@ -7,7 +7,6 @@
 
 #include "app/form_state.h"
 #include "text/lines.h"
-#include "text/number_forms.h"
 
 namespace hoard::output {
 
