@@ -52,6 +52,20 @@ void AppendPlainForm(std::string& out, Whole value) {
   out.append(digits, end);
 }
 
+// The number a text of decimal digits only stands for ("007" is 7); nothing for an empty text,
+// a sign, blanks, another base or a number beyond Whole.
+template <std::integral Whole>
+std::optional<Whole> WholeNumber(std::string_view text) {
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+  }
+  Whole value{};
+  if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) {
+    return std::nullopt;  // empty, or beyond Whole
+  }
+  return value;
+}
+
 }  // namespace hoard
 
 #endif  // HOARD_TEXT_NUMBER_FORMS_H_

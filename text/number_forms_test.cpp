@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <ostream>
+#include <string_view>
+#include <utility>
 
 #include "dice/decimal_comma_locale.h"
 
@@ -79,6 +83,32 @@ TEST(AppendPlainForm, AppendsDigits) {
   AppendPlainForm(text, std::int64_t{-42});
   AppendPlainForm(text, 7);
   EXPECT_EQ(text, "x-427");
+}
+
+TEST(WholeNumber, ReadsDecimalDigitsOnlyUpToTheLargestValueOfItsType) {
+  const std::pair<std::string_view, std::optional<std::int16_t>> cases[] = {
+      {"0", 0},
+      {"007", 7},
+      {"32767", 32767},
+      {"32768", std::nullopt},
+      {"999999999999999999999", std::nullopt},
+      {"", std::nullopt},
+      {" 1", std::nullopt},
+      {"1 ", std::nullopt},
+      {"-1", std::nullopt},
+      {"+1", std::nullopt},
+      {"0x1", std::nullopt},
+      {"1e3", std::nullopt},
+      {"1.0", std::nullopt},
+      {std::string_view("1\0", 2), std::nullopt},
+      {"\xD9\xA3", std::nullopt},  // an Arabic-Indic digit three in UTF-8
+  };
+  for (const auto& [text, number] : cases) {
+    EXPECT_EQ(WholeNumber<std::int16_t>(text), number) << text;
+  }
+  EXPECT_EQ(WholeNumber<std::uint64_t>("18446744073709551615"),
+            std::numeric_limits<std::uint64_t>::max());
+  EXPECT_EQ(WholeNumber<std::uint64_t>("18446744073709551616"), std::nullopt);
 }
 
 }  // namespace

@@ -17,4 +17,4 @@ if [ ! -f "build/$preset/compile_commands.json" ]; then cmake --preset "$preset"
 # clang reads the compile commands of GCC's build: like the clang build (CMakeLists.txt), it
 # leaves signed indices to GCC's rules.
 run-clang-tidy-14 -p "build/$preset" -j "$(nproc)" -quiet -extra-arg=-Wno-sign-conversion \
-  "$PWD/(app|arms|bench|dice|items|spells|valuables)/.*\.cpp$"
+  "$PWD/(app|arms|bench|dice|items|spells|text|valuables)/.*\.cpp$"

@@ -6,17 +6,18 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <limits>
 #include <new>
 #include <ostream>
 #include <set>
+#include <string_view>
 
 #include "app/output/escapes.h"
 #include "app/output/press.h"
 #include "app/spare_thread.h"
 #include "app/version.h"
+#include "text/number_forms.h"
 
 namespace hoard::cli {
 namespace {
@@ -47,6 +48,16 @@ constexpr std::array<FormatFlag, 5> kFormatFlags{{
      "switches, title and the --json fields"},
 }};
 
+// The format flags as a message lists them: "--json, --report, ... and --press".
+std::string FormatFlagList() {
+  std::string list;
+  for (std::size_t i = 0; i < kFormatFlags.size(); ++i) {
+    if (i > 0) list += i + 1 < kFormatFlags.size() ? ", " : " and ";
+    list += kFormatFlags[i].name;
+  }
+  return list;
+}
+
 constexpr char kFooter[] =
     "Flags take no value: --json, not --json=true. A value that begins with a dash is given with "
     "an equals sign: --title=--Lair. Without an output flag the press is written for people, "
@@ -62,18 +73,51 @@ constexpr char kFooter[] =
     "  hoard-cli --seed 7 H=2 A=1\n"
     "  hoard-cli --report --print-limits 10,10,5 --title \"Dragon's lair\" H=2\n";
 
-// The number a text of decimal digits only stands for ("007" is 7); nothing for an empty
-// text, a sign, blanks, another base or a number beyond T.
-template <typename T>
-std::optional<T> WholeNumber(std::string_view text) {
-  const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return std::isdigit(static_cast<unsigned char>(c));
-  });
-  if (!digits) return std::nullopt;
-  T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+// text between single quotes, as a usage message shows an argument: control characters,
+// bytes that are not UTF-8, the backslash and the quote are escaped (\n, \t, \x01, \\, \'),
+// so the message stays on one line and shows exactly what was given.
+std::string Quoted(std::string_view text) {
+  std::string quoted = "'";
+  for (std::size_t at = 0; at < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    if (c >= 0x80) {
+      const output::Utf8Piece piece = output::NextUtf8Piece(text.substr(at));
+      if (piece.valid) {
+        quoted.append(text.substr(at, piece.length));
+        at += piece.length;
+        continue;
+      }
+    }
+    ++at;
+    switch (c) {
+      case '\n':
+        quoted += "\\n";
+        break;
+      case '\r':
+        quoted += "\\r";
+        break;
+      case '\t':
+        quoted += "\\t";
+        break;
+      case '\\':
+        quoted += "\\\\";
+        break;
+      case '\'':
+        quoted += "\\'";
+        break;
+      default:
+        if (c < 0x20 || c >= 0x7F) {
+          constexpr char kHex[] = "0123456789abcdef";
+          quoted += "\\x";
+          quoted += kHex[c >> 4];
+          quoted += kHex[c & 0xF];
+        } else {
+          quoted += static_cast<char>(c);
+        }
+    }
+  }
+  quoted += '\'';
+  return quoted;
 }
 
 // A count or a print limit: 0 to 32767.
@@ -224,50 +268,6 @@ bool Flushed(std::ostream& out) {
 
 }  // namespace
 
-std::string Quoted(std::string_view text) {
-  std::string quoted = "'";
-  for (std::size_t at = 0; at < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[at]);
-    if (c >= 0x80) {
-      const output::Utf8Piece piece = output::NextUtf8Piece(text.substr(at));
-      if (piece.valid) {
-        quoted.append(text.substr(at, piece.length));
-        at += piece.length;
-        continue;
-      }
-    }
-    ++at;
-    switch (c) {
-      case '\n':
-        quoted += "\\n";
-        break;
-      case '\r':
-        quoted += "\\r";
-        break;
-      case '\t':
-        quoted += "\\t";
-        break;
-      case '\\':
-        quoted += "\\\\";
-        break;
-      case '\'':
-        quoted += "\\'";
-        break;
-      default:
-        if (c < 0x20 || c >= 0x7F) {
-          constexpr char kHex[] = "0123456789abcdef";
-          quoted += "\\x";
-          quoted += kHex[c >> 4];
-          quoted += kHex[c & 0xF];
-        } else {
-          quoted += static_cast<char>(c);
-        }
-    }
-  }
-  quoted += '\'';
-  return quoted;
-}
-
 ParseResult ParseArguments(const std::vector<std::string>& arguments) {
   CLI::App app{"Rolls treasure hoards by treasure type A to V and writes the press.", kProgram};
   app.footer(kFooter);
@@ -324,8 +324,7 @@ ParseResult ParseArguments(const std::vector<std::string>& arguments) {
   }
   if (chosen.size() > 1) {
     return UsageError{std::string("options ") + chosen[0]->name + " and " + chosen[1]->name +
-                      " ask for two outputs; give one of --json, --report, --markdown, "
-                      "--foundry-journal and --press"};
+                      " ask for two outputs; give one of " + FormatFlagList()};
   }
   if (!chosen.empty()) request.format = chosen[0]->format;
   if (limits_option->count() > 0) {

@@ -9,7 +9,6 @@
 #include <optional>
 #include <streambuf>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <variant>
 #include <vector>
@@ -47,11 +46,6 @@ using ParseResult = std::variant<Request, Information, UsageError>;
 
 // Reads the arguments after the program name: options, then TYPE=COUNT per treasure type.
 ParseResult ParseArguments(const std::vector<std::string>& arguments);
-
-// text between single quotes, as a usage message shows an argument: control characters,
-// bytes that are not UTF-8, the backslash and the quote are escaped (\n, \t, \x01, \\, \'),
-// so the message stays on one line and shows exactly what was given.
-std::string Quoted(std::string_view text);
 
 // The standard output of the program: a stream buffer over a file descriptor that writes in
 // blocks and keeps the error of the first write that failed, so the failure can be named.

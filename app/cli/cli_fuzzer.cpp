@@ -59,14 +59,14 @@ std::string Written(output::Format format, const output::Press& press, const Pri
 // Every format of the press: the documents for other programs are valid UTF-8 and, but for
 // Markdown, valid JSON; the press file reads back as the press.
 void CheckWriters(const output::Press& press, const PrintLimits& limits) {
-  for (const output::FormatInfo& info : output::kFormats) {
-    const std::string document = Written(info.format, press, limits);
-    if (info.format == output::Format::kText || info.format == output::Format::kReport) continue;
+  for (const output::Format format : output::kFormats) {
+    const std::string document = Written(format, press, limits);
+    if (format == output::Format::kText || format == output::Format::kReport) continue;
     Require(output::ValidUtf8(document) == document, "a document is not valid UTF-8");
-    if (info.format == output::Format::kMarkdown) continue;
+    if (format == output::Format::kMarkdown) continue;
     const auto parsed = nlohmann::json::parse(document, nullptr, false);
     Require(!parsed.is_discarded(), "a JSON document does not parse");
-    if (info.format != output::Format::kPressFile) continue;
+    if (format != output::Format::kPressFile) continue;
     const auto read = output::ReadPressFile(document);
     Require(std::holds_alternative<output::Press>(read), "the press file does not read back");
     const output::Press& back = std::get<output::Press>(read);

@@ -108,7 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{{"--print-limits", "1,2,3", "H=1"},
                  "option --print-limits applies only to --report"},
         BadInput{{"--markdown", "--print-limits=1,2,3"}, "applies only to --report"},
-        BadInput{{"--report", "--json", "H=1"}, "options --json and --report ask for two outputs"},
+        BadInput{{"--report", "--json", "H=1"},
+                 "options --json and --report ask for two outputs; give one of --json, --report, "
+                 "--markdown, --foundry-journal and --press"},
         BadInput{{"--press", "--foundry-journal"}, "options --foundry-journal and --press"},
         BadInput{{"--markdown", "--report"}, "options --report and --markdown"}));
 

@@ -5,8 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <charconv>
 #include <limits>
+
+#include "text/number_forms.h"
 
 namespace hoard::gui {
 namespace {
@@ -16,15 +17,7 @@ const QString kLargestSeed = QString::number(std::numeric_limits<std::uint64_t>:
 }  // namespace
 
 std::optional<std::uint64_t> ParseSeed(const QString& text) {
-  const QByteArray digits = text.trimmed().toLatin1();
-  if (digits.isEmpty()) return std::nullopt;
-  for (const char c : digits) {
-    if (c < '0' || c > '9') return std::nullopt;
-  }
-  std::uint64_t seed = 0;
-  const auto [end, error] = std::from_chars(digits.constData(), digits.constEnd(), seed);
-  if (error != std::errc() || end != digits.constEnd()) return std::nullopt;
-  return seed;
+  return WholeNumber<std::uint64_t>(text.trimmed().toLatin1().toStdString());
 }
 
 SeedDialog::SeedDialog(QWidget* parent) : QDialog(parent) {

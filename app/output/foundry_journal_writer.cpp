@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "app/output/block_writer.h"
 #include "app/output/escapes.h"
@@ -41,15 +42,14 @@ struct JsonStringContent {
   void Append(std::string_view text) { AppendJsonEscaped(out, text); }
 };
 
-// Appends text as HTML element content: & < > " ' as character references, ill-formed UTF-8 as
-// U+FFFD.
+// Appends text as HTML element content: & < > " ' as character references. The JSON string it
+// goes into replaces ill-formed UTF-8 by U+FFFD; cut only at these ASCII bytes, which no
+// ill-formed sequence holds, every piece gets the replacements of the whole text.
 void AppendHtmlEscaped(JsonStringContent& out, std::string_view text) {
   std::size_t run = 0;  // start of the bytes not yet appended
-  for (std::size_t at = 0; at < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[at]);
+  for (std::size_t at = 0; at < text.size(); ++at) {
     std::string_view reference;
-    std::size_t length = 1;
-    switch (c) {
+    switch (text[at]) {
       case '&':
         reference = "&amp;";
         break;
@@ -66,18 +66,11 @@ void AppendHtmlEscaped(JsonStringContent& out, std::string_view text) {
         reference = "&#39;";
         break;
       default:
-        if (c >= 0x80) {
-          const Utf8Piece piece = NextUtf8Piece(text.substr(at));
-          length = piece.length;
-          if (!piece.valid) reference = kReplacementCharacter;
-        }
+        continue;
     }
-    if (!reference.empty()) {
-      out.Append(text.substr(run, at - run));
-      out.Append(reference);
-      run = at + length;
-    }
-    at += length;
+    out.Append(text.substr(run, at - run));
+    out.Append(reference);
+    run = at + 1;
   }
   out.Append(text.substr(run));
 }
@@ -117,23 +110,18 @@ void AppendSection(JsonStringContent& html, std::string_view heading, std::strin
 void AppendContent(JsonStringContent& html, const ResultFields& fields) {
   html.Append(
       "<table><thead><tr><th>Treasure</th><th>Count</th><th>Value (gp)</th></tr></thead><tbody>");
-  for (const CoinRow& coin : kCoinRows) AppendRow(html, coin.name, Shown(fields.*coin.amount), "");
-  AppendRow(html, "Coins", Shown(fields.total_coins), Shown(fields.total_coin_value));
-  for (const ValuablesSection& section : kValuables) {
-    AppendRow(html, section.heading, Shown(fields.*section.count), Shown(fields.*section.value));
-  }
-  AppendRow(html, "Total value", "", Shown(fields.total_value));
+  ForEachTableRow(fields, [&html](std::string_view name, std::string_view count,
+                                  std::string_view value) { AppendRow(html, name, count, value); });
   html.Append("</tbody></table>");
-  for (const ValuablesSection& section : kValuables) {
-    AppendSection(html, section.heading, fields.*section.list);
-  }
-  AppendSection(html, kMagicItemsHeading, fields.magic_item);
+  ForEachListSection(fields, [&html](std::string_view heading, std::string_view list) {
+    AppendSection(html, heading, list);
+  });
 }
 
 }  // namespace
 
 void WriteFoundryJournal(const Press& press, std::ostream& out) {
-  const std::string name = press.form.title.empty() ? std::string(kUntitled) : press.form.title;
+  const std::string_view name = press.form.title.empty() ? kUntitled : press.form.title;
   BlockWriter writer(out);
   writer.Append("{\n  \"_id\": ");
   AppendJsonString(writer, DocumentId(press.seed, 0));

@@ -42,18 +42,13 @@ void WriteMarkdown(const Press& press, std::ostream& out) {
   writer.Append("# ");
   AppendMarkdownEscaped(writer, press.form.title.empty() ? kUntitled : press.form.title);
   writer.Append("\n\n| Treasure | Count | Value (gp) |\n| --- | ---: | ---: |\n");
-  for (const CoinRow& coin : kCoinRows) {
-    AppendRow(writer, coin.name, Shown(fields.*coin.amount), "");
-  }
-  AppendRow(writer, "Coins", Shown(fields.total_coins), Shown(fields.total_coin_value));
-  for (const ValuablesSection& section : kValuables) {
-    AppendRow(writer, section.heading, Shown(fields.*section.count), Shown(fields.*section.value));
-  }
-  AppendRow(writer, "Total value", "", Shown(fields.total_value));
-  for (const ValuablesSection& section : kValuables) {
-    AppendSection(writer, section.heading, fields.*section.list);
-  }
-  AppendSection(writer, kMagicItemsHeading, fields.magic_item);
+  ForEachTableRow(fields,
+                  [&writer](std::string_view name, std::string_view count, std::string_view value) {
+                    AppendRow(writer, name, count, value);
+                  });
+  ForEachListSection(fields, [&writer](std::string_view heading, std::string_view list) {
+    AppendSection(writer, heading, list);
+  });
   writer.Flush();
 }
 

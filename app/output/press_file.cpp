@@ -1,12 +1,13 @@
-#include <algorithm>
-#include <charconv>
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "app/output/block_writer.h"
 #include "app/output/escapes.h"
 #include "app/output/json_writer.h"
 #include "app/output/writers.h"
+#include "text/number_forms.h"
 
 namespace hoard::output {
 namespace {
@@ -62,16 +63,13 @@ std::variant<Press, PressFileError> PressFrom(const Json& document) {
   Press press;
   const Json* seed = Member(document, "seed", Json::value_t::string, "", problem);
   if (seed == nullptr) return fail();
-  const std::string& seed_text = seed->get_ref<const std::string&>();
-  const char* end = seed_text.data() + seed_text.size();
-  const bool digits =
-      !seed_text.empty() &&
-      std::all_of(seed_text.begin(), seed_text.end(), [](char c) { return c >= '0' && c <= '9'; });
-  const auto parsed = std::from_chars(seed_text.data(), end, press.seed);
-  if (!digits || parsed.ec != std::errc() || parsed.ptr != end) {
+  const std::optional<std::uint64_t> seed_value =
+      WholeNumber<std::uint64_t>(seed->get_ref<const std::string&>());
+  if (!seed_value) {
     return PressFileError{
         "the press file's seed is not a decimal number from 0 to 18446744073709551615"};
   }
+  press.seed = *seed_value;
 
   const Json* quantities = Member(document, "quantities", Json::value_t::object, "", problem);
   if (quantities == nullptr) return fail();

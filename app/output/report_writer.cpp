@@ -1,7 +1,6 @@
 #include "app/output/block_writer.h"
 #include "app/output/writers.h"
 #include "text/lines.h"
-#include "text/number_forms.h"
 
 namespace hoard::output {
 

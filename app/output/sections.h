@@ -7,7 +7,6 @@
 
 #include "app/form_state.h"
 #include "text/lines.h"
-#include "text/number_forms.h"
 
 namespace hoard::output {
 
@@ -53,6 +52,29 @@ inline constexpr std::string_view kUntitled = "Treasure";  // a document's name 
 // A number field as people read it: a total without value (empty text) reads 0.
 inline std::string_view Shown(const std::string& field) {
   return field.empty() ? std::string_view("0") : std::string_view(field);
+}
+
+// Calls row(name, count, value) for every row of the table of coins and totals, in order: each
+// kind of coin (without value), the coins' total, each kind of valuables, the grand total
+// (without count).
+template <typename RowFunction>
+void ForEachTableRow(const ResultFields& fields, RowFunction&& row) {
+  for (const CoinRow& coin : kCoinRows) row(coin.name, Shown(fields.*coin.amount), "");
+  row("Coins", Shown(fields.total_coins), Shown(fields.total_coin_value));
+  for (const ValuablesSection& section : kValuables) {
+    row(section.heading, Shown(fields.*section.count), Shown(fields.*section.value));
+  }
+  row("Total value", "", Shown(fields.total_value));
+}
+
+// Calls section(heading, list) for every list field after the table, in order: each kind of
+// valuables, then the magic items.
+template <typename SectionFunction>
+void ForEachListSection(const ResultFields& fields, SectionFunction&& section) {
+  for (const ValuablesSection& valuables : kValuables) {
+    section(valuables.heading, fields.*valuables.list);
+  }
+  section(kMagicItemsHeading, fields.magic_item);
 }
 
 // Calls line(text) for every line of a list field that is not empty, in order.

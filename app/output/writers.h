@@ -33,21 +33,11 @@ enum class Format {
   kPressFile,       // the Hoard press file, which ReadPressFile reads back
 };
 
-struct FormatInfo {
-  Format format;
-  std::string_view name;       // for a list of file types: "Markdown"
-  std::string_view extension;  // of a file in this format, without the leading dot
+// Every format.
+inline constexpr std::array<Format, 6> kFormats{
+    Format::kText,     Format::kJson,           Format::kReport,
+    Format::kMarkdown, Format::kFoundryJournal, Format::kPressFile,
 };
-
-// Every format, in the order a file dialog offers them.
-inline constexpr std::array<FormatInfo, 6> kFormats{{
-    {Format::kPressFile, "Hoard press", "hoard.json"},
-    {Format::kText, "Text", "txt"},
-    {Format::kMarkdown, "Markdown", "md"},
-    {Format::kFoundryJournal, "Foundry VTT journal entry", "json"},
-    {Format::kJson, "JSON result fields", "json"},
-    {Format::kReport, "Report lines", "txt"},
-}};
 
 // The press for people:
 //   Treasure Name: Dragon's lair             (only when the press has a title)
