@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <map>
 #include <set>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "spells/expanded/expanded_lists.h"
+#include "spells/pick_spell.h"
 #include "spells/standard_lists.h"
 
 namespace hoard {
@@ -21,8 +23,6 @@ namespace {
 constexpr SpellClass kM = SpellClass::kMagicUser;
 constexpr SpellClass kC = SpellClass::kCleric;
 constexpr SpellClass kD = SpellClass::kDruid;
-
-int MaxLevel(SpellClass spell_class) { return spell_class == kM ? 9 : 7; }
 
 const char* ClassName(SpellClass spell_class) {
   switch (spell_class) {
@@ -53,7 +53,7 @@ std::string NameOf(const SpellEntry& entry) {
 
 std::vector<Listed> ExpandedEntries(SpellClass spell_class) {
   std::vector<Listed> listed;
-  for (int level = 1; level <= MaxLevel(spell_class); ++level) {
+  for (int level = 1; level <= MaxSpellLevel(spell_class); ++level) {
     int previous_high = 0;
     for (const SpellEntry& entry : ExpandedSpellList(spell_class, level)) {
       listed.push_back({level, NameOf(entry), &entry, entry.high - previous_high});
@@ -145,9 +145,9 @@ TEST(SpellNames, OneSpellingTheAmericanOne) {
 TEST(SpellNames, SpellsOfBothMagicUsersAndClericsAreShared) {
   std::set<std::string> cleric_names;
   for (const Listed& spell : ExpandedEntries(kC)) cleric_names.insert(Lower(spell.name));
-  int both = 0;
+  std::size_t both = 0;
   for (const Listed& spell : ExpandedEntries(kM)) both += cleric_names.count(Lower(spell.name));
-  EXPECT_GT(both, 100);
+  EXPECT_GT(both, 100U);
   std::set<std::string> magic_user_names;
   for (const Listed& spell : ExpandedEntries(kM)) magic_user_names.insert(Lower(spell.name));
   for (SpellClass spell_class : {kM, kC}) {
@@ -267,7 +267,7 @@ TEST(SpellNames, LesserAndGreaterFormsStandBelowAndAboveTheirSpell) {
 TEST(SpellNames, SpellsOfTheStandardListsAreNotRare) {
   std::set<std::string> classics;
   for (SpellClass spell_class : {kM, kC, kD}) {
-    for (int level = 1; level <= MaxLevel(spell_class); ++level) {
+    for (int level = 1; level <= MaxSpellLevel(spell_class); ++level) {
       for (const SpellEntry& entry : StandardSpellList(spell_class, level)) {
         classics.insert(Lower(NameOf(entry)));
       }
