@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstddef>
 #include <map>
 #include <set>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "spells/expanded/expanded_lists.h"
+#include "spells/expanded/expanded_test_entries.h"
 #include "spells/pick_spell.h"
 #include "spells/standard_lists.h"
 
@@ -24,51 +24,11 @@ constexpr SpellClass kM = SpellClass::kMagicUser;
 constexpr SpellClass kC = SpellClass::kCleric;
 constexpr SpellClass kD = SpellClass::kDruid;
 
-const char* ClassName(SpellClass spell_class) {
-  switch (spell_class) {
-    case kM:
-      return "magic-user";
-    case kC:
-      return "cleric";
-    case kD:
-      break;
-  }
-  return "druid";
-}
-
-// One entry of an expanded list with its place and weight.
-struct Listed {
-  int level;
-  std::string name;  // the scroll text without the reversible mark and leading blank
-  const SpellEntry* entry;
-  int weight;
-};
-
-std::string NameOf(const SpellEntry& entry) {
-  std::string_view text = entry.text;
-  if (text.ends_with('*')) text.remove_suffix(1);
-  while (text.starts_with(' ')) text.remove_prefix(1);
-  return std::string(text);
-}
-
-std::vector<Listed> ExpandedEntries(SpellClass spell_class) {
-  std::vector<Listed> listed;
-  for (int level = 1; level <= MaxSpellLevel(spell_class); ++level) {
-    int previous_high = 0;
-    for (const SpellEntry& entry : ExpandedSpellList(spell_class, level)) {
-      listed.push_back({level, NameOf(entry), &entry, entry.high - previous_high});
-      previous_high = entry.high;
-    }
-  }
-  return listed;
-}
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
+using testing::ClassName;
+using testing::ExpandedEntries;
+using testing::Listed;
+using testing::Lower;
+using testing::NameOf;
 
 std::vector<std::string> Words(std::string_view name) {
   std::istringstream in{std::string(name)};
