@@ -136,6 +136,9 @@ EMSCRIPTEN_BINDINGS(hoard) {
   emscripten::function("writePress", &WritePress);
   emscripten::function("releaseDocument", &ReleaseDocument);
   emscripten::function("fieldNames", &FieldNames);
+  emscripten::constant("treasureTypeCount", kTreasureTypeCount);
+  emscripten::constant("maxQuantity", kMaxQuantity);
+  emscripten::constant("startPrintLimit", kStartPrintLimit);
 }
 
 }  // namespace
