@@ -247,7 +247,6 @@ const pending = new Map();
 function startWorker() {
   worker = new Worker(new URL('worker.js', import.meta.url), { type: 'module' });
   worker.onmessage = ({ data }) => {
-    if (data.type === 'ready') return;
     const request = pending.get(data.id);
     if (data.id === undefined || request === undefined) {
       if (data.type === 'failed') say(data.message, { alert: true });

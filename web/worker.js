@@ -2,7 +2,7 @@
 //
 // Messages in:  {id, type: 'roll', options}            roll() with these options
 //               {id, type: 'write', format, limits}     a document of the last press
-// Messages out: {type: 'ready'} once the module has loaded, or {type: 'failed'} if it cannot
+// Messages out: {type: 'failed', name, message}         the module cannot load
 //               {id, type: 'rolled', press, lineStarts} lineStarts: per list field, where each
 //                                                       of its lines starts (transferred)
 //               {id, type: 'written', text}
@@ -65,10 +65,7 @@ self.onmessage = async ({ data }) => {
   }
 };
 
-loading.then(
-  () => postMessage({ type: 'ready' }),
-  (error) => {
-    const { name, message } = described(error);
-    postMessage({ type: 'failed', name, message: `The module did not load: ${message}` });
-  },
-);
+loading.catch((error) => {
+  const { name, message } = described(error);
+  postMessage({ type: 'failed', name, message: `The module did not load: ${message}` });
+});
