@@ -8,7 +8,6 @@
 
 #include <charconv>
 #include <cstdint>
-#include <new>
 #include <sstream>
 #include <string>
 
@@ -61,12 +60,12 @@ std::string& Document() {
   return document;
 }
 
+// Memory running out here, as anywhere in the module, aborts it: the module catches no C++
+// exception, so the caller gets the abort and starts a fresh module.
 val Written(output::Format format, const output::Press& press, const val& limits) {
   std::string().swap(Document());
   std::ostringstream out;
   output::Write(format, press, LimitsOf(limits), out);
-  // A string stream fails only when memory runs out.
-  if (!out) throw std::bad_alloc();
   Document() = out.str();
   return BytesOf(Document());
 }
@@ -137,6 +136,9 @@ EMSCRIPTEN_BINDINGS(hoard) {
   emscripten::function("writePress", &WritePress);
   emscripten::function("releaseDocument", &ReleaseDocument);
   emscripten::function("fieldNames", &FieldNames);
+  emscripten::constant("treasureTypeCount", kTreasureTypeCount);
+  emscripten::constant("maxQuantity", kMaxQuantity);
+  emscripten::constant("startPrintLimit", kStartPrintLimit);
 }
 
 }  // namespace

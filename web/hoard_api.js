@@ -2,13 +2,10 @@
 // loads hoard.wasm from beside this file, checks every argument and calls into the core.
 // Everything a press holds comes from the core, so its texts are the bytes hoard-cli writes.
 
-const kTreasureTypes = 'ABCDEFGHIJKLMNOPQRSTUV';
-const kMaxQuantity = 32767;
 const kMaxSeed = (1n << 64n) - 1n;
 const kRollOptions = ['quantities', 'seed', 'standardSpells', 'standardMisc', 'title'];
 const kPressKeys = ['seed', 'title', 'quantities', 'standardSpells', 'standardMisc', 'fields'];
 const kLimitKeys = ['gems', 'jewelry', 'specials'];
-const kStartPrintLimit = 30;
 
 const inNode = typeof process === 'object' && typeof process.versions?.node === 'string';
 
@@ -28,6 +25,13 @@ async function loadBinary() {
 }
 
 const core = await createHoardCore({ wasmBinary: await loadBinary() });
+// The treasure types from A, the most hoards of one type and the print limit a report starts
+// with, as the core has them.
+const kTreasureTypes = Array.from({ length: core.treasureTypeCount }, (_, index) =>
+  String.fromCharCode('A'.charCodeAt(0) + index),
+).join('');
+const kMaxQuantity = core.maxQuantity;
+const kStartPrintLimit = core.startPrintLimit;
 // The last press roll() rolled, kept in the core with the parts it was rolled from: a press
 // handed to a writer with exactly these parts is written from there.
 let lastRolled = null;

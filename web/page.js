@@ -247,15 +247,21 @@ const pending = new Map();
 function startWorker() {
   worker = new Worker(new URL('worker.js', import.meta.url), { type: 'module' });
   worker.onmessage = ({ data }) => {
-    if (data.type === 'ready') return;
     const request = pending.get(data.id);
     if (data.id === undefined || request === undefined) {
       if (data.type === 'failed') say(data.message, { alert: true });
       return;
     }
     pending.delete(data.id);
-    if (data.type === 'failed') request.reject(Object.assign(new Error(data.message), { name: data.name }));
-    else request.resolve(data);
+    if (data.type !== 'failed') {
+      request.resolve(data);
+      return;
+    }
+    const error = Object.assign(new Error(data.message), { name: data.name });
+    request.reject(error);
+    // Only a bad argument leaves the module as it was; after anything else, an abort in a roll
+    // or a write, it starts afresh.
+    if (!(data.name === 'RangeError' || data.name === 'TypeError')) restartWorker(error);
   };
   worker.onerror = (event) => {
     event.preventDefault();
@@ -266,6 +272,16 @@ function startWorker() {
 function failAll(error) {
   for (const request of pending.values()) request.reject(error);
   pending.clear();
+}
+
+// A fresh worker in place of one whose module can no longer be trusted: every request still
+// waiting on the old one fails with error, and the press it held can no longer be written.
+function restartWorker(error) {
+  worker.terminate();
+  failAll(error);
+  press = null;
+  setBusy(rolling);
+  startWorker();
 }
 
 function ask(message) {
@@ -313,11 +329,6 @@ async function roll(options) {
     // The worker holds no press now; the one shown can no longer be written.
     press = null;
     say(`Nothing was rolled: ${error.message}`, { alert: true });
-    // Only a bad argument leaves the module as it was; after anything else it starts afresh.
-    if (!(error.name === 'RangeError' || error.name === 'TypeError')) {
-      worker.terminate();
-      startWorker();
-    }
     return;
   } finally {
     clearInterval(ticker);

@@ -2,7 +2,7 @@
 //
 // Messages in:  {id, type: 'roll', options}            roll() with these options
 //               {id, type: 'write', format, limits}     a document of the last press
-// Messages out: {type: 'ready'} once the module has loaded, or {type: 'failed'} if it cannot
+// Messages out: {type: 'failed', name, message}         the module cannot load
 //               {id, type: 'rolled', press, lineStarts} lineStarts: per list field, where each
 //                                                       of its lines starts (transferred)
 //               {id, type: 'written', text}
@@ -51,15 +51,21 @@ async function handle({ id, type, options, format, limits }) {
   }
 }
 
+// The name and message of what was thrown: a C++ exception leaves the module as a bare number.
+function described(error) {
+  if (error instanceof Error) return { name: error.name, message: error.message };
+  return { name: 'Error', message: String(error) };
+}
+
 self.onmessage = async ({ data }) => {
   try {
     await handle(data);
   } catch (error) {
-    postMessage({ id: data.id, type: 'failed', name: error.name, message: error.message });
+    postMessage({ id: data.id, type: 'failed', ...described(error) });
   }
 };
 
-loading.then(
-  () => postMessage({ type: 'ready' }),
-  (error) => postMessage({ type: 'failed', name: error.name, message: `The module did not load: ${error.message}` }),
-);
+loading.catch((error) => {
+  const { name, message } = described(error);
+  postMessage({ type: 'failed', name, message: `The module did not load: ${message}` });
+});

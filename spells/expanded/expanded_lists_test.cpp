@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "dice/range_table.h"
 #include "dice/scripted_dice.h"
+#include "spells/expanded/expanded_test_entries.h"
 #include "spells/pick_spell.h"
 
 namespace hoard {
@@ -27,9 +27,7 @@ struct Members {
 };
 
 std::string Describe(const Members& list) {
-  const char* const classes[] = {"magic-user", "cleric", "druid"};
-  return std::string(classes[static_cast<int>(list.spell_class)]) + " " +
-         std::to_string(list.level);
+  return std::string(testing::ClassName(list.spell_class)) + " " + std::to_string(list.level);
 }
 
 constexpr SpellClass kM = SpellClass::kMagicUser;
@@ -57,30 +55,21 @@ TEST(ExpandedSpellList, EveryListHasItsDieEntriesAndReversibleEntries) {
   }
 }
 
-// A spell's name as a reader compares it: without the reversible mark, in lower case.
-std::string Comparable(std::string_view text) {
-  std::string name(text.substr(0, text.find('*')));
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return name;
-}
-
 TEST(ExpandedSpellList, EveryEntryIsAWellFormedSpell) {
   const std::map<SpellClass, std::string> marks = {{kM, "(M)"}, {kC, "(C)"}, {kD, "(D)"}};
   int coloured = 0;
   for (const Members& members : kMembers) {
     SCOPED_TRACE(Describe(members));
     std::set<std::string> names;
-    int previous_high = 0;
-    for (const SpellEntry& entry : ExpandedSpellList(members.spell_class, members.level)) {
+    for (const testing::Listed& spell :
+         testing::ListedEntries(members.spell_class, members.level)) {
+      const SpellEntry& entry = *spell.entry;
       SCOPED_TRACE(std::string(entry.text));
       EXPECT_FALSE(entry.text.empty());
-      EXPECT_TRUE(names.insert(Comparable(entry.text)).second) << "twice in one list";
-      const int weight = entry.high - previous_high;
-      previous_high = entry.high;
+      EXPECT_TRUE(names.insert(testing::Lower(spell.name)).second) << "twice in one list";
       if (entry.text != "Giant Insect*") {
-        EXPECT_GE(weight, 1);
-        EXPECT_LE(weight, 6);
+        EXPECT_GE(spell.weight, 1);
+        EXPECT_LE(spell.weight, 6);
       }
       EXPECT_EQ(entry.text.back() == '*', entry.kind == SpellEntryKind::kReversible);
       switch (entry.kind) {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
+#include <cstddef>
 #include <map>
 #include <set>
 #include <sstream>
@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "spells/expanded/expanded_lists.h"
+#include "spells/expanded/expanded_test_entries.h"
+#include "spells/pick_spell.h"
 #include "spells/standard_lists.h"
 
 namespace hoard {
@@ -22,53 +24,11 @@ constexpr SpellClass kM = SpellClass::kMagicUser;
 constexpr SpellClass kC = SpellClass::kCleric;
 constexpr SpellClass kD = SpellClass::kDruid;
 
-int MaxLevel(SpellClass spell_class) { return spell_class == kM ? 9 : 7; }
-
-const char* ClassName(SpellClass spell_class) {
-  switch (spell_class) {
-    case kM:
-      return "magic-user";
-    case kC:
-      return "cleric";
-    case kD:
-      break;
-  }
-  return "druid";
-}
-
-// One entry of an expanded list with its place and weight.
-struct Listed {
-  int level;
-  std::string name;  // the scroll text without the reversible mark and leading blank
-  const SpellEntry* entry;
-  int weight;
-};
-
-std::string NameOf(const SpellEntry& entry) {
-  std::string_view text = entry.text;
-  if (text.ends_with('*')) text.remove_suffix(1);
-  while (text.starts_with(' ')) text.remove_prefix(1);
-  return std::string(text);
-}
-
-std::vector<Listed> ExpandedEntries(SpellClass spell_class) {
-  std::vector<Listed> listed;
-  for (int level = 1; level <= MaxLevel(spell_class); ++level) {
-    int previous_high = 0;
-    for (const SpellEntry& entry : ExpandedSpellList(spell_class, level)) {
-      listed.push_back({level, NameOf(entry), &entry, entry.high - previous_high});
-      previous_high = entry.high;
-    }
-  }
-  return listed;
-}
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
+using testing::ClassName;
+using testing::ExpandedEntries;
+using testing::Listed;
+using testing::Lower;
+using testing::NameOf;
 
 std::vector<std::string> Words(std::string_view name) {
   std::istringstream in{std::string(name)};
@@ -145,9 +105,9 @@ TEST(SpellNames, OneSpellingTheAmericanOne) {
 TEST(SpellNames, SpellsOfBothMagicUsersAndClericsAreShared) {
   std::set<std::string> cleric_names;
   for (const Listed& spell : ExpandedEntries(kC)) cleric_names.insert(Lower(spell.name));
-  int both = 0;
+  std::size_t both = 0;
   for (const Listed& spell : ExpandedEntries(kM)) both += cleric_names.count(Lower(spell.name));
-  EXPECT_GT(both, 100);
+  EXPECT_GT(both, 100U);
   std::set<std::string> magic_user_names;
   for (const Listed& spell : ExpandedEntries(kM)) magic_user_names.insert(Lower(spell.name));
   for (SpellClass spell_class : {kM, kC}) {
@@ -267,7 +227,7 @@ TEST(SpellNames, LesserAndGreaterFormsStandBelowAndAboveTheirSpell) {
 TEST(SpellNames, SpellsOfTheStandardListsAreNotRare) {
   std::set<std::string> classics;
   for (SpellClass spell_class : {kM, kC, kD}) {
-    for (int level = 1; level <= MaxLevel(spell_class); ++level) {
+    for (int level = 1; level <= MaxSpellLevel(spell_class); ++level) {
       for (const SpellEntry& entry : StandardSpellList(spell_class, level)) {
         classics.insert(Lower(NameOf(entry)));
       }

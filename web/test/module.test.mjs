@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
-import { describe, test } from 'node:test';
+import { before, describe, test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -59,9 +59,26 @@ const writers = [
   { name: 'pressFile', write: (press) => hoard.pressFile(press), flags: ['--press'] },
 ];
 
+// The module writes the press it rolled last from the press it keeps, and any other press from
+// the parts handed in; each is written both ways.
+const paths = [
+  { name: 'kept', ready: (options) => hoard.roll(options) },
+  {
+    name: 'handed in',
+    ready: (options) => {
+      const press = hoard.roll(options);
+      hoard.roll({ seed: '1' });
+      return press;
+    },
+  },
+];
+
 for (const { name, options } of presses) {
   describe(`the ${name} press`, () => {
-    const press = hoard.roll(options);
+    let press;
+    before(() => {
+      press = hoard.roll(options);
+    });
     const args = cliArguments(options);
 
     test('holds what it was rolled with', () => {
@@ -83,10 +100,17 @@ for (const { name, options } of presses) {
       }
     });
 
-    for (const writer of writers) {
-      test(`${writer.name} is hoard-cli's`, () => {
-        const written = writer.write(press);
-        assert.ok(written === runCli([...writer.flags, ...args]), `${writer.name} differs`);
+    for (const path of paths) {
+      describe(`written from the press ${path.name}`, () => {
+        before(() => {
+          press = path.ready(options);
+        });
+        for (const writer of writers) {
+          test(`${writer.name} is hoard-cli's`, () => {
+            const written = writer.write(press);
+            assert.ok(written === runCli([...writer.flags, ...args]), `${writer.name} differs`);
+          });
+        }
       });
     }
   });
@@ -144,7 +168,10 @@ describe('roll', () => {
 });
 
 describe('the writers', () => {
-  const press = hoard.roll({ quantities: { H: 1 }, seed: '3' });
+  let press;
+  before(() => {
+    press = hoard.roll({ quantities: { H: 1 }, seed: '3' });
+  });
   const refused = [
     [() => hoard.markdown(null), TypeError, /press must be a press from roll\(\)/],
     [() => hoard.markdown({ ...press, fields: undefined }), TypeError, /press\.fields must be an object/],
