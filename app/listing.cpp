@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "app/huge_pages.h"
+#include "app/valuables_lister.h"
 #include "text/lines.h"
 #include "text/number_forms.h"
 
@@ -104,13 +105,13 @@ std::string MagicItemLines(const std::vector<std::string>& items) {
 
 }  // namespace
 
-void AppendValueLines(const ValuableList& part, std::string& text) {
+void AppendValueLines(std::string& text, const ValuableList& part) {
   AppendLines(text, part.names.size(), [&](std::size_t i) {
     return std::tuple(part.names[i], kEquals, part.values[i], kGoldPieces);
   });
 }
 
-void AppendSpecialLines(const ValuableList& part, std::string& text) {
+void AppendSpecialLines(std::string& text, const ValuableList& part) {
   AppendLines(text, part.names.size(), [&](std::size_t i) {
     return std::tuple(part.names[i], kEquals, part.values[i], kEncumbrance, part.encumbrances[i],
                       kCn);
@@ -212,9 +213,9 @@ void WriteResultFields(ListedPress result, ResultFields& fields) {
 void WriteResultFields(PressResult result, ResultFields& fields) {
   // Each list is given back as soon as its lines stand: it is taken by value and ends here.
   // NOLINTNEXTLINE(performance-unnecessary-value-param)
-  const auto listed = [](ValuableList list, void (*append)(const ValuableList&, std::string&)) {
+  const auto listed = [](ValuableList list, ValuablesLister::AppendFunction append) {
     ListedValuables lines{{}, list.total_value};
-    append(list, lines.lines);
+    append(lines.lines, list);
     return lines;
   };
   WriteResultFields(

@@ -100,7 +100,7 @@ void ValuablesLister::KeepSpare(ValuableList part) {
 }
 
 void ValuablesLister::List(const ValuableList& part) {
-  append_(part, text_);
+  append_(text_, part);
   listed_ += part.names.size();
   if (listed_ == part.names.size() && listed_ > 0 && listed_ < count_) {
     // The lines of the first part, scaled to the whole list and an eighth more, make room for
