@@ -6,7 +6,6 @@
 #include <span>
 #include <utility>
 
-#include "app/huge_pages.h"
 #include "app/listing.h"
 #include "app/valuables_lister.h"
 #include "arms/armor.h"
@@ -84,11 +83,12 @@ static_assert(std::none_of(kMagicGenerators.begin(), kMagicGenerators.end(),
 
 int CountOf(const std::optional<float>& total) { return static_cast<int>(total.value_or(0.0f)); }
 
-// Empty lists made count entries long; the value of a list starts without value.
+// Empty lists made count entries long; the value of a list starts without value. A press rolls
+// its lists in parts too small to hold a whole huge page, so they are not asked for.
 void Prepare(ValuableList& list, int count, bool with_encumbrance) {
-  ResizeOnHugePages(list.names, static_cast<std::size_t>(count));
-  ResizeOnHugePages(list.values, static_cast<std::size_t>(count));
-  if (with_encumbrance) ResizeOnHugePages(list.encumbrances, static_cast<std::size_t>(count));
+  list.names.resize(static_cast<std::size_t>(count));
+  list.values.resize(static_cast<std::size_t>(count));
+  if (with_encumbrance) list.encumbrances.resize(static_cast<std::size_t>(count));
 }
 
 // Rolls the valuables of one kind: a list of count entries, or a part of the list, each part
@@ -140,8 +140,7 @@ ValuableList DescribeValuables(AnyDice& dice, const RollTotals& totals,
 
 using MagicItems = std::array<std::vector<std::string>, kMagicCategoryCount>;
 
-template <typename AnyDice>
-MagicItems DescribeMagicItems(AnyDice& dice, const FormState& form, const RollTotals& totals) {
+MagicItems DescribeMagicItems(Dice& dice, const FormState& form, const RollTotals& totals) {
   MagicItems magic_items;
   for (int category = 0; category < kMagicCategoryCount; ++category) {
     const int count = totals.magic_items[category];
