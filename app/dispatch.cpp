@@ -127,9 +127,8 @@ constexpr std::array<ValuableKind<AnyDice>, 3> kValuableKinds{{
     {&RollTotals::jewelry, false, RollJewelryList<AnyDice>, AppendValueLines},
 }};
 
-template <typename AnyDice>
-ValuableList DescribeValuables(AnyDice& dice, const RollTotals& totals,
-                               const ValuableKind<AnyDice>& kind) {
+ValuableList DescribeValuables(Dice& dice, const RollTotals& totals,
+                               const ValuableKind<Dice>& kind) {
   ValuableList list;
   if (const int count = CountOf(totals.*kind.count); count > 0) {
     Prepare(list, count, kind.with_encumbrance);
@@ -150,17 +149,6 @@ MagicItems DescribeMagicItems(Dice& dice, const FormState& form, const RollTotal
     kMagicGenerators[category](dice, form, items);
   }
   return magic_items;
-}
-
-template <typename AnyDice>
-PressResult Describe(AnyDice& dice, const FormState& form, const RollTotals& totals) {
-  PressResult result;
-  result.totals = totals;
-  result.specials = DescribeValuables(dice, totals, kValuableKinds<AnyDice>[0]);
-  result.gems = DescribeValuables(dice, totals, kValuableKinds<AnyDice>[1]);
-  result.jewelry = DescribeValuables(dice, totals, kValuableKinds<AnyDice>[2]);
-  result.magic_items = DescribeMagicItems(dice, form, totals);
-  return result;
 }
 
 // Entries per part of a list that is rolled and listed in parts: small enough that a part
@@ -195,11 +183,13 @@ ListedPress DescribeListing(AnyDice& dice, const FormState& form, const RollTota
 }  // namespace
 
 PressResult DescribeTreasure(Dice& dice, const FormState& form, const RollTotals& totals) {
-  return Describe(dice, form, totals);
-}
-
-PressResult DescribeTreasure(RandomDice& dice, const FormState& form, const RollTotals& totals) {
-  return Describe(dice, form, totals);
+  PressResult result;
+  result.totals = totals;
+  result.specials = DescribeValuables(dice, totals, kValuableKinds<Dice>[0]);
+  result.gems = DescribeValuables(dice, totals, kValuableKinds<Dice>[1]);
+  result.jewelry = DescribeValuables(dice, totals, kValuableKinds<Dice>[2]);
+  result.magic_items = DescribeMagicItems(dice, form, totals);
+  return result;
 }
 
 ListedPress DescribeAndList(Dice& dice, const FormState& form, const RollTotals& totals) {

@@ -51,10 +51,8 @@ struct ListedPress {
   std::array<std::vector<std::string>, kMagicCategoryCount> magic_items;
 };
 
-// Describes the valuables and magic items the totals call for, each kind by its generator. The
-// overload for RandomDice rolls alike, drawing directly in the generators that draw the most.
+// Describes the valuables and magic items the totals call for, each kind by its generator.
 PressResult DescribeTreasure(Dice& dice, const FormState& form, const RollTotals& totals);
-PressResult DescribeTreasure(RandomDice& dice, const FormState& form, const RollTotals& totals);
 
 // Describes the treasure as DescribeTreasure does, with the same draws in the same order, and
 // lists each kind of valuables part by part as it is described. Listing draws nothing, so it
