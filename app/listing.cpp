@@ -13,7 +13,6 @@
 #include <utility>
 
 #include "app/huge_pages.h"
-#include "app/valuables_lister.h"
 #include "text/lines.h"
 #include "text/number_forms.h"
 
@@ -208,22 +207,6 @@ void WriteResultFields(ListedPress result, ResultFields& fields) {
   }
   MergeEqualItems(items);
   fields.magic_item = MagicItemLines(items);
-}
-
-void WriteResultFields(PressResult result, ResultFields& fields) {
-  // Each list is given back as soon as its lines stand: it is taken by value and ends here.
-  // NOLINTNEXTLINE(performance-unnecessary-value-param)
-  const auto listed = [](ValuableList list, ValuablesLister::AppendFunction append) {
-    ListedValuables lines{{}, list.total_value};
-    append(lines.lines, list);
-    return lines;
-  };
-  WriteResultFields(
-      ListedPress{result.totals, listed(std::move(result.specials), AppendSpecialLines),
-                  listed(std::move(result.gems), AppendValueLines),
-                  listed(std::move(result.jewelry), AppendValueLines),
-                  std::move(result.magic_items)},
-      fields);
 }
 
 }  // namespace hoard

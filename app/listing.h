@@ -33,9 +33,6 @@ void AppendSpecialLines(std::string& text, const ValuableList& part);
 // Writes every result field from the press's totals, listed valuables and magic items.
 void WriteResultFields(ListedPress press, ResultFields& fields);
 
-// Lists the press's valuables, then writes every result field.
-void WriteResultFields(PressResult result, ResultFields& fields);
-
 }  // namespace hoard
 
 #endif  // HOARD_APP_LISTING_H_

@@ -15,7 +15,6 @@ void Empty(ValuableList& part) {
   part.names.clear();
   part.values.clear();
   part.encumbrances.clear();
-  part.total_value.reset();
   part.composed_names.Clear();
 }
 
