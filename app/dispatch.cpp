@@ -6,7 +6,6 @@
 #include <span>
 #include <utility>
 
-#include "app/huge_pages.h"
 #include "app/listing.h"
 #include "app/valuables_lister.h"
 #include "arms/armor.h"
@@ -84,11 +83,12 @@ static_assert(std::none_of(kMagicGenerators.begin(), kMagicGenerators.end(),
 
 int CountOf(const std::optional<float>& total) { return static_cast<int>(total.value_or(0.0f)); }
 
-// Empty lists made count entries long; the value of a list starts without value.
+// Empty lists made count entries long. A press rolls its lists in parts of kPartEntries, too
+// small to hold a whole huge page, so none is asked for.
 void Prepare(ValuableList& list, int count, bool with_encumbrance) {
-  ResizeOnHugePages(list.names, static_cast<std::size_t>(count));
-  ResizeOnHugePages(list.values, static_cast<std::size_t>(count));
-  if (with_encumbrance) ResizeOnHugePages(list.encumbrances, static_cast<std::size_t>(count));
+  list.names.resize(static_cast<std::size_t>(count));
+  list.values.resize(static_cast<std::size_t>(count));
+  if (with_encumbrance) list.encumbrances.resize(static_cast<std::size_t>(count));
 }
 
 // Rolls the valuables of one kind: a list of count entries, or a part of the list, each part
@@ -127,21 +127,9 @@ constexpr std::array<ValuableKind<AnyDice>, 3> kValuableKinds{{
     {&RollTotals::jewelry, false, RollJewelryList<AnyDice>, AppendValueLines},
 }};
 
-template <typename AnyDice>
-ValuableList DescribeValuables(AnyDice& dice, const RollTotals& totals,
-                               const ValuableKind<AnyDice>& kind) {
-  ValuableList list;
-  if (const int count = CountOf(totals.*kind.count); count > 0) {
-    Prepare(list, count, kind.with_encumbrance);
-    kind.roll(dice, list, list.total_value);
-  }
-  return list;
-}
-
 using MagicItems = std::array<std::vector<std::string>, kMagicCategoryCount>;
 
-template <typename AnyDice>
-MagicItems DescribeMagicItems(AnyDice& dice, const FormState& form, const RollTotals& totals) {
+MagicItems DescribeMagicItems(Dice& dice, const FormState& form, const RollTotals& totals) {
   MagicItems magic_items;
   for (int category = 0; category < kMagicCategoryCount; ++category) {
     const int count = totals.magic_items[category];
@@ -154,32 +142,17 @@ MagicItems DescribeMagicItems(AnyDice& dice, const FormState& form, const RollTo
 }
 
 template <typename AnyDice>
-PressResult Describe(AnyDice& dice, const FormState& form, const RollTotals& totals) {
-  PressResult result;
-  result.totals = totals;
-  result.specials = DescribeValuables(dice, totals, kValuableKinds<AnyDice>[0]);
-  result.gems = DescribeValuables(dice, totals, kValuableKinds<AnyDice>[1]);
-  result.jewelry = DescribeValuables(dice, totals, kValuableKinds<AnyDice>[2]);
-  result.magic_items = DescribeMagicItems(dice, form, totals);
-  return result;
-}
-
-// Entries per part of a list that is rolled and listed in parts: small enough that a part
-// stays in the caches between its rolling and its listing, large enough that handing it over
-// costs nothing worth counting.
-constexpr int kPartEntries = 1 << 14;
-
-template <typename AnyDice>
-ListedPress DescribeListing(AnyDice& dice, const FormState& form, const RollTotals& totals) {
+ListedPress DescribeListing(AnyDice& dice, const FormState& form, const RollTotals& totals,
+                            int part_entries) {
   std::array<std::optional<std::int64_t>, 3> total_values;
   std::array<std::optional<ValuablesLister>, 3> listers;
   for (std::size_t k = 0; k < kValuableKinds<AnyDice>.size(); ++k) {
     const ValuableKind<AnyDice>& kind = kValuableKinds<AnyDice>[k];
     const int count = CountOf(totals.*kind.count);
     listers[k].emplace(kind.append, static_cast<std::size_t>(count));
-    for (int start = 0; start < count; start += kPartEntries) {
+    for (int start = 0; start < count; start += part_entries) {
       ValuableList part = listers[k]->Spare();
-      Prepare(part, std::min(kPartEntries, count - start), kind.with_encumbrance);
+      Prepare(part, std::min(part_entries, count - start), kind.with_encumbrance);
       kind.roll(dice, part, total_values[k]);
       listers[k]->Add(std::move(part));
     }
@@ -195,20 +168,14 @@ ListedPress DescribeListing(AnyDice& dice, const FormState& form, const RollTota
 
 }  // namespace
 
-PressResult DescribeTreasure(Dice& dice, const FormState& form, const RollTotals& totals) {
-  return Describe(dice, form, totals);
+ListedPress DescribeAndList(Dice& dice, const FormState& form, const RollTotals& totals,
+                            int part_entries) {
+  return DescribeListing(dice, form, totals, part_entries);
 }
 
-PressResult DescribeTreasure(RandomDice& dice, const FormState& form, const RollTotals& totals) {
-  return Describe(dice, form, totals);
-}
-
-ListedPress DescribeAndList(Dice& dice, const FormState& form, const RollTotals& totals) {
-  return DescribeListing(dice, form, totals);
-}
-
-ListedPress DescribeAndList(RandomDice& dice, const FormState& form, const RollTotals& totals) {
-  return DescribeListing(dice, form, totals);
+ListedPress DescribeAndList(RandomDice& dice, const FormState& form, const RollTotals& totals,
+                            int part_entries) {
+  return DescribeListing(dice, form, totals, part_entries);
 }
 
 }  // namespace hoard

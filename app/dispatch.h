@@ -22,17 +22,7 @@ struct ValuableList {
   std::vector<std::string_view> names;
   std::vector<std::int64_t> values;
   std::vector<std::int64_t> encumbrances;  // in cn; special treasures only
-  std::optional<std::int64_t> total_value;
   TextArena composed_names;
-};
-
-// Everything one press produces before it is written into the result fields.
-struct PressResult {
-  RollTotals totals;
-  ValuableList specials;
-  ValuableList gems;
-  ValuableList jewelry;
-  std::array<std::vector<std::string>, kMagicCategoryCount> magic_items;
 };
 
 // The valuables of one kind as their fields show them: the lines of the list and the total
@@ -51,17 +41,21 @@ struct ListedPress {
   std::array<std::vector<std::string>, kMagicCategoryCount> magic_items;
 };
 
-// Describes the valuables and magic items the totals call for, each kind by its generator. The
-// overload for RandomDice rolls alike, drawing directly in the generators that draw the most.
-PressResult DescribeTreasure(Dice& dice, const FormState& form, const RollTotals& totals);
-PressResult DescribeTreasure(RandomDice& dice, const FormState& form, const RollTotals& totals);
+// Entries per part of a list that a press rolls and lists in parts: small enough that a part
+// stays in the caches between its rolling and its listing, large enough that handing it over
+// costs nothing worth counting.
+inline constexpr int kPartEntries = 1 << 14;
 
-// Describes the treasure as DescribeTreasure does, with the same draws in the same order, and
-// lists each kind of valuables part by part as it is described. Listing draws nothing, so it
-// is done on worker threads where the platform has them, while this thread rolls on; every
-// draw stays on the calling thread, in order.
-ListedPress DescribeAndList(Dice& dice, const FormState& form, const RollTotals& totals);
-ListedPress DescribeAndList(RandomDice& dice, const FormState& form, const RollTotals& totals);
+// Describes the valuables and magic items the totals call for, each kind by its generator, and
+// lists each kind of valuables part by part as it is described, in parts of part_entries
+// entries. Rolling a list in parts draws exactly what rolling it at once does, so the size of
+// the parts changes nothing in the press. Listing draws nothing, so it is done on worker
+// threads where the platform has them, while this thread rolls on; every draw stays on the
+// calling thread, in order.
+ListedPress DescribeAndList(Dice& dice, const FormState& form, const RollTotals& totals,
+                            int part_entries = kPartEntries);
+ListedPress DescribeAndList(RandomDice& dice, const FormState& form, const RollTotals& totals,
+                            int part_entries = kPartEntries);
 
 }  // namespace hoard
 

@@ -18,11 +18,11 @@ RollTotals MagicItems(MagicCategory category, int count, RollTotals totals = {})
   return totals;
 }
 
-std::vector<std::string> Items(const PressResult& result, MagicCategory category) {
+std::vector<std::string> Items(const ListedPress& result, MagicCategory category) {
   return result.magic_items[static_cast<int>(category)];
 }
 
-TEST(DescribeTreasure, EveryCategoryIsDescribedByItsOwnGeneratorInCategoryOrder) {
+TEST(DescribeAndList, EveryCategoryIsDescribedByItsOwnGeneratorInCategoryOrder) {
   RollTotals totals;
   for (int& count : totals.magic_items) count = 1;
   FormState form;
@@ -40,7 +40,7 @@ TEST(DescribeTreasure, EveryCategoryIsDescribedByItsOwnGeneratorInCategoryOrder)
       D(100, 29), D(100, 1),  D(100, 41),         D(100, 1),   D(10, 1),  // sword
       D(100, 29), D(100, 1),  D(100, 41),         D(100, 1),              // other weapon
   };
-  const PressResult result = DescribeTreasure(dice, form, totals);
+  const ListedPress result = DescribeAndList(dice, form, totals);
   const std::vector<std::vector<std::string>> expected = {
       {"Potion of Healing"}, {"Cursed Scroll"},
       {"Rod of Dominion"},   {"Ear Ring"},
@@ -53,23 +53,23 @@ TEST(DescribeTreasure, EveryCategoryIsDescribedByItsOwnGeneratorInCategoryOrder)
   }
 }
 
-TEST(DescribeTreasure, TheAc4BookSwitchChoosesTheMiscellaneousTable) {
+TEST(DescribeAndList, TheAc4BookSwitchChoosesTheMiscellaneousTable) {
   const RollTotals totals = MagicItems(MagicCategory::kMiscellaneous, 2);
   FormState standard;
   standard.use_marvelous_catalogue = false;
   testing::ScriptedDice standard_dice{D(100, 5), D(100, 87), testing::Between(2, 12, 7)};
-  EXPECT_EQ(Items(DescribeTreasure(standard_dice, standard, totals), MagicCategory::kMiscellaneous),
+  EXPECT_EQ(Items(DescribeAndList(standard_dice, standard, totals), MagicCategory::kMiscellaneous),
             (std::vector<std::string>{"Bag of Holding", "Scarab of Protection,  7 charges"}));
 
   FormState marvelous;
   marvelous.use_marvelous_catalogue = true;
   testing::ScriptedDice marvelous_dice{D(100, 31), D(100, 31), D(100, 34), D(100, 18)};
   EXPECT_EQ(
-      Items(DescribeTreasure(marvelous_dice, marvelous, totals), MagicCategory::kMiscellaneous),
+      Items(DescribeAndList(marvelous_dice, marvelous, totals), MagicCategory::kMiscellaneous),
       (std::vector<std::string>{"Caldron of Heating", "Rotten Egg"}));
 }
 
-TEST(DescribeTreasure, TheSpellListSwitchChoosesTheListOfEveryLaterPick) {
+TEST(DescribeAndList, TheSpellListSwitchChoosesTheListOfEveryLaterPick) {
   const RollTotals totals = MagicItems(MagicCategory::kScroll, 1);
   FormState form;
   // A scroll of one magic-user spell of level 1: the lists differ in their dice.
@@ -77,15 +77,15 @@ TEST(DescribeTreasure, TheSpellListSwitchChoosesTheListOfEveryLaterPick) {
     return std::vector<testing::ScriptedRoll>{D(100, 72), D(100, 1), D(100, 1), D(100, 1), pick};
   };
   testing::ScriptedDice expanded(scroll_rolls(D(684, 1)));
-  EXPECT_EQ(Items(DescribeTreasure(expanded, form, totals), MagicCategory::kScroll),
+  EXPECT_EQ(Items(DescribeAndList(expanded, form, totals), MagicCategory::kScroll),
             std::vector<std::string>{"Scroll of Magic User Spells: Accuracy"});
   form.use_expanded_spells = false;
   testing::ScriptedDice standard(scroll_rolls(D(13, 3)));
-  EXPECT_EQ(Items(DescribeTreasure(standard, form, totals), MagicCategory::kScroll),
+  EXPECT_EQ(Items(DescribeAndList(standard, form, totals), MagicCategory::kScroll),
             std::vector<std::string>{"Scroll of Magic User Spells: Detect Magic"});
   form.use_expanded_spells = true;
   testing::ScriptedDice again(scroll_rolls(D(684, 2)));
-  EXPECT_EQ(Items(DescribeTreasure(again, form, totals), MagicCategory::kScroll),
+  EXPECT_EQ(Items(DescribeAndList(again, form, totals), MagicCategory::kScroll),
             std::vector<std::string>{"Scroll of Magic User Spells: Adhesion"});
 }
 

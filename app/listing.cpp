@@ -104,13 +104,13 @@ std::string MagicItemLines(const std::vector<std::string>& items) {
 
 }  // namespace
 
-void AppendValueLines(const ValuableList& part, std::string& text) {
+void AppendValueLines(std::string& text, const ValuableList& part) {
   AppendLines(text, part.names.size(), [&](std::size_t i) {
     return std::tuple(part.names[i], kEquals, part.values[i], kGoldPieces);
   });
 }
 
-void AppendSpecialLines(const ValuableList& part, std::string& text) {
+void AppendSpecialLines(std::string& text, const ValuableList& part) {
   AppendLines(text, part.names.size(), [&](std::size_t i) {
     return std::tuple(part.names[i], kEquals, part.values[i], kEncumbrance, part.encumbrances[i],
                       kCn);
@@ -207,22 +207,6 @@ void WriteResultFields(ListedPress result, ResultFields& fields) {
   }
   MergeEqualItems(items);
   fields.magic_item = MagicItemLines(items);
-}
-
-void WriteResultFields(PressResult result, ResultFields& fields) {
-  // Each list is given back as soon as its lines stand: it is taken by value and ends here.
-  // NOLINTNEXTLINE(performance-unnecessary-value-param)
-  const auto listed = [](ValuableList list, void (*append)(const ValuableList&, std::string&)) {
-    ListedValuables lines{{}, list.total_value};
-    append(list, lines.lines);
-    return lines;
-  };
-  WriteResultFields(
-      ListedPress{result.totals, listed(std::move(result.specials), AppendSpecialLines),
-                  listed(std::move(result.gems), AppendValueLines),
-                  listed(std::move(result.jewelry), AppendValueLines),
-                  std::move(result.magic_items)},
-      fields);
 }
 
 }  // namespace hoard

@@ -27,14 +27,11 @@ std::string TotalValueText(float coin_value, std::int64_t valuables);
 // ("Star Opal = 2000 gold pieces") or of special treasures ("Statuette = 700 gold pieces,
 // encumbrance 35 cn"). A line break comes before every line but the first of text, so a list
 // appended part by part reads as the whole list appended at once.
-void AppendValueLines(const ValuableList& part, std::string& text);
-void AppendSpecialLines(const ValuableList& part, std::string& text);
+void AppendValueLines(std::string& text, const ValuableList& part);
+void AppendSpecialLines(std::string& text, const ValuableList& part);
 
 // Writes every result field from the press's totals, listed valuables and magic items.
 void WriteResultFields(ListedPress press, ResultFields& fields);
-
-// Lists the press's valuables, then writes every result field.
-void WriteResultFields(PressResult result, ResultFields& fields);
 
 }  // namespace hoard
 

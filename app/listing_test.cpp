@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/valuables_lister.h"
 #include "dice/roll_case.h"
 
 namespace hoard {
@@ -85,20 +86,29 @@ TEST(TotalValueText, AddsWholeGoldPiecesToTheShownCoinValue) {
   EXPECT_EQ(TotalValueText(3.0e9f, 9000000000000), "9003000000000");
 }
 
-PressResult EmptyPress() {
-  PressResult press;
+// The valuables of one kind as a press lists them.
+ListedValuables Listed(const ValuableList& list, std::int64_t total_value,
+                       ValuablesLister::AppendFunction append = AppendValueLines) {
+  ListedValuables listed{{}, total_value};
+  append(listed.lines, list);
+  return listed;
+}
+
+ListedPress EmptyPress() {
+  ListedPress press;
   for (auto& coin : press.totals.coins) coin = 0.0f;
   return press;
 }
 
 TEST(WriteResultFields, WritesValuableLinesWithTheirForms) {
-  PressResult press = EmptyPress();
+  ListedPress press = EmptyPress();
   press.totals.gems = 2.0f;
-  press.gems = {{"Star Opal", "Very poor, very small Agate"}, {2000, 0}, {}, 2000, {}};
+  press.gems = Listed({{"Star Opal", "Very poor, very small Agate"}, {2000, 0}, {}, {}}, 2000);
   press.totals.jewelry = 1.0f;
-  press.jewelry = {{"Crown"}, {20000}, {}, 20000, {}};
+  press.jewelry = Listed({{"Crown"}, {20000}, {}, {}}, 20000);
   press.totals.specials = 2.0f;
-  press.specials = {{" 4 sticks of rare incense", "Statuette"}, {61, 700}, {4, 35}, 761, {}};
+  press.specials = Listed({{" 4 sticks of rare incense", "Statuette"}, {61, 700}, {4, 35}, {}}, 761,
+                          AppendSpecialLines);
   ResultFields fields;
   WriteResultFields(std::move(press), fields);
   EXPECT_EQ(fields.gem_print,
@@ -126,18 +136,19 @@ TEST(WriteResultFields, WritesEveryLengthOfNumberInFull) {
     values.push_back(power - 1);  // the highest number of that many digits
     values.push_back(power);      // the lowest of one more
   }
-  PressResult press = EmptyPress();
+  ValuableList specials;
   std::string expected;
   for (std::size_t i = 0; i < values.size(); ++i) {
-    press.specials.names.push_back("Statuette");
-    press.specials.values.push_back(values[i]);
-    press.specials.encumbrances.push_back(values[values.size() - 1 - i]);
+    specials.names.push_back("Statuette");
+    specials.values.push_back(values[i]);
+    specials.encumbrances.push_back(values[values.size() - 1 - i]);
     if (i > 0) expected += "\r\n";
     expected += "Statuette = " + std::to_string(values[i]) + " gold pieces, encumbrance " +
                 std::to_string(values[values.size() - 1 - i]) + " cn";
   }
+  ListedPress press = EmptyPress();
   press.totals.specials = static_cast<float>(values.size());
-  press.specials.total_value = 0;
+  press.specials = Listed(specials, 0, AppendSpecialLines);
   ResultFields fields;
   WriteResultFields(std::move(press), fields);
   EXPECT_EQ(fields.special_print, expected);
@@ -163,9 +174,9 @@ TEST(WriteResultFields, CountsEveryKindOfCoinAtItsWorth) {
   };
   for (const CoinCase& c : cases) {
     SCOPED_TRACE(c.total_value);
-    PressResult press = EmptyPress();
+    ListedPress press = EmptyPress();
     for (int coin = 0; coin < kCoinColumnCount; ++coin) press.totals.coins[coin] = c.coins[coin];
-    press.gems = {{"Diamond"}, {c.valuables}, {}, c.valuables, {}};
+    press.gems = Listed({{"Diamond"}, {c.valuables}, {}, {}}, c.valuables);
     ResultFields fields;
     WriteResultFields(std::move(press), fields);
     EXPECT_EQ(fields.total_coins, c.total_coins);
@@ -187,7 +198,7 @@ void PrintTo(const MagicListCase& c, std::ostream* os) { *os << c.name; }
 class MagicItemFieldTest : public ::testing::TestWithParam<MagicListCase> {};
 
 TEST_P(MagicItemFieldTest, JoinsTheCategoriesInOrder) {
-  PressResult press = EmptyPress();
+  ListedPress press = EmptyPress();
   press.magic_items[static_cast<int>(MagicCategory::kSword)] = GetParam().swords;
   press.magic_items[static_cast<int>(MagicCategory::kPotion)] = GetParam().potions;
   ResultFields fields;

@@ -1,10 +1,6 @@
 #include "app/report.h"
 
-#include <locale.h>
-#include <stdlib.h>
-
 #include <cctype>
-#include <new>
 #include <string>
 
 #include "text/lines.h"
@@ -63,10 +59,7 @@ double LeadingNumber(std::string_view text) {
   }
   // The sign was read above. The number is read in the C locale whatever the program's locale
   // is; a number beyond a double comes back as infinity, one too small for it as 0.
-  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
-  if (c_locale == nullptr) throw std::bad_alloc();
-  const std::string number(text.substr(digits, at - digits));
-  const double value = strtod_l(number.c_str(), nullptr, c_locale);
+  const double value = CLocaleNumber(std::string(text.substr(digits, at - digits)));
   return negative ? -value : value;
 }
 

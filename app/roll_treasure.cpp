@@ -54,17 +54,13 @@ void Press(AnyDice& dice, FormState& form) {
     text.clear();
     text.shrink_to_fit();
   }
-  const RollTotals totals = RollHoards(dice, form.quantities);
+  const RollTotals totals = RollAll(dice, form.quantities);
   WriteResultFields(DescribeAndList(dice, form, totals), form.results);
 }
 
 }  // namespace
 
 RollTotals RollHoards(Dice& dice, const std::array<int, kTreasureTypeCount>& quantities) {
-  return RollAll(dice, quantities);
-}
-
-RollTotals RollHoards(RandomDice& dice, const std::array<int, kTreasureTypeCount>& quantities) {
   return RollAll(dice, quantities);
 }
 

@@ -21,10 +21,8 @@ struct RollTotals {
   std::array<int, kMagicCategoryCount> magic_items{};  // items per category
 };
 
-// Rolls quantities[t] hoards of every treasure type t, A to V, and adds up their yields. The
-// overload for RandomDice rolls alike, drawing directly.
+// Rolls quantities[t] hoards of every treasure type t, A to V, and adds up their yields.
 RollTotals RollHoards(Dice& dice, const std::array<int, kTreasureTypeCount>& quantities);
-RollTotals RollHoards(RandomDice& dice, const std::array<int, kTreasureTypeCount>& quantities);
 
 // One press of "Roll Treasure": reseeds the dice, rolls every hoard the form asks for and
 // writes every result field of the form. All draws of the press are made on the calling

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/dispatch.h"
 #include "app/listing.h"
 #include "dice/scripted_dice.h"
@@ -146,7 +148,8 @@ TEST(RollTreasure, RollingAndListingInPartsGivesTheFieldsOfWholeLists) {
   whole_dice.Reseed();
   const RollTotals totals = RollHoards(whole_dice, form.quantities);
   ResultFields whole;
-  WriteResultFields(DescribeTreasure(whole_dice, form, totals), whole);
+  WriteResultFields(DescribeAndList(whole_dice, form, totals, std::numeric_limits<int>::max()),
+                    whole);
   for (const ResultFieldName& field : kResultFieldNames) {
     EXPECT_EQ(in_parts.results.*field.text, whole.*field.text) << field.name;
   }

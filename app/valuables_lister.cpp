@@ -15,7 +15,6 @@ void Empty(ValuableList& part) {
   part.names.clear();
   part.values.clear();
   part.encumbrances.clear();
-  part.total_value.reset();
   part.composed_names.Clear();
 }
 
@@ -100,7 +99,7 @@ void ValuablesLister::KeepSpare(ValuableList part) {
 }
 
 void ValuablesLister::List(const ValuableList& part) {
-  append_(part, text_);
+  append_(text_, part);
   listed_ += part.names.size();
   if (listed_ == part.names.size() && listed_ > 0 && listed_ < count_) {
     // The lines of the first part, scaled to the whole list and an eighth more, make room for

@@ -22,7 +22,7 @@ namespace hoard {
 class ValuablesLister {
  public:
   // Appends the lines of a part to the text: AppendValueLines or AppendSpecialLines.
-  using AppendFunction = void (*)(const ValuableList& part, std::string& text);
+  using AppendFunction = void (*)(std::string& text, const ValuableList& part);
 
   // For a list of count entries in all, which sizes the text once the first part is listed.
   ValuablesLister(AppendFunction append, std::size_t count);

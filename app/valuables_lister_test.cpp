@@ -21,15 +21,15 @@ ValuableList Gems(int first, int count) {
 
 std::string Whole(int count) {
   std::string text;
-  AppendValueLines(Gems(0, count), text);
+  AppendValueLines(text, Gems(0, count));
   return text;
 }
 
 TEST(AppendValueLines, PartByPartReadsAsTheWholeList) {
   std::string text;
-  AppendValueLines(Gems(0, 2), text);
-  AppendValueLines(Gems(2, 0), text);
-  AppendValueLines(Gems(2, 1), text);
+  AppendValueLines(text, Gems(0, 2));
+  AppendValueLines(text, Gems(2, 0));
+  AppendValueLines(text, Gems(2, 1));
   EXPECT_EQ(text, "Star Opal = 0 gold pieces\r\nAgate = 1 gold pieces\r\nAgate = 2 gold pieces");
   EXPECT_EQ(text, Whole(3));
 }
@@ -44,8 +44,8 @@ TEST(AppendSpecialLines, PartByPartReadsAsTheWholeList) {
   second.values = {61};
   second.encumbrances = {4};
   std::string text;
-  AppendSpecialLines(first, text);
-  AppendSpecialLines(second, text);
+  AppendSpecialLines(text, first);
+  AppendSpecialLines(text, second);
   EXPECT_EQ(text,
             "Statuette = 700 gold pieces, encumbrance 35 cn\r\n"
             " 4 sticks of rare incense = 61 gold pieces, encumbrance 4 cn");

@@ -3,11 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "dice/dice.h"
 #include "dice/roll_case.h"

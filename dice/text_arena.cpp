@@ -34,10 +34,8 @@ std::string_view TextArena::Store(std::initializer_list<std::string_view> pieces
 }
 
 void TextArena::Clear() {
-  if (blocks_.size() > 1) {
-    blocks_.clear();
-    capacity_ = 0;
-  }
+  // The last block is the one kept: its capacity is the one known.
+  if (blocks_.size() > 1) blocks_.erase(blocks_.begin(), blocks_.end() - 1);
   used_ = 0;
 }
 

@@ -17,7 +17,7 @@ class TextArena {
   // Stores the pieces one after the other as one text and returns a view of it.
   std::string_view Store(std::initializer_list<std::string_view> pieces);
 
-  // Forgets every text stored, keeping a lone block for the next ones; views of the texts
+  // Forgets every text stored, keeping the last block for the next ones; views of the texts
   // become invalid.
   void Clear();
 

@@ -50,5 +50,17 @@ TEST(TextArena, StoresAnewAfterClearingOneBlockOrMany) {
   }
 }
 
+TEST(TextArena, ClearingManyBlocksKeepsTheLastForTheNextTexts) {
+  // Several blocks, the last of them holding one text larger than a block from its start.
+  TextArena arena;
+  for (int i = 0; i < 300000; ++i) arena.Store({"Gem ", std::to_string(i)});
+  const std::string huge(3 << 20, 'x');
+  const void* const last_block = arena.Store({huge}).data();
+  arena.Clear();
+  const std::string_view first = arena.Store({"Star ", "Opal"});
+  EXPECT_EQ(first, "Star Opal");
+  EXPECT_EQ(static_cast<const void*>(first.data()), last_block);
+}
+
 }  // namespace
 }  // namespace hoard

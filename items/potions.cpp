@@ -6,6 +6,7 @@
 #include "dice/range_table.h"
 #include "items/item_row.h"
 #include "items/name_pieces.h"
+#include "text/number_forms.h"
 
 namespace hoard {
 namespace {
@@ -136,14 +137,7 @@ std::string RollPotion(Dice& dice) {
     const std::string_view piece = RollOn(dice, potion->pieces->rows).text;
     (potion->pieces->place == Place::kFront ? prefix : suffix) = piece;
   }
-  std::string text;
-  text.reserve(kLeadIn.size() + prefix.size() + potion->name.size() + suffix.size() + mark.size());
-  text += kLeadIn;
-  text += prefix;
-  text += potion->name;
-  text += suffix;
-  text += mark;
-  return text;
+  return Joined({kLeadIn, prefix, potion->name, suffix, mark});
 }
 
 }  // namespace

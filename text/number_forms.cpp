@@ -1,16 +1,28 @@
 #include "text/number_forms.h"
 
 #include <locale.h>
+#include <stdlib.h>
 
 #include <cstdio>
-#include <cstdlib>
+#include <new>
 
 namespace hoard {
 namespace {
 
-// The C library writes and reads numbers by the locale a front end may have taken from the
-// environment (a toolkit does), where a decimal comma would turn 0.07 into "0,07". While one
-// lives, this thread formats and parses numbers by the C locale's rules instead.
+// The C locale, made once; throws std::bad_alloc where it cannot be made, and a later call
+// tries again.
+locale_t CLocale() {
+  static const locale_t c_locale = [] {
+    const locale_t made = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    if (made == static_cast<locale_t>(0)) throw std::bad_alloc();
+    return made;
+  }();
+  return c_locale;
+}
+
+// The C library writes numbers by the locale a front end may have taken from the environment
+// (a toolkit does), where a decimal comma would turn 0.07 into "0,07". While one lives, this
+// thread formats numbers by the C locale's rules instead.
 class CNumericRules {
  public:
   CNumericRules() : previous_(uselocale(CLocale())) {}
@@ -19,11 +31,6 @@ class CNumericRules {
   CNumericRules& operator=(const CNumericRules&) = delete;
 
  private:
-  static locale_t CLocale() {
-    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    return c_locale;
-  }
-
   locale_t previous_;
 };
 
@@ -47,10 +54,8 @@ std::string PlainForm(float value) {
   return std::string(text, static_cast<std::size_t>(length));
 }
 
-double PlainFormValue(float value) {
-  const std::string text = PlainForm(value);
-  const CNumericRules c_rules;
-  return std::strtod(text.c_str(), nullptr);
-}
+double CLocaleNumber(const std::string& text) { return strtod_l(text.c_str(), nullptr, CLocale()); }
+
+double PlainFormValue(float value) { return CLocaleNumber(PlainForm(value)); }
 
 }  // namespace hoard

@@ -27,6 +27,11 @@ std::string PlainForm(float value);
 // digits, without the single-precision noise (0.07f is 0.0700000003, its plain form 0.07).
 double PlainFormValue(float value);
 
+// The number that text begins with, read by the C locale's rules (a decimal point, never a
+// comma) whatever locale the program runs in, as strtod reads it; throws std::bad_alloc where
+// the C locale cannot be made.
+double CLocaleNumber(const std::string& text);
+
 // A whole number, written in full.
 template <std::integral Whole>
 std::string PlainForm(Whole value) {

@@ -76,6 +76,8 @@ TEST(NumberForms, AreTheSameUnderALocaleWithADecimalComma) {
   EXPECT_EQ(PlainForm(std::int64_t{123456789012}), "123456789012");
   EXPECT_EQ(PlainFormValue(7.0f / 100), 0.07);
   EXPECT_EQ(PlainFormValue(1234.5f), 1234.5);
+  EXPECT_EQ(CLocaleNumber("2.5 gems"), 2.5);
+  EXPECT_EQ(CLocaleNumber("2,5"), 2.0);
 }
 
 TEST(AppendPlainForm, AppendsDigits) {
