@@ -1,4 +1,4 @@
-// Times the writers of app/output on the largest press, each writing to /dev/null, so that
+// Times the writers of output/ on the largest press, each writing to /dev/null, so that
 // what is measured is the writer and not the disk. BM_JsonByTheLibrary is the JSON that
 // nlohmann::json builds and dumps for the same fields, which hoard-cli wrote before.
 #include <benchmark/benchmark.h>
@@ -6,15 +6,15 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "app/output/press.h"
-#include "app/output/writers.h"
+#include "core/press.h"
+#include "output/writers.h"
 
 namespace hoard::output {
 namespace {
 
 const Press& LargestPress() {
   static const Press press = [] {
-    FormState form;
+    PressState form;
     form.quantities.fill(kMaxQuantity);
     return RollPress(5, form);
   }();
@@ -30,7 +30,7 @@ void WriteToNull(benchmark::State& state, Format format) {
   }
   std::size_t bytes = 0;
   for (const ResultFieldName& field : kResultFieldNames) {
-    bytes += (press.form.results.*field.text).size();
+    bytes += (press.state.results.*field.text).size();
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
@@ -50,7 +50,7 @@ void BM_JsonByTheLibrary(benchmark::State& state) {
   for (auto _ : state) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
     for (const ResultFieldName& field : kResultFieldNames) {
-      object[field.name] = press.form.results.*field.text;
+      object[field.name] = press.state.results.*field.text;
     }
     out << object.dump(2) << '\n';
     out.flush();

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/roll_treasure.h"
+#include "core/roll_treasure.h"
 #include "dice/dice.h"
 
 namespace hoard {
@@ -40,8 +40,8 @@ class CountingDice final : public Dice {
 constexpr std::uint64_t kSeed = 2026;
 
 // The form of the largest press the window allows: every counter at 32767, both switches on.
-FormState LargestForm() {
-  FormState form;
+PressState LargestForm() {
+  PressState form;
   form.quantities.fill(kMaxQuantity);
   return form;
 }
@@ -56,7 +56,7 @@ struct PressWork {
 
 const PressWork& LargestPressWork() {
   static const PressWork work = [] {
-    FormState form = LargestForm();
+    PressState form = LargestForm();
     CountingDice dice(kSeed);
     RollTreasure(dice, form);
     PressWork counted{dice.draws(), dice.reseeds(), {}};
@@ -130,7 +130,7 @@ void BM_FloorWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorWrite)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void RollPress(benchmark::State& state, FormState form) {
+void RollPress(benchmark::State& state, PressState form) {
   RandomDice dice(kSeed);
   for (auto _ : state) {
     RollTreasure(dice, form);
@@ -143,7 +143,7 @@ BENCHMARK(BM_LargestPress)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // One hoard of every type.
 void BM_OneHoardOfEachType(benchmark::State& state) {
-  FormState form;
+  PressState form;
   form.quantities.fill(1);
   RollPress(state, form);
 }

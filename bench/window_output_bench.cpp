@@ -10,26 +10,26 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
-#include "app/gui/find_bar.h"
-#include "app/gui/list_box.h"
-#include "app/gui/qt_printer.h"
-#include "app/gui/save_press.h"
-#include "app/gui/text_search.h"
-#include "app/output/press.h"
+#include "gui/find_bar.h"
+#include "gui/list_box.h"
+#include "gui/qt_printer.h"
+#include "gui/save_press.h"
+#include "gui/text_search.h"
+#include "core/press.h"
 
 namespace {
 
-const hoard::output::Press& LargestPress() {
-  static const hoard::output::Press press = [] {
-    hoard::FormState form;
+const hoard::Press& LargestPress() {
+  static const hoard::Press press = [] {
+    hoard::PressState form;
     form.quantities.fill(hoard::kMaxQuantity);
-    return hoard::output::RollPress(2026, form);
+    return hoard::RollPress(2026, form);
   }();
   return press;
 }
 
 void BM_TextSearchCountInGems(benchmark::State& state) {
-  const std::string& gems = LargestPress().form.results.gem_print;
+  const std::string& gems = LargestPress().state.results.gem_print;
   const hoard::gui::TextSearch search("star opal");
   std::size_t matches = 0;
   for (auto _ : state) benchmark::DoNotOptimize(matches = search.Count(gems));
@@ -44,7 +44,7 @@ void BM_FindBarInAllLists(benchmark::State& state) {
   QWidget window;
   auto* layout = new QVBoxLayout(&window);
   std::vector<hoard::gui::ListBox*> lists;
-  const hoard::ResultFields& fields = LargestPress().form.results;
+  const hoard::ResultFields& fields = LargestPress().state.results;
   for (const auto& [name, text] : {std::pair{"gemPrint", &fields.gem_print},
                                    {"jewelryPrint", &fields.jewelry_print},
                                    {"specialPrint", &fields.special_print},
@@ -92,9 +92,9 @@ BENCHMARK(BM_Save)
 // The PDF of the report at the default print limits, as Save As writes it once asked.
 void BM_SavePdfAtDefaultLimits(benchmark::State& state) {
   QTemporaryDir dir;
-  const hoard::output::Press& press = LargestPress();
+  const hoard::Press& press = LargestPress();
   const std::vector<std::string> steps =
-      hoard::BuildReport(press.form.title, press.form.results, hoard::kStartPrintLimits);
+      hoard::BuildReport(press.state.title, press.state.results, hoard::kStartPrintLimits);
   int pages = 0;
   for (auto _ : state) {
     auto pdf = hoard::gui::QtPrinter::ForPdfFile(dir.filePath("largest.pdf"));

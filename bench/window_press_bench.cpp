@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "app/gui/main_form.h"
-#include "app/gui/press_runner.h"
-#include "app/gui/quantity_control.h"
-#include "app/roll_treasure.h"
+#include "gui/main_form.h"
+#include "gui/press_runner.h"
+#include "gui/quantity_control.h"
+#include "core/roll_treasure.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     lists.jewelry_print = Listing(1'100'000, "Crown = 20000 gold pieces #");
     lists.special_print = Listing(200'000, "Statuette = 700 gold pieces, encumbrance 35 cn #");
     lists.magic_item = Listing(400'000, "Sword +1, +3 vs. Dragons, Intelligence 9, Ego 4 #");
-    form.SetPress([&lists](hoard::Dice& press_dice, hoard::FormState& state) {
+    form.SetPress([&lists](hoard::Dice& press_dice, hoard::PressState& state) {
       hoard::RollTreasure(press_dice, state);
       state.results.gem_print = lists.gem_print;
       state.results.jewelry_print = lists.jewelry_print;

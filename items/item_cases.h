@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dice/dice.h"
-#include "dice/roll_case.h"
+#include "testing/roll_case.h"
 #include "dice/scripted_dice.h"
 
 namespace hoard::testing {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dice/roll_case.h"
+#include "testing/roll_case.h"
 #include "dice/scripted_dice.h"
 
 namespace hoard {

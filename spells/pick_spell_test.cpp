@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "dice/roll_case.h"
+#include "testing/roll_case.h"
 #include "dice/scripted_dice.h"
 
 namespace hoard {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "dice/decimal_comma_locale.h"
+#include "testing/decimal_comma_locale.h"
 
 namespace hoard {
 namespace {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds hoard-cli's libFuzzer target (clang 14, -fsanitize=fuzzer,address,undefined) and runs it
-# for a bounded time, starting from the seed corpus in app/cli/fuzz_corpus. Any finding (a crash,
+# for a bounded time, starting from the seed corpus in cli/fuzz_corpus. Any finding (a crash,
 # a sanitizer report, a broken check, a leak, a run over 10 s) fails, and libFuzzer leaves the
 # input that shows it in build/fuzz/findings.
 #
@@ -20,5 +20,5 @@ build=build/$preset
 # New inputs go to a corpus of this run; the seed corpus in the tree is only read.
 rm -rf "$build/corpus" "$build/findings"
 mkdir -p "$build/corpus" "$build/findings"
-"$build/app/cli/cli_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -print_final_stats=1 -artifact_prefix="$build/findings/" "$build/corpus" app/cli/fuzz_corpus
+"$build/cli/cli_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  -print_final_stats=1 -artifact_prefix="$build/findings/" "$build/corpus" cli/fuzz_corpus

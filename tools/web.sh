@@ -32,7 +32,7 @@ case "$mode" in
     if [ -n "${CI:-}" ]; then preset=ci-release; else preset=release; fi
     cmake --preset "$preset"
     cmake --build --preset "$preset" --parallel "$(nproc)" --target hoard-cli
-    export HOARD_CLI="$PWD/build/$preset/app/cli/hoard-cli" HOARD_WEB="$PWD/build/wasm/web"
+    export HOARD_CLI="$PWD/build/$preset/cli/hoard-cli" HOARD_WEB="$PWD/build/wasm/web"
     node --test web/test/
     /usr/bin/python3 web/test/browser_test.py
     ;;

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "dice/dice.h"
-#include "dice/text_arena.h"
+#include "text/text_arena.h"
 
 namespace hoard {
 

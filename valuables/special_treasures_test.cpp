@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dice/roll_case.h"
+#include "testing/roll_case.h"
 #include "dice/scripted_dice.h"
 
 namespace hoard {

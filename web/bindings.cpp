@@ -11,10 +11,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/form_state.h"
-#include "app/output/press.h"
-#include "app/output/writers.h"
-#include "app/report.h"
+#include "core/press_state.h"
+#include "core/press.h"
+#include "output/writers.h"
+#include "core/report.h"
 
 namespace hoard::web {
 namespace {
@@ -29,9 +29,9 @@ std::uint64_t SeedOf(const std::string& text) {
 }
 
 // quantities: 22 whole numbers, A to V, each 0 to kMaxQuantity.
-FormState Form(const val& quantities, bool use_expanded_spells, bool use_marvelous_catalogue,
+PressState Form(const val& quantities, bool use_expanded_spells, bool use_marvelous_catalogue,
                const std::string& title) {
-  FormState form;
+  PressState form;
   for (int type = 0; type < kTreasureTypeCount; ++type) {
     form.quantities[type] = quantities[type].as<int>();
   }
@@ -62,7 +62,7 @@ std::string& Document() {
 
 // Memory running out here, as anywhere in the module, aborts it: the module catches no C++
 // exception, so the caller gets the abort and starts a fresh module.
-val Written(output::Format format, const output::Press& press, const val& limits) {
+val Written(output::Format format, const Press& press, const val& limits) {
   std::string().swap(Document());
   std::ostringstream out;
   output::Write(format, press, LimitsOf(limits), out);
@@ -78,7 +78,7 @@ class RolledPress {
  public:
   RolledPress(const std::string& seed, const val& quantities, bool use_expanded_spells,
               bool use_marvelous_catalogue, const std::string& title)
-      : press_(output::RollPress(
+      : press_(RollPress(
             SeedOf(seed), Form(quantities, use_expanded_spells, use_marvelous_catalogue, title))) {}
 
   // The result fields, exactly as hoard-cli --json writes them for the same seed and arguments:
@@ -86,7 +86,7 @@ class RolledPress {
   val Fields() const {
     val fields = val::object();
     for (const ResultFieldName& field : kResultFieldNames) {
-      fields.set(field.name, BytesOf(press_.form.results.*field.text));
+      fields.set(field.name, BytesOf(press_.state.results.*field.text));
     }
     return fields;
   }
@@ -98,7 +98,7 @@ class RolledPress {
   }
 
  private:
-  output::Press press_;
+  Press press_;
 };
 
 // A press handed in as its parts, fields in the order of FieldNames, written as RolledPress
@@ -106,10 +106,10 @@ class RolledPress {
 val WritePress(output::Format format, const std::string& seed, const val& quantities,
                bool use_expanded_spells, bool use_marvelous_catalogue, const std::string& title,
                const val& fields, const val& limits) {
-  output::Press press{SeedOf(seed),
+  Press press{SeedOf(seed),
                       Form(quantities, use_expanded_spells, use_marvelous_catalogue, title)};
   for (std::size_t i = 0; i < kResultFieldNames.size(); ++i) {
-    press.form.results.*kResultFieldNames[i].text = fields[i].as<std::string>();
+    press.state.results.*kResultFieldNames[i].text = fields[i].as<std::string>();
   }
   return Written(format, press, limits);
 }

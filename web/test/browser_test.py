@@ -28,7 +28,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 WEB = pathlib.Path(os.environ.get("HOARD_WEB", ROOT / "build/wasm/web"))
-CLI = os.environ.get("HOARD_CLI", str(ROOT / "build/release/app/cli/hoard-cli"))
+CLI = os.environ.get("HOARD_CLI", str(ROOT / "build/release/cli/hoard-cli"))
 SCREENSHOTS = os.environ.get("HOARD_SCREENSHOTS")
 TYPES = "ABCDEFGHIJKLMNOPQRSTUV"
 SINGLE_FIELDS = [

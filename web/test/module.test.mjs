@@ -8,7 +8,7 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const webFolder = process.env.HOARD_WEB ?? path.join(root, 'build/wasm/web');
-const cli = process.env.HOARD_CLI ?? path.join(root, 'build/release/app/cli/hoard-cli');
+const cli = process.env.HOARD_CLI ?? path.join(root, 'build/release/cli/hoard-cli');
 const hoard = await import(pathToFileURL(path.join(webFolder, 'hoard.mjs')));
 
 const kTypes = [...'ABCDEFGHIJKLMNOPQRSTUV'];

@@ -49,7 +49,7 @@ test('a project that vendors the package rolls through its exports', () => {
       `process.stdout.write(json(roll({ quantities: { H: 2, A: 1 }, seed: '7' })));\n`,
   );
   const vendoredJson = execFileSync(process.execPath, [script], { encoding: 'utf8' });
-  const cli = process.env.HOARD_CLI ?? path.join(root, 'build/release/app/cli/hoard-cli');
+  const cli = process.env.HOARD_CLI ?? path.join(root, 'build/release/cli/hoard-cli');
   assert.ok(vendoredJson === execFileSync(cli, ['--json', '--seed', '7', 'H=2', 'A=1'], { encoding: 'utf8' }));
 });
 

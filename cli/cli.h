@@ -1,0 +1,53 @@
+#ifndef HOARD_CLI_CLI_H_
+#define HOARD_CLI_CLI_H_
+
+#include <array>
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/press_state.h"
+#include "output/writers.h"
+#include "core/report.h"
+
+namespace hoard::cli {
+
+// Exit statuses of hoard-cli.
+inline constexpr int kSucceeded = 0;
+inline constexpr int kFailed = 1;      // the result could not be written, or memory ran out
+inline constexpr int kUsageError = 2;  // the arguments are wrong; nothing was rolled
+
+// What a command line asks for.
+struct Request {
+  PressState state;                    // quantities, title and switches to roll with
+  std::optional<std::uint64_t> seed;  // reproducible run when set
+  output::Format format = output::Format::kText;
+  PrintLimits print_limits = kStartPrintLimits;  // for the report
+};
+
+// A text to write instead of a press: the usage (--help) or the version (--version).
+struct Information {
+  std::string text;
+};
+
+// A command line that cannot be run: one line naming the argument and the problem.
+struct UsageError {
+  std::string message;
+};
+
+using ParseResult = std::variant<Request, Information, UsageError>;
+
+// Reads the arguments after the program name: options, then TYPE=COUNT per treasure type.
+ParseResult ParseArguments(const std::vector<std::string>& arguments);
+
+// Runs a whole command line and returns its exit status. A usage error writes nothing to out;
+// a failure writes one line to err naming its cause (for a DescriptorBuffer, the system's
+// error) and returns kFailed, also when the result was written only in part.
+int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+}  // namespace hoard::cli
+
+#endif  // HOARD_CLI_CLI_H_

@@ -1,0 +1,181 @@
+#include "core/dispatch.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+#include <utility>
+
+#include "core/listing.h"
+#include "core/valuables_lister.h"
+#include "arms/armor.h"
+#include "arms/magic_weapons.h"
+#include "arms/missile_weapons.h"
+#include "arms/swords.h"
+#include "items/marvelous/marvelous_items.h"
+#include "items/misc_items.h"
+#include "items/potions.h"
+#include "items/rings.h"
+#include "items/scrolls.h"
+#include "items/wands_staves_rods.h"
+#include "valuables/gems.h"
+#include "valuables/jewelry.h"
+#include "valuables/special_treasures.h"
+
+namespace hoard {
+namespace {
+
+// A generator of one magic category, with the switches of the form that it may read.
+using MagicGenerator = void (*)(Dice& dice, const PressState& form, std::span<std::string> items);
+
+// "Use expanded spell list", read at each roll of the generators that carry spells.
+SpellListKind SpellListOf(const PressState& form) {
+  return form.use_expanded_spells ? SpellListKind::kExpanded : SpellListKind::kStandard;
+}
+
+// One generator per category, each stored at its category's place; a category left without
+// one fails the build.
+constexpr std::array<MagicGenerator, kMagicCategoryCount> kMagicGenerators = [] {
+  std::array<MagicGenerator, kMagicCategoryCount> generators{};
+  auto at = [&generators](MagicCategory category) -> MagicGenerator& {
+    return generators[static_cast<std::size_t>(category)];
+  };
+  at(MagicCategory::kPotion) = [](Dice& dice, const PressState&, std::span<std::string> items) {
+    RollPotions(dice, items);
+  };
+  at(MagicCategory::kScroll) = [](Dice& dice, const PressState& form, std::span<std::string> items) {
+    RollScrolls(dice, SpellListOf(form), items);
+  };
+  at(MagicCategory::kWandStaffRod) = [](Dice& dice, const PressState&,
+                                        std::span<std::string> items) {
+    RollWandsStavesRods(dice, items);
+  };
+  at(MagicCategory::kRing) = [](Dice& dice, const PressState& form, std::span<std::string> items) {
+    RollRings(dice, SpellListOf(form), items);
+  };
+  // The marvelous catalogue while "Use AC4 - The Book of Marvelous Magic" is checked, else the
+  // standard table.
+  at(MagicCategory::kMiscellaneous) = [](Dice& dice, const PressState& form,
+                                         std::span<std::string> items) {
+    if (form.use_marvelous_catalogue) {
+      RollMarvelousItems(dice, items);
+    } else {
+      RollMiscItems(dice, items);
+    }
+  };
+  at(MagicCategory::kArmor) = [](Dice& dice, const PressState&, std::span<std::string> items) {
+    RollArmor(dice, items);
+  };
+  at(MagicCategory::kMissileWeapon) = [](Dice& dice, const PressState&,
+                                         std::span<std::string> items) {
+    RollMissileWeapons(dice, items);
+  };
+  at(MagicCategory::kSword) = [](Dice& dice, const PressState&, std::span<std::string> items) {
+    RollSwords(dice, items);
+  };
+  at(MagicCategory::kOtherWeapon) = [](Dice& dice, const PressState&, std::span<std::string> items) {
+    RollMagicWeapons(dice, items);
+  };
+  return generators;
+}();
+static_assert(std::none_of(kMagicGenerators.begin(), kMagicGenerators.end(),
+                           [](MagicGenerator generator) { return generator == nullptr; }));
+
+int CountOf(const std::optional<float>& total) { return static_cast<int>(total.value_or(0.0f)); }
+
+// Empty lists made count entries long. A press rolls its lists in parts of kPartEntries, too
+// small to hold a whole huge page, so none is asked for.
+void Prepare(ValuableList& list, int count, bool with_encumbrance) {
+  list.names.resize(static_cast<std::size_t>(count));
+  list.values.resize(static_cast<std::size_t>(count));
+  if (with_encumbrance) list.encumbrances.resize(static_cast<std::size_t>(count));
+}
+
+// Rolls the valuables of one kind: a list of count entries, or a part of the list, each part
+// adding to the same total. Rolling a list in parts draws exactly what rolling it at once does.
+template <typename AnyDice>
+void RollSpecials(AnyDice& dice, ValuableList& list, std::optional<std::int64_t>& total_value) {
+  RollSpecialTreasures(dice, list.names, list.values, list.encumbrances, list.composed_names,
+                       total_value);
+}
+
+template <typename AnyDice>
+void RollGemList(AnyDice& dice, ValuableList& list, std::optional<std::int64_t>& total_value) {
+  RollGems(dice, list.names, list.values, list.composed_names, total_value);
+}
+
+template <typename AnyDice>
+void RollJewelryList(AnyDice& dice, ValuableList& list, std::optional<std::int64_t>& total_value) {
+  RollJewelry(dice, list.names, list.values, total_value);
+}
+
+// One kind of valuables: how many the totals call for, whether they have an encumbrance, how
+// they are rolled and how they are listed.
+template <typename AnyDice>
+struct ValuableKind {
+  std::optional<float> RollTotals::*count;
+  bool with_encumbrance;
+  void (*roll)(AnyDice& dice, ValuableList& list, std::optional<std::int64_t>& total_value);
+  ValuablesLister::AppendFunction append;
+};
+
+// The kinds in the order they are rolled.
+template <typename AnyDice>
+constexpr std::array<ValuableKind<AnyDice>, 3> kValuableKinds{{
+    {&RollTotals::specials, true, RollSpecials<AnyDice>, AppendSpecialLines},
+    {&RollTotals::gems, false, RollGemList<AnyDice>, AppendValueLines},
+    {&RollTotals::jewelry, false, RollJewelryList<AnyDice>, AppendValueLines},
+}};
+
+using MagicItems = std::array<std::vector<std::string>, kMagicCategoryCount>;
+
+MagicItems DescribeMagicItems(Dice& dice, const PressState& form, const RollTotals& totals) {
+  MagicItems magic_items;
+  for (int category = 0; category < kMagicCategoryCount; ++category) {
+    const int count = totals.magic_items[category];
+    if (count == 0) continue;
+    std::vector<std::string>& items = magic_items[category];
+    items.resize(static_cast<std::size_t>(count));
+    kMagicGenerators[category](dice, form, items);
+  }
+  return magic_items;
+}
+
+template <typename AnyDice>
+ListedPress DescribeListing(AnyDice& dice, const PressState& form, const RollTotals& totals,
+                            int part_entries) {
+  std::array<std::optional<std::int64_t>, 3> total_values;
+  std::array<std::optional<ValuablesLister>, 3> listers;
+  for (std::size_t k = 0; k < kValuableKinds<AnyDice>.size(); ++k) {
+    const ValuableKind<AnyDice>& kind = kValuableKinds<AnyDice>[k];
+    const int count = CountOf(totals.*kind.count);
+    listers[k].emplace(kind.append, static_cast<std::size_t>(count));
+    for (int start = 0; start < count; start += part_entries) {
+      ValuableList part = listers[k]->Spare();
+      Prepare(part, std::min(part_entries, count - start), kind.with_encumbrance);
+      kind.roll(dice, part, total_values[k]);
+      listers[k]->Add(std::move(part));
+    }
+  }
+  MagicItems magic_items = DescribeMagicItems(dice, form, totals);
+  ListedPress press{totals,
+                    {listers[0]->Finish(), total_values[0]},
+                    {listers[1]->Finish(), total_values[1]},
+                    {listers[2]->Finish(), total_values[2]},
+                    std::move(magic_items)};
+  return press;
+}
+
+}  // namespace
+
+ListedPress DescribeAndList(Dice& dice, const PressState& form, const RollTotals& totals,
+                            int part_entries) {
+  return DescribeListing(dice, form, totals, part_entries);
+}
+
+ListedPress DescribeAndList(RandomDice& dice, const PressState& form, const RollTotals& totals,
+                            int part_entries) {
+  return DescribeListing(dice, form, totals, part_entries);
+}
+
+}  // namespace hoard

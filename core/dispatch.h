@@ -1,0 +1,29 @@
+#ifndef HOARD_CORE_DISPATCH_H_
+#define HOARD_CORE_DISPATCH_H_
+
+#include "core/listed_press.h"
+#include "core/press_state.h"
+#include "core/roll_treasure.h"
+#include "dice/dice.h"
+
+namespace hoard {
+
+// Entries per part of a list that a press rolls and lists in parts: small enough that a part
+// stays in the caches between its rolling and its listing, large enough that handing it over
+// costs nothing worth counting.
+inline constexpr int kPartEntries = 1 << 14;
+
+// Describes the valuables and magic items the totals call for, each kind by its generator, and
+// lists each kind of valuables part by part as it is described, in parts of part_entries
+// entries. Rolling a list in parts draws exactly what rolling it at once does, so the size of
+// the parts changes nothing in the press. Listing draws nothing, so it is done on worker
+// threads where the platform has them, while this thread rolls on; every draw stays on the
+// calling thread, in order.
+ListedPress DescribeAndList(Dice& dice, const PressState& form, const RollTotals& totals,
+                            int part_entries = kPartEntries);
+ListedPress DescribeAndList(RandomDice& dice, const PressState& form, const RollTotals& totals,
+                            int part_entries = kPartEntries);
+
+}  // namespace hoard
+
+#endif  // HOARD_CORE_DISPATCH_H_

@@ -1,0 +1,212 @@
+#include "core/listing.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/huge_pages.h"
+#include "text/lines.h"
+#include "text/number_forms.h"
+
+namespace hoard {
+namespace {
+
+constexpr std::int64_t kCentsPerGoldPiece = 100;
+
+// A listing is written in two passes over its pieces: one adds up their lengths, the other
+// writes them into a text of exactly that size, so that the text, which for a large press is
+// tens of megabytes, is allocated once and never grown or copied. The helpers are inline so
+// that the fixed pieces are copied in place, without a call.
+
+// The most characters of a whole number's plain form: 19 digits and a sign.
+constexpr std::size_t kMaxNumberLength = 20;
+
+inline std::size_t Length(std::string_view piece) { return piece.size(); }
+
+// The characters of a whole number's plain form, counted against powers of ten. No magnitude
+// of a 64-bit number reaches 10^19, so the power never overflows.
+inline std::size_t Length(std::int64_t number) {
+  const std::uint64_t magnitude =
+      number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+  std::size_t length = number < 0 ? 2 : 1;
+  for (std::uint64_t power = 10; magnitude >= power; power *= 10) ++length;
+  return length;
+}
+
+inline char* Put(char* out, std::string_view piece) {
+  // An empty view may hold no address at all, which memcpy must never be given.
+  if (!piece.empty()) std::memcpy(out, piece.data(), piece.size());
+  return out + piece.size();
+}
+
+// Needs room for kMaxNumberLength characters at out, so that the number's length is not
+// counted a second time; the text of a listing keeps that much room past its end.
+inline char* Put(char* out, std::int64_t number) {
+  return std::to_chars(out, out + kMaxNumberLength, number).ptr;
+}
+
+// Appends count lines to text, each after a line break unless it is the first of text; line i
+// is the pieces that pieces_of(i) returns as a tuple. Room that text lacks is made on huge
+// pages, at least doubling it, so that a list appended part by part is not copied often.
+template <typename PiecesOf>
+void AppendLines(std::string& text, std::size_t count, PiecesOf pieces_of) {
+  if (count == 0) return;
+  const std::size_t start = text.size();
+  std::size_t bytes = (start == 0 ? count - 1 : count) * kLineBreak.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    bytes += std::apply([](const auto&... piece) { return (Length(piece) + ...); }, pieces_of(i));
+  }
+  const std::size_t room = start + bytes + kMaxNumberLength;
+  if (room > text.capacity()) {
+    ReserveOnHugePages(text, start == 0 ? room : std::max(room, 2 * text.capacity()));
+  }
+  text.resize(room);
+  char* out = text.data() + start;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0 || start > 0) out = Put(out, kLineBreak);
+    std::apply([&out](const auto&... piece) { ((out = Put(out, piece)), ...); }, pieces_of(i));
+  }
+  text.resize(start + bytes);
+}
+
+// Values are never negative, so the signed form of a gem's value after " =" reads the same as
+// " = " and the plain form.
+constexpr std::string_view kEquals = " = ";
+constexpr std::string_view kGoldPieces = " gold pieces";
+constexpr std::string_view kEncumbrance = " gold pieces, encumbrance ";
+constexpr std::string_view kCn = " cn";
+
+// Empty entries add nothing, but every entry other than the last is followed by a line break.
+std::string MagicItemLines(const std::vector<std::string>& items) {
+  std::size_t bytes = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (!items[i].empty())
+      bytes += items[i].size() + (i + 1 < items.size() ? kLineBreak.size() : 0);
+  }
+  std::string text;
+  ResizeOnHugePages(text, bytes);
+  char* out = text.data();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].empty()) continue;
+    out = Put(out, items[i]);
+    if (i + 1 < items.size()) out = Put(out, kLineBreak);
+  }
+  return text;
+}
+
+}  // namespace
+
+void AppendValueLines(std::string& text, const ValuableList& part) {
+  AppendLines(text, part.names.size(), [&](std::size_t i) {
+    return std::tuple(part.names[i], kEquals, part.values[i], kGoldPieces);
+  });
+}
+
+void AppendSpecialLines(std::string& text, const ValuableList& part) {
+  AppendLines(text, part.names.size(), [&](std::size_t i) {
+    return std::tuple(part.names[i], kEquals, part.values[i], kEncumbrance, part.encumbrances[i],
+                      kCn);
+  });
+}
+
+void MergeEqualItems(std::vector<std::string>& items) {
+  // One pass finds each text's first position and how often it occurs; a second rewrites.
+  // Keys view the first occurrences, which the first pass never changes.
+  std::unordered_map<std::string_view, std::size_t> first_of;
+  first_of.reserve(items.size());
+  std::vector<int> copies(items.size(), 0);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].empty()) continue;
+    const auto [it, inserted] = first_of.try_emplace(items[i], i);
+    ++copies[it->second];
+    if (!inserted) items[i].clear();
+  }
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    std::string& item = items[i];
+    // A merged text starts with its count, whose signed-form blank is the one dropped; any
+    // other text drops a blank it begins with itself.
+    if (copies[i] > 1) {
+      item.insert(0, PlainForm(copies[i]) + "x ");
+    } else if (!item.empty() && item.front() == ' ') {
+      item.erase(0, 1);
+    }
+  }
+}
+
+float CoinValue(const RollTotals& totals) {
+  const float cp = totals.coins[0].value_or(0.0f);
+  const float sp = totals.coins[1].value_or(0.0f);
+  const float ep = totals.coins[2].value_or(0.0f);
+  const float gp = totals.coins[3].value_or(0.0f);
+  const float pp = totals.coins[4].value_or(0.0f);
+  return cp / 100 + sp / 10 + ep / 2 + gp + pp * 5;
+}
+
+std::string TotalValueText(float coin_value, std::int64_t valuables) {
+  // Below 10,000,000 the coin value is read as its field shows it (7 significant digits), so
+  // that single-precision noise such as 0.0700000003 does not reach the grand total. From
+  // there on every single-precision number is whole.
+  std::int64_t cents;
+  if (coin_value >= 1e7f) {
+    cents = static_cast<std::int64_t>(coin_value) * kCentsPerGoldPiece;
+  } else {
+    cents = std::llround(PlainFormValue(coin_value) * kCentsPerGoldPiece);
+  }
+  cents += valuables * kCentsPerGoldPiece;
+  std::string text = PlainForm(cents / kCentsPerGoldPiece);
+  const std::int64_t fraction = cents % kCentsPerGoldPiece;
+  if (fraction != 0) {
+    text += '.';
+    text += static_cast<char>('0' + fraction / 10);
+    if (fraction % 10 != 0) text += static_cast<char>('0' + fraction % 10);
+  }
+  return text;
+}
+
+void WriteResultFields(ListedPress result, ResultFields& fields) {
+  const RollTotals& totals = result.totals;
+  std::string* const coin_fields[kCoinColumnCount] = {
+      &fields.cp_print, &fields.sp_print, &fields.ep_print, &fields.gp_print, &fields.pp_print};
+  float all_coins = 0.0f;
+  for (int coin = 0; coin < kCoinColumnCount; ++coin) {
+    *coin_fields[coin] = PlainForm(totals.coins[coin]);
+    all_coins += totals.coins[coin].value_or(0.0f);
+  }
+  fields.total_coins = PlainForm(all_coins);
+  const float coin_value = CoinValue(totals);
+  fields.total_coin_value = PlainForm(coin_value);
+
+  fields.gem_no = PlainForm(totals.gems);
+  fields.gem_value = PlainForm(result.gems.total_value);
+  fields.jewelry_no = PlainForm(totals.jewelry);
+  fields.jewelry_value = PlainForm(result.jewelry.total_value);
+  fields.special_no = PlainForm(totals.specials);
+  fields.special_value = PlainForm(result.specials.total_value);
+  fields.total_value = TotalValueText(coin_value, result.gems.total_value.value_or(0) +
+                                                      result.jewelry.total_value.value_or(0) +
+                                                      result.specials.total_value.value_or(0));
+  fields.gem_print = std::move(result.gems.lines);
+  fields.jewelry_print = std::move(result.jewelry.lines);
+  fields.special_print = std::move(result.specials.lines);
+
+  std::vector<std::string> items;
+  std::size_t count = 0;
+  for (const auto& category : result.magic_items) count += category.size();
+  items.reserve(count);
+  for (auto& category : result.magic_items) {
+    items.insert(items.end(), std::make_move_iterator(category.begin()),
+                 std::make_move_iterator(category.end()));
+  }
+  MergeEqualItems(items);
+  fields.magic_item = MagicItemLines(items);
+}
+
+}  // namespace hoard

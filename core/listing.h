@@ -1,0 +1,38 @@
+#ifndef HOARD_CORE_LISTING_H_
+#define HOARD_CORE_LISTING_H_
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/listed_press.h"
+#include "core/press_state.h"
+
+namespace hoard {
+
+// Merges equal texts (same characters, same case) into the first of them, which becomes the
+// count, "x " and the text ("3x Potion of Healing"); the later ones become empty. Every text
+// that then begins with a blank loses that one blank.
+void MergeEqualItems(std::vector<std::string>& items);
+
+// The gold-piece value of coin totals: cp / 100 + sp / 10 + ep / 2 + gp + pp × 5, in single
+// precision like the totals themselves.
+float CoinValue(const RollTotals& totals);
+
+// The grand total: the coin value as its field shows it plus whole gold pieces, written in
+// full with a fraction only where the coin value has one.
+std::string TotalValueText(float coin_value, std::int64_t valuables);
+
+// Appends the lines of part, the whole or a part of a list, to text: of gems or jewelry
+// ("Star Opal = 2000 gold pieces") or of special treasures ("Statuette = 700 gold pieces,
+// encumbrance 35 cn"). A line break comes before every line but the first of text, so a list
+// appended part by part reads as the whole list appended at once.
+void AppendValueLines(std::string& text, const ValuableList& part);
+void AppendSpecialLines(std::string& text, const ValuableList& part);
+
+// Writes every result field from the press's totals, listed valuables and magic items.
+void WriteResultFields(ListedPress press, ResultFields& fields);
+
+}  // namespace hoard
+
+#endif  // HOARD_CORE_LISTING_H_

@@ -1,0 +1,227 @@
+#include "core/listing.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <ostream>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/valuables_lister.h"
+#include "testing/roll_case.h"
+
+namespace hoard {
+namespace {
+
+using Items = std::vector<std::string>;
+
+TEST(MergeEqualItems, KeepsTheMergedLineAtTheFirstPosition) {
+  Items items = {"Ring of Fire Resistance",  "Potion of Healing", "Staff of Striking",
+                 "Wand of Cold, 17 charges", "Potion of Healing", "Cloak of Displacement",
+                 "Rope of Climbing",         "Elven Boots",       "Potion of Healing"};
+  MergeEqualItems(items);
+  EXPECT_EQ(items[1], "3x Potion of Healing");
+  EXPECT_EQ(items[4], "");
+  EXPECT_EQ(items[8], "");
+  EXPECT_EQ(items[0], "Ring of Fire Resistance");
+}
+
+TEST(MergeEqualItems, ComparesCaseAndDropsOneLeadingBlank) {
+  Items items = {"Potion of healing",
+                 "Potion of Healing",
+                 " 10 Arrows +1",
+                 " 10 Arrows +1",
+                 " 2 Quarrels +3",
+                 "",
+                 ""};
+  MergeEqualItems(items);
+  EXPECT_EQ(items, (Items{"Potion of healing", "Potion of Healing", "2x  10 Arrows +1", "",
+                          "2 Quarrels +3", "", ""}));
+}
+
+// The merge as the rules describe it: every position against every other, rewriting as it goes.
+void MergePairwise(Items& items) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    int copies = 1;
+    for (std::size_t j = 0; j < items.size(); ++j) {
+      if (j != i && !items[i].empty() && items[j] == items[i]) {
+        ++copies;
+        items[j].clear();
+      }
+    }
+    if (copies > 1) items[i] = " " + std::to_string(copies) + "x " + items[i];
+    if (!items[i].empty() && items[i].front() == ' ') items[i].erase(0, 1);
+  }
+}
+
+TEST(MergeEqualItems, GivesTheSameListsAsComparingEveryPair) {
+  const Items pool = {"Potion of Healing",
+                      "potion of healing",
+                      " 10 Arrows +1",
+                      " 5 Arrows +1",
+                      "Sword +1",
+                      "Sword +1, +3 vs. Dragons",
+                      "",
+                      "Scroll of Protection"};
+  std::mt19937 random(5);
+  for (int round = 0; round < 200; ++round) {
+    Items items(random() % 30);
+    for (std::string& item : items) item = pool[random() % pool.size()];
+    Items expected = items;
+    MergePairwise(expected);
+    MergeEqualItems(items);
+    ASSERT_EQ(items, expected) << "round " << round;
+  }
+}
+
+TEST(TotalValueText, AddsWholeGoldPiecesToTheShownCoinValue) {
+  EXPECT_EQ(TotalValueText(0.0f, 0), "0");
+  EXPECT_EQ(TotalValueText(7.0f / 100, 0), "0.07");
+  EXPECT_EQ(TotalValueText(0.5f, 10), "10.5");
+  EXPECT_EQ(TotalValueText(165000.3f, 2000), "167000.3");
+  EXPECT_EQ(TotalValueText(12345678.0f, 1), "12345679");
+  EXPECT_EQ(TotalValueText(3.0e9f, 9000000000000), "9003000000000");
+}
+
+// The valuables of one kind as a press lists them.
+ListedValuables Listed(const ValuableList& list, std::int64_t total_value,
+                       ValuablesLister::AppendFunction append = AppendValueLines) {
+  ListedValuables listed{{}, total_value};
+  append(listed.lines, list);
+  return listed;
+}
+
+ListedPress EmptyPress() {
+  ListedPress press;
+  for (auto& coin : press.totals.coins) coin = 0.0f;
+  return press;
+}
+
+TEST(WriteResultFields, WritesValuableLinesWithTheirForms) {
+  ListedPress press = EmptyPress();
+  press.totals.gems = 2.0f;
+  press.gems = Listed({{"Star Opal", "Very poor, very small Agate"}, {2000, 0}, {}, {}}, 2000);
+  press.totals.jewelry = 1.0f;
+  press.jewelry = Listed({{"Crown"}, {20000}, {}, {}}, 20000);
+  press.totals.specials = 2.0f;
+  press.specials = Listed({{" 4 sticks of rare incense", "Statuette"}, {61, 700}, {4, 35}, {}}, 761,
+                          AppendSpecialLines);
+  ResultFields fields;
+  WriteResultFields(std::move(press), fields);
+  EXPECT_EQ(fields.gem_print,
+            "Star Opal = 2000 gold pieces\r\nVery poor, very small Agate = 0 gold pieces");
+  EXPECT_EQ(fields.gem_no, "2");
+  EXPECT_EQ(fields.gem_value, "2000");
+  EXPECT_EQ(fields.jewelry_print, "Crown = 20000 gold pieces");
+  EXPECT_EQ(fields.jewelry_no, "1");
+  EXPECT_EQ(fields.jewelry_value, "20000");
+  EXPECT_EQ(fields.special_print,
+            " 4 sticks of rare incense = 61 gold pieces, encumbrance 4 cn\r\n"
+            "Statuette = 700 gold pieces, encumbrance 35 cn");
+  EXPECT_EQ(fields.special_no, "2");
+  EXPECT_EQ(fields.special_value, "761");
+  EXPECT_EQ(fields.total_value, "22761");
+}
+
+TEST(WriteResultFields, WritesEveryLengthOfNumberInFull) {
+  // The listing counts the characters of every number before it writes them: every length
+  // from 1 to 19 digits at both of its ends, and signs.
+  std::vector<std::int64_t> values{0, INT64_MAX, -7, INT64_MIN};
+  std::int64_t power = 1;
+  for (int digits = 1; digits < 19; ++digits) {
+    power *= 10;
+    values.push_back(power - 1);  // the highest number of that many digits
+    values.push_back(power);      // the lowest of one more
+  }
+  ValuableList specials;
+  std::string expected;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    specials.names.push_back("Statuette");
+    specials.values.push_back(values[i]);
+    specials.encumbrances.push_back(values[values.size() - 1 - i]);
+    if (i > 0) expected += "\r\n";
+    expected += "Statuette = " + std::to_string(values[i]) + " gold pieces, encumbrance " +
+                std::to_string(values[values.size() - 1 - i]) + " cn";
+  }
+  ListedPress press = EmptyPress();
+  press.totals.specials = static_cast<float>(values.size());
+  press.specials = Listed(specials, 0, AppendSpecialLines);
+  ResultFields fields;
+  WriteResultFields(std::move(press), fields);
+  EXPECT_EQ(fields.special_print, expected);
+}
+
+// Each kind of coin at its worth in gold pieces, alone and all together: a copper piece is a
+// hundredth, silver a tenth, electrum a half, platinum five.
+TEST(WriteResultFields, CountsEveryKindOfCoinAtItsWorth) {
+  struct CoinCase {
+    std::array<float, kCoinColumnCount> coins;  // cp, sp, ep, gp, pp
+    std::int64_t valuables;
+    const char* total_coins;
+    const char* coin_value;
+    const char* total_value;
+  };
+  const CoinCase cases[] = {
+      {{100, 0, 0, 0, 0}, 0, "100", "1", "1"},
+      {{0, 10, 0, 0, 0}, 0, "10", "1", "1"},
+      {{0, 0, 2, 0, 0}, 0, "2", "1", "1"},
+      {{0, 0, 0, 1, 0}, 0, "1", "1", "1"},
+      {{0, 0, 0, 0, 1}, 0, "1", "5", "5"},
+      {{1234, 567, 89, 10, 3}, 1000, "1903", "138.54", "1138.54"},
+  };
+  for (const CoinCase& c : cases) {
+    SCOPED_TRACE(c.total_value);
+    ListedPress press = EmptyPress();
+    for (int coin = 0; coin < kCoinColumnCount; ++coin) press.totals.coins[coin] = c.coins[coin];
+    press.gems = Listed({{"Diamond"}, {c.valuables}, {}, {}}, c.valuables);
+    ResultFields fields;
+    WriteResultFields(std::move(press), fields);
+    EXPECT_EQ(fields.total_coins, c.total_coins);
+    EXPECT_EQ(fields.total_coin_value, c.coin_value);
+    EXPECT_EQ(fields.total_value, c.total_value);
+  }
+}
+
+struct MagicListCase {
+  const char* name;
+  Items potions;
+  Items swords;
+  const char* expected;
+};
+
+// Names the case by its name, so that test names stay short and the same in every build.
+void PrintTo(const MagicListCase& c, std::ostream* os) { *os << c.name; }
+
+class MagicItemFieldTest : public ::testing::TestWithParam<MagicListCase> {};
+
+TEST_P(MagicItemFieldTest, JoinsTheCategoriesInOrder) {
+  ListedPress press = EmptyPress();
+  press.magic_items[static_cast<int>(MagicCategory::kSword)] = GetParam().swords;
+  press.magic_items[static_cast<int>(MagicCategory::kPotion)] = GetParam().potions;
+  ResultFields fields;
+  WriteResultFields(std::move(press), fields);
+  EXPECT_EQ(fields.magic_item, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, MagicItemFieldTest,
+    ::testing::Values(
+        MagicListCase{"None", {}, {}, ""},
+        MagicListCase{"OneHasNoLineBreak", {"Potion of Healing"}, {}, "Potion of Healing"},
+        MagicListCase{
+            "CategoryOrder", {"Potion of Healing"}, {"Sword +1"}, "Potion of Healing\r\nSword +1"},
+        MagicListCase{"EmptyEntriesAddNothing",
+                      {"Potion of Healing", ""},
+                      {"Sword +1"},
+                      "Potion of Healing\r\nSword +1"},
+        MagicListCase{"TrailingEmptyEntriesLeaveALineBreak",
+                      {"Potion of Healing", "Potion of Healing"},
+                      {"Sword +1", "Sword +1"},
+                      "2x Potion of Healing\r\n2x Sword +1\r\n"}),
+    hoard::testing::CaseName());
+
+}  // namespace
+}  // namespace hoard

@@ -1,0 +1,28 @@
+#ifndef HOARD_CORE_PRESS_H_
+#define HOARD_CORE_PRESS_H_
+
+#include <cstdint>
+
+#include "core/press_state.h"
+
+namespace hoard {
+
+// One press as every front end keeps, shows and writes it: the seed its dice started from,
+// what it was asked for (the 22 quantities, the title, the two switches) and the result
+// fields it wrote into state.results. Rolling the same seed and state again anywhere gives
+// the same fields, so a press can be shared as its seed and its state.
+struct Press {
+  std::uint64_t seed = 0;
+  PressState state;
+};
+
+// A seed from the system's entropy, for a press the user gave no seed for.
+std::uint64_t FreshSeed();
+
+// Rolls state's quantities with its switches on RandomDice(seed) (the reproducible dice) and
+// returns the press; state.results is overwritten.
+Press RollPress(std::uint64_t seed, PressState state);
+
+}  // namespace hoard
+
+#endif  // HOARD_CORE_PRESS_H_

@@ -1,0 +1,77 @@
+#include "core/roll_treasure.h"
+
+#include "core/dispatch.h"
+#include "core/listing.h"
+#include "core/treasure_types.h"
+
+namespace hoard {
+namespace {
+
+template <typename AnyDice>
+float RollAmount(AnyDice& dice, const TreasureEntry& entry) {
+  if (!entry.present) return 0.0f;
+  if (entry.tested && !dice.Chance(entry.chance)) return 0.0f;
+  if (entry.fixed) return static_cast<float>(entry.lowest);
+  const int roll = dice.Uniform(entry.highest - entry.lowest + 1, entry.lowest);
+  return static_cast<float>(roll * entry.factor);
+}
+
+void Add(std::optional<float>& total, float amount) { total = total.value_or(0.0f) + amount; }
+
+template <typename AnyDice>
+void RollHoard(AnyDice& dice, const TreasureTypeRow& row, RollTotals& totals) {
+  std::array<float, kTreasureColumnCount> amounts{};
+  for (int column = 0; column < kTreasureColumnCount; ++column) {
+    amounts[column] = RollAmount(dice, row.entries[column]);
+  }
+  for (int coin = 0; coin < kCoinColumnCount; ++coin) Add(totals.coins[coin], amounts[coin]);
+  Add(totals.gems, amounts[static_cast<int>(TreasureColumn::kGems)]);
+  Add(totals.jewelry, amounts[static_cast<int>(TreasureColumn::kJewelry)]);
+  Add(totals.specials, amounts[static_cast<int>(TreasureColumn::kSpecials)]);
+  const int magic_items = static_cast<int>(amounts[static_cast<int>(TreasureColumn::kMagicItems)]);
+  for (int item = 1; item <= magic_items; ++item) {
+    ++totals.magic_items[static_cast<int>(AllocateMagicItem(dice, row.rule, item))];
+  }
+}
+
+template <typename AnyDice>
+RollTotals RollAll(AnyDice& dice, const std::array<int, kTreasureTypeCount>& quantities) {
+  RollTotals totals;
+  for (int type = 0; type < kTreasureTypeCount; ++type) {
+    const TreasureTypeRow& row = kTreasureTypeTable[type];
+    for (int hoard = 0; hoard < quantities[type]; ++hoard) RollHoard(dice, row, totals);
+  }
+  return totals;
+}
+
+template <typename AnyDice>
+void Press(AnyDice& dice, PressState& form) {
+  dice.Reseed();
+  // The texts of the last press are given back first: a large press's lists are tens of
+  // megabytes, and holding them while the next press builds its own doubles the peak.
+  for (const ResultFieldName& field : kResultFieldNames) {
+    std::string& text = form.results.*field.text;
+    text.clear();
+    text.shrink_to_fit();
+  }
+  const RollTotals totals = RollAll(dice, form.quantities);
+  WriteResultFields(DescribeAndList(dice, form, totals), form.results);
+}
+
+}  // namespace
+
+RollTotals RollHoards(Dice& dice, const std::array<int, kTreasureTypeCount>& quantities) {
+  return RollAll(dice, quantities);
+}
+
+void RollTreasure(Dice& dice, PressState& form) {
+  // The production dice are told apart once per press, so that the millions of draws of a
+  // large press are direct calls instead of virtual ones.
+  if (auto* const random = dynamic_cast<RandomDice*>(&dice)) {
+    Press(*random, form);
+  } else {
+    Press(dice, form);
+  }
+}
+
+}  // namespace hoard

@@ -1,0 +1,34 @@
+#ifndef HOARD_CORE_ROLL_TREASURE_H_
+#define HOARD_CORE_ROLL_TREASURE_H_
+
+#include <array>
+#include <optional>
+
+#include "core/allocation.h"
+#include "core/press_state.h"
+#include "core/treasure_types.h"
+#include "dice/dice.h"
+
+namespace hoard {
+
+// The running totals of one press. A total that nothing was ever added to has no value: it
+// counts as 0 and is written as empty text.
+struct RollTotals {
+  std::array<std::optional<float>, kCoinColumnCount> coins;  // cp, sp, ep, gp, pp
+  std::optional<float> gems;
+  std::optional<float> jewelry;
+  std::optional<float> specials;
+  std::array<int, kMagicCategoryCount> magic_items{};  // items per category
+};
+
+// Rolls quantities[t] hoards of every treasure type t, A to V, and adds up their yields.
+RollTotals RollHoards(Dice& dice, const std::array<int, kTreasureTypeCount>& quantities);
+
+// One press of "Roll Treasure": reseeds the dice, rolls every hoard the form asks for and
+// writes every result field of the form. All draws of the press are made on the calling
+// thread, in order; RandomDice is drawn from directly.
+void RollTreasure(Dice& dice, PressState& form);
+
+}  // namespace hoard
+
+#endif  // HOARD_CORE_ROLL_TREASURE_H_

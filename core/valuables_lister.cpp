@@ -1,0 +1,112 @@
+#include "core/valuables_lister.h"
+
+#include <utility>
+
+#include "platform/huge_pages.h"
+#include "platform/spare_thread.h"
+
+namespace hoard {
+namespace {
+
+// Listed parts kept for reuse: enough that the caller rarely waits for one or allocates anew.
+constexpr std::size_t kMostSpares = 4;
+
+void Empty(ValuableList& part) {
+  part.names.clear();
+  part.values.clear();
+  part.encumbrances.clear();
+  part.composed_names.Clear();
+}
+
+}  // namespace
+
+ValuablesLister::ValuablesLister(AppendFunction append, std::size_t count)
+    : append_(append), count_(count) {
+  spares_.reserve(kMostSpares);  // so that KeepSpare never allocates
+}
+
+ValuablesLister::~ValuablesLister() { Stop(); }
+
+void ValuablesLister::Add(ValuableList part) {
+  handed_ += part.names.size();
+  // A list of one part is listed at once: a thread would cost more than it saves.
+  if (!worker_.joinable() && handed_ < count_ && handed_ == part.names.size()) StartWorker();
+  if (!worker_.joinable()) {
+    List(part);
+    Empty(part);
+    KeepSpare(std::move(part));
+    return;
+  }
+  {
+    const std::lock_guard lock(mutex_);
+    parts_.push_back(std::move(part));
+  }
+  changed_.notify_one();
+}
+
+void ValuablesLister::StartWorker() {
+  // Without a worker the parts are listed as they come.
+  worker_ = SpareThread([this] { ListParts(); });
+}
+
+ValuableList ValuablesLister::Spare() {
+  const std::lock_guard lock(mutex_);
+  if (spares_.empty()) return {};
+  ValuableList part = std::move(spares_.back());
+  spares_.pop_back();
+  return part;
+}
+
+std::string ValuablesLister::Finish() {
+  Stop();
+  if (failure_) std::rethrow_exception(failure_);
+  return std::move(text_);
+}
+
+void ValuablesLister::Stop() {
+  if (!worker_.joinable()) return;
+  {
+    const std::lock_guard lock(mutex_);
+    finished_ = true;
+  }
+  changed_.notify_one();
+  worker_.join();
+}
+
+void ValuablesLister::ListParts() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    changed_.wait(lock, [this] { return finished_ || !parts_.empty(); });
+    if (parts_.empty()) return;
+    ValuableList part = std::move(parts_.front());
+    parts_.pop_front();
+    lock.unlock();
+    if (!failure_) {
+      try {
+        List(part);
+      } catch (...) {
+        failure_ = std::current_exception();
+      }
+    }
+    Empty(part);
+    lock.lock();
+    KeepSpare(std::move(part));
+  }
+}
+
+void ValuablesLister::KeepSpare(ValuableList part) {
+  if (spares_.size() < kMostSpares) spares_.push_back(std::move(part));
+}
+
+void ValuablesLister::List(const ValuableList& part) {
+  append_(text_, part);
+  listed_ += part.names.size();
+  if (listed_ == part.names.size() && listed_ > 0 && listed_ < count_) {
+    // The lines of the first part, scaled to the whole list and an eighth more, make room for
+    // the rest: its lines are alike, so the text is rarely grown and copied again.
+    const std::size_t estimate = text_.size() / listed_ * count_;
+    ReserveOnHugePages(text_, estimate + estimate / 8);
+  }
+}
+
+}  // namespace hoard

@@ -1,0 +1,73 @@
+#ifndef HOARD_CORE_VALUABLES_LISTER_H_
+#define HOARD_CORE_VALUABLES_LISTER_H_
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/listed_press.h"
+
+namespace hoard {
+
+// Builds the text of one list field from its list, handed over part by part in order, on a
+// worker thread of its own where the platform has threads and the list has several parts
+// (else each part at once, on the caller's thread). The
+// parts are described on the caller's thread while the worker writes the lines of the parts
+// before them, so neither the whole list nor a second copy of its lines is ever held.
+class ValuablesLister {
+ public:
+  // Appends the lines of a part to the text: AppendValueLines or AppendSpecialLines.
+  using AppendFunction = void (*)(std::string& text, const ValuableList& part);
+
+  // For a list of count entries in all, which sizes the text once the first part is listed.
+  ValuablesLister(AppendFunction append, std::size_t count);
+  ValuablesLister(const ValuablesLister&) = delete;
+  ValuablesLister& operator=(const ValuablesLister&) = delete;
+  // Waits for the worker, whose work is then dropped.
+  ~ValuablesLister();
+
+  // Hands over the next part of the list.
+  void Add(ValuableList part);
+
+  // A part already listed, for the caller to fill anew (its lists empty, their room kept), or
+  // an empty list when none is spare: parts reused stay in the caches and cost no fresh pages.
+  ValuableList Spare();
+
+  // The lines of every part handed over, once all are written; rethrows what the worker threw
+  // (std::bad_alloc). Call once, after the last Add.
+  std::string Finish();
+
+ private:
+  void StartWorker();
+  // The worker: lists the parts as they come until Finish.
+  void ListParts();
+  void List(const ValuableList& part);
+  // Keeps an emptied part for Spare unless enough are kept already; never allocates, so the
+  // worker has nothing to fail on but the listing. Call with the mutex held where there is a
+  // worker.
+  void KeepSpare(ValuableList part);
+  void Stop();
+
+  AppendFunction append_;
+  std::size_t count_;
+  std::size_t handed_ = 0;  // entries of the parts handed over
+  std::size_t listed_ = 0;  // entries whose lines stand in text_
+  std::string text_;
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<ValuableList> parts_;    // handed over, not yet listed
+  std::vector<ValuableList> spares_;  // listed, for Spare
+  bool finished_ = false;
+  std::exception_ptr failure_;
+  std::thread worker_;  // not joinable where the parts are listed at once
+};
+
+}  // namespace hoard
+
+#endif  // HOARD_CORE_VALUABLES_LISTER_H_

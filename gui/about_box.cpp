@@ -1,0 +1,30 @@
+#include "gui/about_box.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+#include "core/version.h"
+
+namespace hoard::gui {
+
+QString HoardVersion() { return QString::fromLatin1(kVersion); }
+
+void ShowAbout(QWidget* parent) {
+  QMessageBox box(parent);
+  box.setObjectName(QStringLiteral("AboutHoard"));
+  box.setWindowTitle(QStringLiteral("About Hoard"));
+  box.setIcon(QMessageBox::Information);
+  box.setTextFormat(Qt::PlainText);
+  box.setText(QStringLiteral("Hoard %1").arg(HoardVersion()));
+  box.setInformativeText(
+      QStringLiteral("Rolls treasure hoards of the types A to V: coins, gems, jewelry, special "
+                     "treasures and magic items, by the game's treasure tables.\n\n"
+                     "Licensed under the GNU General Public License, version 3 or (at your "
+                     "option) any later version (%1). There is no warranty.")
+          .arg(QString::fromLatin1(kLicense)));
+  box.setStandardButtons(QMessageBox::Close);
+  box.button(QMessageBox::Close)->setAccessibleName(QStringLiteral("Close"));
+  box.exec();
+}
+
+}  // namespace hoard::gui

@@ -1,0 +1,146 @@
+#ifndef HOARD_GUI_MAIN_FORM_H_
+#define HOARD_GUI_MAIN_FORM_H_
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "core/press_state.h"
+#include "gui/list_box.h"
+#include "core/press.h"
+#include "core/report.h"
+#include "dice/dice.h"
+
+class QCheckBox;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+
+namespace hoard::gui {
+
+class FindBar;
+class PressRunner;
+class PressStatusBar;
+class PrintOptions;
+class QuantityControl;
+
+// The program's main window ("Form1"): the hoard's name, the two catalogue switches, the 22
+// quantity counters, the buttons and every result field. It only copies between its widgets
+// and a PressState: "Roll Treasure" hands the state to the press and shows what comes back,
+// "Print" hands the fields to the report printing.
+class MainForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  // What "Roll Treasure" runs; RollTreasure unless a test says otherwise.
+  using PressFunction = std::function<void(Dice& dice, PressState& form)>;
+  // The documents being filled for the list boxes of one press, by result field.
+  using ListLoadings = std::array<std::unique_ptr<ListBox::Loading>, kResultFieldNames.size()>;
+  // Makes the printer for one press of "Print".
+  using PrinterFactory = std::function<std::unique_ptr<Printer>()>;
+
+  // Every press draws from dice, which is seeded afresh for each press and must outlive the
+  // window.
+  explicit MainForm(RandomDice& dice, QWidget* parent = nullptr);
+  ~MainForm() override;
+
+  void SetPress(PressFunction press);
+  // The printing question is asked through ask instead of the input dialog.
+  void SetPrompt(AskFunction ask);
+  void SetPrinterFactory(PrinterFactory make_printer);
+
+  PrintOptions& print_options() const { return *print_options_; }
+  PressStatusBar& press_status() const { return *press_status_; }
+  FindBar& find_bar() const { return *find_bar_; }
+
+  // The window's state as its widgets show it: quantities, name, switches and field texts.
+  PressState ReadForm() const;
+
+  // The size the window takes when it is not maximized, on a screen whose free area is
+  // available: nine tenths of it each way, yet no smaller than the layout needs.
+  QSize RestoredSize(const QSize& available) const;
+
+  // Writes every result field.
+  void ShowResults(const ResultFields& results);
+
+  // One press of "Roll Treasure" with the dice seeded with seed, like "Roll Treasure" itself;
+  // once every field is shown, the status bar shows the seed and the command that rolls the
+  // same press, and then runs, when given. Does nothing while another press runs.
+  void RollWithSeed(std::uint64_t seed, std::function<void()> then = {});
+
+  // The press shown: the seed, quantities and switches it was rolled with, the name and the
+  // result fields as they stand now.
+  Press CurrentPress() const;
+
+  // Whether a press of "Roll Treasure" is being rolled; the window stays responsive meanwhile.
+  bool PressRunning() const;
+
+ signals:
+  // A press started (running) or every field of it is shown (not running).
+  void PressRunningChanged(bool running);
+
+ private:
+  // The quantities, the name and the switches; the result fields keep their start texts.
+  PressState ReadInputs() const;
+  // The window is built area by area, top to bottom.
+  void BuildWindow();
+  // The menu bar, the find bar under the lists and the status bar.
+  void AddOutputBars();
+  void AskSeedAndRoll();
+  QLayout* BuildNameAndSwitches();
+  QLayout* BuildButtons();
+  QWidget* BuildQuantities();
+  // Coins and totals, special treasures, gems, jewelry.
+  QWidget* BuildValuables();
+  QWidget* BuildMagicItems();
+  QPushButton* go() const { return buttons_[1]; }
+  // Starts a press on its own thread; the fields show its result once it is done.
+  void Roll();
+  void SetPressRunning(bool running);
+  // Shows every field of a finished press at once.
+  void ShowPress(const ResultFields& results, ListLoadings& lists);
+  void ClearCounters();
+  void PrintTreasure();
+  void PrintToChosen();
+  // Notes where a print went, or that it did not print and, in a box titled title, why.
+  void ShowPrintOutcome(const PrintOutcome& outcome, const QString& title);
+  void Preview();
+  void SaveAs();
+  void Open();
+  void CopyReport();
+  // Sets the quantities, the name and the switches.
+  void ShowInputs(const PressState& form);
+  std::vector<std::string> Report() const;
+  std::string AskWithDialog(std::string_view question);
+  QWidget* Field(const char* name) const;
+
+  RandomDice& dice_;
+  PressFunction press_;
+  AskFunction ask_;
+  PrinterFactory make_printer_;
+  QLineEdit* title_ = nullptr;
+  QCheckBox* spell_list_ = nullptr;
+  QCheckBox* ac4_book_ = nullptr;
+  // "Clear Treasure Types", "Roll Treasure", "Print", "Print Options".
+  std::array<QPushButton*, 4> buttons_{};
+  std::array<QuantityControl*, kTreasureTypeCount> quantities_{};
+  // One widget per result field, in the order of kResultFieldNames.
+  std::array<QWidget*, kResultFieldNames.size()> fields_{};
+  PrintOptions* print_options_ = nullptr;
+  PressStatusBar* press_status_ = nullptr;
+  FindBar* find_bar_ = nullptr;
+  // What the press shown was rolled from; nothing before the first press.
+  std::optional<Press> rolled_;
+  PressRunner* press_runner_ = nullptr;
+  // Where the focus was when a press disabled it, and where that moved it.
+  std::pair<QWidget*, QWidget*> moved_focus_;
+};
+
+}  // namespace hoard::gui
+
+#endif  // HOARD_GUI_MAIN_FORM_H_

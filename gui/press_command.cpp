@@ -1,0 +1,44 @@
+#include "gui/press_command.h"
+
+#include <algorithm>
+
+namespace hoard::gui {
+namespace {
+
+bool IsPlain(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         std::string_view("-_./=:,+@%").find(c) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string ShellQuoted(std::string_view word) {
+  if (!word.empty() && std::all_of(word.begin(), word.end(), IsPlain)) return std::string(word);
+  std::string quoted = "'";
+  for (const char c : word) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  quoted += '\'';
+  return quoted;
+}
+
+std::string HoardCliCommand(const PressState& form, std::uint64_t seed) {
+  std::string command = "hoard-cli --seed " + std::to_string(seed);
+  if (!form.use_expanded_spells) command += " --standard-spells";
+  if (!form.use_marvelous_catalogue) command += " --standard-misc";
+  // "--title=" keeps a name that begins with a dash from being read as an option.
+  if (!form.title.empty()) command += ' ' + ShellQuoted("--title=" + form.title);
+  for (int type = 0; type < kTreasureTypeCount; ++type) {
+    if (form.quantities[type] == 0) continue;
+    command += ' ';
+    command += static_cast<char>('A' + type);
+    command += '=' + std::to_string(form.quantities[type]);
+  }
+  return command;
+}
+
+}  // namespace hoard::gui

@@ -1,0 +1,134 @@
+#include "gui/save_press.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <ostream>
+#include <streambuf>
+
+#include "gui/busy_cursor.h"
+#include "gui/qt_printer.h"
+
+namespace hoard::gui {
+namespace {
+
+// A PDF of more pages than this asks before it is written.
+constexpr int kPdfPagesWithoutAsking = 1000;
+
+// Hands a stream's bytes to a file as they come; a failed write fails the stream.
+class FileBuffer final : public std::streambuf {
+ public:
+  explicit FileBuffer(QSaveFile& file) : file_(file) {}
+
+ protected:
+  std::streamsize xsputn(const char* data, std::streamsize count) override {
+    return file_.write(data, count) == count ? count : 0;
+  }
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const char byte = traits_type::to_char_type(c);
+    return file_.write(&byte, 1) == 1 ? c : traits_type::eof();
+  }
+
+ private:
+  QSaveFile& file_;
+};
+
+QString CannotBeWritten(const QString& path, const QString& reason) {
+  return QStringLiteral("The file \"%1\" could not be written: %2").arg(path, reason);
+}
+
+SaveResult SaveText(const QString& path, output::Format format, const Press& press,
+                    const PrintLimits& limits) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return {false, CannotBeWritten(path, file.errorString())};
+  FileBuffer buffer(file);
+  std::ostream out(&buffer);
+  output::Write(format, press, limits, out);
+  out.flush();
+  // A failed write may have left the file's error behind it; the stream keeps that it failed.
+  if (!out || file.error() != QFileDevice::NoError || !file.flush()) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    return {false, CannotBeWritten(path, reason)};
+  }
+  if (!file.commit()) return {false, CannotBeWritten(path, file.errorString())};
+  return {true, QString()};
+}
+
+SaveResult SavePdf(QWidget* parent, const QString& path, const Press& press,
+                   const PrintLimits& limits) {
+  // The pages "Print" would print, on the paper of the printer it prints on.
+  const std::unique_ptr<QtPrinter> pdf = QtPrinter::ForPdfFile(path, SystemPageLayout());
+  const std::vector<std::string> steps = BuildReport(press.state.title, press.state.results, limits);
+  std::optional<BusyCursor> busy(std::in_place);
+  const int pages = pdf->CountPages(steps);
+  if (pages > kPdfPagesWithoutAsking) {
+    busy.reset();
+    if (QMessageBox::question(parent, QStringLiteral("Save As"),
+                              QStringLiteral("The PDF will have %1 pages. Save it?").arg(pages),
+                              QMessageBox::Save | QMessageBox::Cancel,
+                              QMessageBox::Cancel) != QMessageBox::Save) {
+      return {false, QString()};
+    }
+    busy.emplace();
+  }
+  if (!PrintSteps(*pdf, steps)) return {false, QString::fromStdString(pdf->Problem())};
+  return {true, QString()};
+}
+
+// The longest extension of a type that the name ends with ("hoard.json" before "json").
+QString ExtensionOf(const QString& path) {
+  const QString name = QFileInfo(path).fileName().toLower();
+  QString longest;
+  for (const SaveType& type : kSaveTypes) {
+    const QString extension = QLatin1String(type.extension);
+    if (extension.size() > longest.size() && name.endsWith(QLatin1Char('.') + extension)) {
+      longest = extension;
+    }
+  }
+  return longest;
+}
+
+}  // namespace
+
+QString FilterOf(const SaveType& type) {
+  return QStringLiteral("%1 (*.%2)")
+      .arg(QLatin1String(type.filter_name), QLatin1String(type.extension));
+}
+
+const SaveType& TypeOf(const QString& path, const SaveType& chosen) {
+  const QString extension = ExtensionOf(path);
+  if (extension.isEmpty() || extension == QLatin1String(chosen.extension)) return chosen;
+  for (const SaveType& type : kSaveTypes) {
+    if (extension == QLatin1String(type.extension)) return type;
+  }
+  return chosen;
+}
+
+SaveResult SavePress(QWidget* parent, const QString& path, const SaveType& type,
+                     const Press& press, const PrintLimits& limits) {
+  if (!type.format) return SavePdf(parent, path, press, limits);
+  const BusyCursor busy;
+  return SaveText(path, *type.format, press, limits);
+}
+
+std::variant<Press, QString> OpenPress(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return QStringLiteral("The file \"%1\" could not be opened: %2").arg(path, file.errorString());
+  }
+  const QByteArray document = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    return QStringLiteral("The file \"%1\" could not be read: %2").arg(path, file.errorString());
+  }
+  auto read = output::ReadPressFile(std::string_view(document.constData(), document.size()));
+  if (auto* problem = std::get_if<output::PressFileError>(&read)) {
+    return QStringLiteral("The file \"%1\" is not a Hoard press file Hoard can read: %2")
+        .arg(path, QString::fromStdString(problem->message));
+  }
+  return std::get<Press>(std::move(read));
+}
+
+}  // namespace hoard::gui

@@ -1,0 +1,62 @@
+#ifndef HOARD_GUI_SAVE_PRESS_H_
+#define HOARD_GUI_SAVE_PRESS_H_
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <variant>
+
+#include "core/press.h"
+#include "output/writers.h"
+#include "core/report.h"
+
+class QWidget;
+
+namespace hoard::gui {
+
+// What a press is saved as: one of the writers' formats, or the printed report as PDF.
+struct SaveType {
+  std::optional<output::Format> format;  // nothing for PDF
+  const char* filter_name;               // "Report as printed, text"
+  const char* extension;                 // "txt", without the dot
+};
+
+inline constexpr SaveType kPdfType{std::nullopt, "Report as printed, PDF", "pdf"};
+
+// Every type File ▸ Save As… offers, in its order.
+inline constexpr std::array<SaveType, 7> kSaveTypes{{
+    {output::Format::kPressFile, "Hoard press, to open again", "hoard.json"},
+    {output::Format::kReport, "Report as printed, text (current print limits)", "txt"},
+    {output::Format::kText, "Full listing, text (every line of every list)", "txt"},
+    {output::Format::kJson, "JSON result fields, as hoard-cli --json", "json"},
+    kPdfType,
+    {output::Format::kMarkdown, "Markdown", "md"},
+    {output::Format::kFoundryJournal, "Foundry VTT journal entry", "json"},
+}};
+
+// The file dialog's filter of a type: "Markdown (*.md)".
+QString FilterOf(const SaveType& type);
+
+// The type a file is saved as: the one its name's extension stands for when only one type has
+// that extension, else the chosen one when its extension is the name's, else the first type
+// with the name's extension; the chosen one for a name without a known extension.
+const SaveType& TypeOf(const QString& path, const SaveType& chosen);
+
+// What saving came to: saved, or not, with the problem (none when the user said no).
+struct SaveResult {
+  bool saved;
+  QString problem;
+};
+
+// Writes press as type into path, atomically: on a failure nothing is left under path, and the
+// problem names the file and the reason. A PDF of more than 1000 pages asks parent first; a
+// "no" saves nothing. Shows a busy cursor meanwhile.
+SaveResult SavePress(QWidget* parent, const QString& path, const SaveType& type,
+                     const Press& press, const PrintLimits& limits);
+
+// Reads a press file: the press, or the problem naming the file and what is wrong.
+std::variant<Press, QString> OpenPress(const QString& path);
+
+}  // namespace hoard::gui
+
+#endif  // HOARD_GUI_SAVE_PRESS_H_

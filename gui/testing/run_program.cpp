@@ -1,0 +1,32 @@
+#include "gui/testing/run_program.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace hoard::gui::testing {
+
+ProgramRun RunProgram(const QString& program, const QStringList& arguments, int timeout_ms) {
+  QProcess process;
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(program, arguments);
+  if (!process.waitForFinished(timeout_ms)) return {-1, process.errorString()};
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          QString::fromLocal8Bit(process.readAll())};
+}
+
+bool Succeeds(const QString& program, const QStringList& arguments) {
+  return RunProgram(program, arguments).status == 0;
+}
+
+std::optional<int> PdfPages(const QString& path) {
+  const ProgramRun info = RunProgram(QStringLiteral("pdfinfo"), {path});
+  if (info.status != 0) return std::nullopt;
+  const QRegularExpressionMatch pages =
+      QRegularExpression(QStringLiteral("^Pages: +([0-9]+)$"), QRegularExpression::MultilineOption)
+          .match(info.out);
+  if (!pages.hasMatch()) return std::nullopt;
+  return pages.captured(1).toInt();
+}
+
+}  // namespace hoard::gui::testing

@@ -1,0 +1,55 @@
+#include "text/block_writer.h"
+#include "text/escapes.h"
+#include "output/sections.h"
+#include "output/writers.h"
+
+namespace hoard::output {
+namespace {
+
+void AppendRow(BlockWriter& out, std::string_view name, std::string_view count,
+               std::string_view value) {
+  out.Append("| ");
+  AppendMarkdownEscaped(out, name);
+  out.Append(" | ");
+  AppendMarkdownEscaped(out, count);
+  out.Append(" | ");
+  AppendMarkdownEscaped(out, value);
+  out.Append(" |\n");
+}
+
+void AppendSection(BlockWriter& out, std::string_view heading, std::string_view list) {
+  out.Append("\n## ");
+  out.Append(heading);
+  out.Append("\n\n");
+  bool empty = true;
+  ForEachListLine(list, [&](std::string_view line) {
+    // Leading blanks would make a line an indented code block or a nested paragraph.
+    const std::size_t text = line.find_first_not_of(' ');
+    if (text == std::string_view::npos) return;
+    out.Append("- ");
+    AppendMarkdownEscaped(out, line.substr(text));
+    out.Append('\n');
+    empty = false;
+  });
+  if (empty) out.Append("None.\n");
+}
+
+}  // namespace
+
+void WriteMarkdown(const Press& press, std::ostream& out) {
+  const ResultFields& fields = press.state.results;
+  BlockWriter writer(out);
+  writer.Append("# ");
+  AppendMarkdownEscaped(writer, press.state.title.empty() ? kUntitled : press.state.title);
+  writer.Append("\n\n| Treasure | Count | Value (gp) |\n| --- | ---: | ---: |\n");
+  ForEachTableRow(fields,
+                  [&writer](std::string_view name, std::string_view count, std::string_view value) {
+                    AppendRow(writer, name, count, value);
+                  });
+  ForEachListSection(fields, [&writer](std::string_view heading, std::string_view list) {
+    AppendSection(writer, heading, list);
+  });
+  writer.Flush();
+}
+
+}  // namespace hoard::output

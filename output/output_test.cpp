@@ -1,0 +1,365 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "text/block_writer.h"
+#include "text/escapes.h"
+#include "output/writers.h"
+#include "testing/roll_case.h"
+
+namespace hoard::output {
+namespace {
+
+// A small press with every kind of list, a leading blank and an empty magic line.
+Press SmallPress() {
+  Press press;
+  press.seed = 42;
+  press.state.title = "Dragon's lair";
+  press.state.quantities['H' - 'A'] = 2;
+  ResultFields& fields = press.state.results;
+  fields.cp_print = "9000";
+  fields.sp_print = "300";
+  fields.ep_print = "0";
+  fields.gp_print = "1200";
+  fields.pp_print = "0";
+  fields.total_coins = "10500";
+  fields.total_coin_value = "1320";
+  fields.gem_print = "Star Opal = 2000 gold pieces\r\nOnyx = 50 gold pieces";
+  fields.gem_no = "2";
+  fields.gem_value = "2050";
+  fields.jewelry_print = "";
+  fields.jewelry_no = "0";
+  fields.jewelry_value = "";
+  fields.special_print = " 4 sticks of rare incense = 61 gold pieces, encumbrance 4 cn";
+  fields.special_no = "1";
+  fields.special_value = "61";
+  fields.total_value = "3431";
+  fields.magic_item = "3x Potion of Healing\r\nSword +1\r\n";
+  return press;
+}
+
+std::string Written(Format format, const Press& press,
+                    const PrintLimits& limits = kStartPrintLimits) {
+  std::ostringstream out;
+  Write(format, press, limits, out);
+  return out.str();
+}
+
+std::string EscapedByUs(std::string_view text) {
+  std::ostringstream out;
+  {
+    BlockWriter writer(out);
+    AppendJsonString(writer, text);
+  }
+  return out.str();
+}
+
+std::string EscapedByTheLibrary(const std::string& text) {
+  return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+TEST(JsonEscaping, GivesTheLibrarysBytes) {
+  const std::vector<std::string> cases{
+      "",
+      "Star Opal = 2000 gold pieces\r\nOnyx",
+      std::string("\0\x01\x1f\x7f \"\\/\b\f\n\r\t\0", 14),
+      "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x90\x89",  // two, three and four bytes
+      "\xC3",                                       // cut short at the end
+      "\xC3(",                                      // a lead byte without continuation
+      "\xE0\x80\xAF",                               // overlong
+      "\xED\xA0\x80",                               // a surrogate
+      "\xF4\x90\x80\x80",                           // above U+10FFFF
+      "\xF0\x9F\x90",                               // three of four bytes
+      "\xF0\x9F\x90(",
+      "\x80\xBF\xFE\xFF\xC0\xC1\xF5",
+  };
+  for (const std::string& text : cases) {
+    EXPECT_EQ(EscapedByUs(text), EscapedByTheLibrary(text)) << ::testing::PrintToString(text);
+  }
+}
+
+TEST(JsonEscaping, GivesTheLibrarysBytesForRandomText) {
+  std::mt19937 random(20261222);
+  // Bytes drawn mostly from the ones that matter: ASCII, control characters, lead and
+  // continuation bytes.
+  const std::string alphabet = std::string("aZ \"\\\r\n\t\x01\x1f\x7f\0", 12) +
+                               "\x80\x9f\xa0\xbf\xc2\xc3\xdf\xe0\xe1\xed\xef\xf0\xf4\xf5\xff";
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::uniform_int_distribution<int> length(0, 40);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    for (int n = length(random); n > 0; --n) text.push_back(alphabet[pick(random)]);
+    ASSERT_EQ(EscapedByUs(text), EscapedByTheLibrary(text)) << ::testing::PrintToString(text);
+  }
+}
+
+TEST(ValidUtf8, ReplacesEachIllFormedPartOnce) {
+  EXPECT_EQ(ValidUtf8("Caf\xC3\xA9"), "Caf\xC3\xA9");
+  EXPECT_EQ(ValidUtf8("a\xC3(b"), "a\xEF\xBF\xBD(b");
+  EXPECT_EQ(ValidUtf8("\xF0\x9F\x90"), "\xEF\xBF\xBD");
+  EXPECT_EQ(ValidUtf8("\xE0\x80\xAF"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+  for (const std::string text : {"\xC3(", "\xF0\x9F\x90(", "\xFF\xFE"}) {
+    EXPECT_EQ("\"" + ValidUtf8(text) + "\"", EscapedByTheLibrary(text));
+  }
+}
+
+TEST(WriteJson, IsTheLibrarysDumpOfTheFieldsInWindowOrder) {
+  const Press press = SmallPress();
+  nlohmann::ordered_json object = nlohmann::ordered_json::object();
+  for (const ResultFieldName& field : kResultFieldNames) {
+    object[field.name] = press.state.results.*field.text;
+  }
+  EXPECT_EQ(Written(Format::kJson, press), object.dump(2) + "\n");
+  EXPECT_EQ(Written(Format::kJson, Press{}), [] {
+    nlohmann::ordered_json start = nlohmann::ordered_json::object();
+    for (const ResultFieldName& field : kResultFieldNames)
+      start[field.name] = ResultFields().*field.text;
+    return start.dump(2) + "\n";
+  }());
+}
+
+TEST(WriteReport, WritesEachPrintStepAsLines) {
+  const Press press = SmallPress();
+  EXPECT_EQ(Written(Format::kReport, press, {30, 30, 0}),
+            "Dragon's lair\n\n9000 cp\n300 sp\n1200 gp\n"
+            "There are 10500 coins with a total value of 1320 gp\n\n"
+            "Star Opal = 2000 gold pieces\nOnyx = 50 gold pieces\n"
+            "There are 2 gems with a total value of 2050 gp\n\n"
+            "There are 1 special items with a total value of 61 gp\n\n"
+            "The treasure's total value is 3431 gp\n\n"
+            "3x Potion of Healing\nSword +1\n\n");
+}
+
+TEST(WriteText, ShowsTheWindowsCaptionsAndUnits) {
+  EXPECT_EQ(Written(Format::kText, SmallPress()),
+            "Treasure Name: Dragon's lair\n\n"
+            "Coins: 9000 cp, 300 sp, 0 ep, 1200 gp, 0 pp\n"
+            "There are 10500 coins for a value of 1320 gp\n\n"
+            "Gems:\n  Star Opal = 2000 gold pieces\n  Onyx = 50 gold pieces\n"
+            "There are 2 gems with a total value of 2050 gp\n\n"
+            "Jewelry:\nThere are 0 pieces of jewelry with a total value of 0 gp\n\n"
+            "This treasure's total monetary value is 3431 gp\n\n"
+            "Specials:\n   4 sticks of rare incense = 61 gold pieces, encumbrance 4 cn\n"
+            "There are 1 special items with a total value of 61 gp\n\n"
+            "Magic Items:\n  3x Potion of Healing\n  Sword +1\n");
+}
+
+TEST(WriteText, WritesNoTitleLineWithoutATitleAndZeroForEmptyTotals) {
+  Press press;
+  press.state.results.cp_print = "";
+  press.state.results.gem_value = "";
+  const std::string text = Written(Format::kText, press);
+  EXPECT_EQ(text.rfind("Coins: 0 cp, 0 sp", 0), 0u) << text;
+  EXPECT_NE(text.find("There are 0 gems with a total value of 0 gp\n"), std::string::npos) << text;
+  EXPECT_EQ(text.substr(text.size() - 13), "Magic Items:\n");
+}
+
+TEST(PressFile, IsReadBackAsWritten) {
+  Press press = SmallPress();
+  press.seed = 18446744073709551615u;
+  press.state.use_expanded_spells = false;
+  press.state.quantities[21] = 32767;
+  const std::string document = Written(Format::kPressFile, press);
+  // The layout is the library's own.
+  EXPECT_EQ(nlohmann::ordered_json::parse(document).dump(2) + "\n", document);
+  const auto read = ReadPressFile(document);
+  ASSERT_TRUE(std::holds_alternative<Press>(read)) << std::get<PressFileError>(read).message;
+  const Press& back = std::get<Press>(read);
+  EXPECT_EQ(back.seed, press.seed);
+  EXPECT_EQ(back.state.quantities, press.state.quantities);
+  EXPECT_EQ(back.state.title, press.state.title);
+  EXPECT_EQ(back.state.use_expanded_spells, false);
+  EXPECT_EQ(back.state.use_marvelous_catalogue, true);
+  EXPECT_EQ(Written(Format::kJson, back), Written(Format::kJson, press));
+  // Its fields are the bytes of --json.
+  EXPECT_EQ(nlohmann::ordered_json::parse(document)["fields"],
+            nlohmann::ordered_json::parse(Written(Format::kJson, press)));
+}
+
+// Texts that Markdown would read as markup, in every place the Markdown shows a text.
+Press MarkupPress() {
+  Press press = SmallPress();
+  press.state.title = "Lair *of* _the_ | #1";
+  press.state.results.gem_print = "# Not a heading\r\n1. Not a number\r\n- Not a bullet";
+  press.state.results.jewelry_print = "Crown <b>&copy;</b> = 20000 gold pieces";
+  press.state.results.jewelry_no = "1";
+  press.state.results.special_print = "a\\b `code` [link](x) ~~gone~~";
+  press.state.results.magic_item = "3x Potion *of* Healing_x | y\r\n\r\nSword +1";
+  return press;
+}
+
+// What cmark-gfm, with GitHub's table extension, renders of markdown.
+std::string RenderedMarkdown(const std::string& markdown) {
+  // One file per test: CTest runs the tests side by side.
+  const std::string path = ::testing::TempDir() + "/hoard_" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".md";
+  std::ofstream(path, std::ios::binary) << markdown;
+  FILE* pipe = popen(("cmark-gfm --extension table " + path).c_str(), "r");
+  if (pipe == nullptr) return "";
+  std::string html;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) html.append(buffer, n);
+  EXPECT_EQ(pclose(pipe), 0) << "cmark-gfm failed";
+  return html;
+}
+
+TEST(WriteMarkdown, RendersAsATableAndListsWithEveryTextAsItReads) {
+  const std::string html = RenderedMarkdown(Written(Format::kMarkdown, MarkupPress()));
+  for (const char* piece : {
+           "<h1>Lair *of* _the_ | #1</h1>",
+           "<table>",
+           "<th>Treasure</th>",
+           "<td>Copper pieces</td>\n<td align=\"right\">9000</td>",
+           "<td>Coins</td>\n<td align=\"right\">10500</td>\n<td align=\"right\">1320</td>",
+           "<td>Gems</td>\n<td align=\"right\">2</td>\n<td align=\"right\">2050</td>",
+           "<td>Total value</td>\n<td align=\"right\"></td>\n<td align=\"right\">3431</td>",
+           // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one piece, written on two lines
+           "<h2>Gems</h2>\n<ul>\n<li># Not a heading</li>\n<li>1. Not a number</li>\n"
+           "<li>- Not a bullet</li>\n</ul>",
+           "<li>Crown &lt;b&gt;&amp;copy;&lt;/b&gt; = 20000 gold pieces</li>",
+           "<li>a\\b `code` [link](x) ~~gone~~</li>",
+           "<h2>Magic Items</h2>\n<ul>\n<li>3x Potion *of* Healing_x | y</li>\n<li>Sword +1</li>\n"
+           "</ul>",
+       }) {
+    EXPECT_NE(html.find(piece), std::string::npos) << piece << "\n" << html;
+  }
+  EXPECT_EQ(html.find("<em>"), std::string::npos) << html;
+  EXPECT_EQ(html.find("<code>"), std::string::npos) << html;
+  EXPECT_EQ(html.find("<a "), std::string::npos) << html;
+  EXPECT_EQ(html.find("<del>"), std::string::npos) << html;
+}
+
+TEST(WriteMarkdown, ListsEveryLineAndSaysNoneForAnEmptyList) {
+  Press press = SmallPress();
+  std::string gems;
+  for (int i = 0; i < 40; ++i)
+    gems += (i == 0 ? "" : "\r\n") + std::string("Onyx = 50 gold pieces");
+  press.state.results.gem_print = gems;
+  const std::string html = RenderedMarkdown(Written(Format::kMarkdown, press));
+  std::size_t items = 0;
+  for (std::size_t at = 0; (at = html.find("<li>Onyx", at)) != std::string::npos; ++at) ++items;
+  EXPECT_EQ(items, 40u);
+  EXPECT_NE(html.find("<h2>Jewelry</h2>\n<p>None.</p>"), std::string::npos) << html;
+  const std::string untitled = RenderedMarkdown(Written(Format::kMarkdown, Press{}));
+  EXPECT_NE(untitled.find("<h1>Treasure</h1>"), std::string::npos) << untitled;
+}
+
+TEST(WriteFoundryJournal, HoldsThePressAsOneHtmlPage) {
+  const Press press = MarkupPress();
+  const auto entry = nlohmann::json::parse(Written(Format::kFoundryJournal, press));
+  EXPECT_EQ(entry["name"], "Lair *of* _the_ | #1");
+  ASSERT_EQ(entry["pages"].size(), 1u);
+  const auto& page = entry["pages"][0];
+  EXPECT_EQ(page["type"], "text");
+  EXPECT_EQ(page["text"]["format"], 1);  // HTML
+  const std::string content = page["text"]["content"];
+  for (const char* piece :
+       {"<tr><td>Coins</td><td>10500</td><td>1320</td></tr>",
+        "<h2>Gems</h2><ul><li># Not a heading</li><li>1. Not a number</li>",
+        "<li>Crown &lt;b&gt;&amp;copy;&lt;/b&gt; = 20000 gold pieces</li>",
+        "<h2>Magic Items</h2><ul><li>3x Potion *of* Healing_x | y</li><li>Sword +1</li></ul>"}) {
+    EXPECT_NE(content.find(piece), std::string::npos) << piece << "\n" << content;
+  }
+  EXPECT_EQ(nlohmann::json::parse(Written(Format::kFoundryJournal, Press{}))["name"], "Treasure");
+  // The ids come from the seed: the same press gives the same bytes, another seed other ids.
+  Press other = press;
+  other.seed = press.seed + 1;
+  EXPECT_EQ(Written(Format::kFoundryJournal, press), Written(Format::kFoundryJournal, press));
+  EXPECT_NE(nlohmann::json::parse(Written(Format::kFoundryJournal, other))["_id"], entry["_id"]);
+  EXPECT_NE(entry["_id"], page["_id"]);
+}
+
+class IllFormedTitleTest : public ::testing::TestWithParam<Format> {};
+
+TEST_P(IllFormedTitleTest, NeitherThrowsNorWritesIllFormedUtf8ForOtherPrograms) {
+  Press press = SmallPress();
+  press.state.title = "Caf\xC3\xA9 \xFF\xC3( \xED\xA0\x80";
+  press.state.results.magic_item = "Wand \xF0\x9F\x90";
+  std::string written;
+  ASSERT_NO_THROW(written = Written(GetParam(), press));
+  const bool for_other_programs = GetParam() != Format::kText && GetParam() != Format::kReport;
+  if (for_other_programs) {
+    EXPECT_EQ(ValidUtf8(written), written);
+    EXPECT_NE(written.find("Wand \xEF\xBF\xBD"), std::string::npos) << written;
+    if (GetParam() != Format::kJson) {  // which holds the result fields only
+      EXPECT_NE(written.find("Caf\xC3\xA9 \xEF\xBF\xBD\xEF\xBF\xBD("), std::string::npos)
+          << written;
+    }
+  } else {
+    // People and the printer see the bytes as the window shows them.
+    EXPECT_NE(written.find(press.state.title), std::string::npos) << written;
+  }
+  if (GetParam() != Format::kMarkdown && for_other_programs) {
+    EXPECT_NO_THROW(nlohmann::json::parse(written).dump());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFormat, IllFormedTitleTest,
+                         ::testing::Values(Format::kText, Format::kJson, Format::kReport,
+                                           Format::kMarkdown, Format::kFoundryJournal,
+                                           Format::kPressFile));
+
+struct BadPressFile {
+  const char* name;
+  std::string document;
+  const char* problem;
+};
+
+void PrintTo(const BadPressFile& file, std::ostream* os) { *os << file.name; }
+
+class BadPressFileTest : public ::testing::TestWithParam<BadPressFile> {};
+
+TEST_P(BadPressFileTest, IsRefusedWithTheReason) {
+  const auto read = ReadPressFile(GetParam().document);
+  ASSERT_TRUE(std::holds_alternative<PressFileError>(read));
+  EXPECT_EQ(std::get<PressFileError>(read).message, GetParam().problem);
+}
+
+// The press file of SmallPress with one piece replaced.
+std::string PressFileWith(std::string_view piece, std::string_view replacement) {
+  std::string document = Written(Format::kPressFile, SmallPress());
+  const std::size_t at = document.find(piece);
+  EXPECT_NE(at, std::string::npos) << piece;
+  return document.replace(at, piece.size(), replacement);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, BadPressFileTest,
+    ::testing::Values(
+        BadPressFile{"NotJson", "{\"format\": ", "the press file is not valid JSON"},
+        BadPressFile{"NotAnObject", "[1, 2]", "the press file is not a JSON object"},
+        BadPressFile{"OtherFormat", PressFileWith("\"hoard-press\"", "\"other\""),
+                     "the file is not a Hoard press file"},
+        BadPressFile{"LaterVersion", PressFileWith("\"version\": 1", "\"version\": 2"),
+                     "the press file is of version 2, this Hoard reads version 1"},
+        BadPressFile{"SeedAsNumber", PressFileWith("\"seed\": \"42\"", "\"seed\": 42"),
+                     "the press file's \"seed\" is not a text"},
+        BadPressFile{"SeedTooLarge",
+                     PressFileWith("\"seed\": \"42\"", "\"seed\": \"18446744073709551616\""),
+                     "the press file's seed is not a decimal number from 0 to "
+                     "18446744073709551615"},
+        BadPressFile{"SeedNegative", PressFileWith("\"seed\": \"42\"", "\"seed\": \"-1\""),
+                     "the press file's seed is not a decimal number from 0 to "
+                     "18446744073709551615"},
+        BadPressFile{"QuantityTooLarge", PressFileWith("\"H\": 2", "\"H\": 32768"),
+                     "the press file's quantity of type H is 32768, not a whole number from 0 "
+                     "to 32767"},
+        BadPressFile{"QuantityFraction", PressFileWith("\"H\": 2", "\"H\": 2.5"),
+                     "the press file's \"H\" in its quantities is not a whole number"},
+        BadPressFile{"QuantityMissing", PressFileWith("\"V\": 0", "\"W\": 0"),
+                     "the press file has no \"V\" in its quantities"},
+        BadPressFile{"SwitchNotBoolean", PressFileWith("\"AC4Book\": true", "\"AC4Book\": 1"),
+                     "the press file's \"AC4Book\" in its switches is not true or false"},
+        BadPressFile{"FieldMissing", PressFileWith("\"magicItem\"", "\"magicItems\""),
+                     "the press file has no \"magicItem\" in its fields"},
+        BadPressFile{"TitleMissing", PressFileWith("\"title\"", "\"name\""),
+                     "the press file has no \"title\""}),
+    hoard::testing::CaseName());
+
+}  // namespace
+}  // namespace hoard::output

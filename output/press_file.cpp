@@ -1,0 +1,153 @@
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "text/block_writer.h"
+#include "text/escapes.h"
+#include "output/json_writer.h"
+#include "output/writers.h"
+#include "text/number_forms.h"
+
+namespace hoard::output {
+namespace {
+
+constexpr std::string_view kFormatName = "hoard-press";
+constexpr int kVersion = 1;
+
+// The window's names of the two switches.
+constexpr std::string_view kSpellListSwitch = "SpellList";
+constexpr std::string_view kAc4BookSwitch = "AC4Book";
+
+std::string TypeLetter(int type) { return std::string(1, static_cast<char>('A' + type)); }
+
+using Json = nlohmann::json;
+
+// The member key of object, or an error naming it when it is missing or of another type.
+const Json* Member(const Json& object, std::string_view key, Json::value_t type,
+                   std::string_view within, std::string& problem) {
+  const auto found = object.find(key);
+  if (found == object.end()) {
+    problem = "the press file has no \"" + std::string(key) + "\"" + std::string(within);
+    return nullptr;
+  }
+  const bool fits = found->type() == type ||
+                    (type == Json::value_t::number_integer && found->is_number_unsigned());
+  if (!fits) {
+    problem = "the press file's \"" + std::string(key) + "\"" + std::string(within) + " is not " +
+              std::string(type == Json::value_t::string    ? "a text"
+                          : type == Json::value_t::boolean ? "true or false"
+                          : type == Json::value_t::object  ? "a JSON object"
+                                                           : "a whole number");
+    return nullptr;
+  }
+  return &*found;
+}
+
+std::variant<Press, PressFileError> PressFrom(const Json& document) {
+  std::string problem;
+  const auto fail = [&problem]() { return PressFileError{problem}; };
+  if (!document.is_object()) return PressFileError{"the press file is not a JSON object"};
+  const Json* format = Member(document, "format", Json::value_t::string, "", problem);
+  if (format == nullptr) return fail();
+  if (format->get<std::string>() != kFormatName) {
+    return PressFileError{"the file is not a Hoard press file"};
+  }
+  const Json* version = Member(document, "version", Json::value_t::number_integer, "", problem);
+  if (version == nullptr) return fail();
+  if (!version->is_number_unsigned() || version->get<std::uint64_t>() != kVersion) {
+    return PressFileError{"the press file is of version " + version->dump() +
+                          ", this Hoard reads version " + std::to_string(kVersion)};
+  }
+
+  Press press;
+  const Json* seed = Member(document, "seed", Json::value_t::string, "", problem);
+  if (seed == nullptr) return fail();
+  const std::optional<std::uint64_t> seed_value =
+      WholeNumber<std::uint64_t>(seed->get_ref<const std::string&>());
+  if (!seed_value) {
+    return PressFileError{
+        "the press file's seed is not a decimal number from 0 to 18446744073709551615"};
+  }
+  press.seed = *seed_value;
+
+  const Json* quantities = Member(document, "quantities", Json::value_t::object, "", problem);
+  if (quantities == nullptr) return fail();
+  for (int type = 0; type < kTreasureTypeCount; ++type) {
+    const std::string letter = TypeLetter(type);
+    const Json* quantity =
+        Member(*quantities, letter, Json::value_t::number_integer, " in its quantities", problem);
+    if (quantity == nullptr) return fail();
+    if (!quantity->is_number_unsigned() || quantity->get<std::uint64_t>() > kMaxQuantity) {
+      return PressFileError{"the press file's quantity of type " + letter + " is " +
+                            quantity->dump() + ", not a whole number from 0 to " +
+                            std::to_string(kMaxQuantity)};
+    }
+    press.state.quantities[type] = quantity->get<int>();
+  }
+
+  const Json* switches = Member(document, "switches", Json::value_t::object, "", problem);
+  if (switches == nullptr) return fail();
+  const Json* expanded_spells =
+      Member(*switches, kSpellListSwitch, Json::value_t::boolean, " in its switches", problem);
+  if (expanded_spells == nullptr) return fail();
+  const Json* marvelous_catalogue =
+      Member(*switches, kAc4BookSwitch, Json::value_t::boolean, " in its switches", problem);
+  if (marvelous_catalogue == nullptr) return fail();
+  press.state.use_expanded_spells = expanded_spells->get<bool>();
+  press.state.use_marvelous_catalogue = marvelous_catalogue->get<bool>();
+
+  const Json* title = Member(document, "title", Json::value_t::string, "", problem);
+  if (title == nullptr) return fail();
+  press.state.title = title->get<std::string>();
+
+  const Json* fields = Member(document, "fields", Json::value_t::object, "", problem);
+  if (fields == nullptr) return fail();
+  for (const ResultFieldName& field : kResultFieldNames) {
+    const Json* text =
+        Member(*fields, field.name, Json::value_t::string, " in its fields", problem);
+    if (text == nullptr) return fail();
+    press.state.results.*field.text = text->get<std::string>();
+  }
+  return press;
+}
+
+}  // namespace
+
+void WritePressFile(const Press& press, std::ostream& out) {
+  const PressState& form = press.state;
+  BlockWriter writer(out);
+  writer.Append("{\n  \"format\": ");
+  AppendJsonString(writer, kFormatName);
+  writer.Append(",\n  \"version\": ");
+  writer.Append(std::to_string(kVersion));
+  writer.Append(",\n  \"seed\": ");
+  AppendJsonString(writer, std::to_string(press.seed));
+  writer.Append(",\n  \"quantities\": {\n");
+  for (int type = 0; type < kTreasureTypeCount; ++type) {
+    writer.Append(type == 0 ? "    " : ",\n    ");
+    AppendJsonString(writer, TypeLetter(type));
+    writer.Append(": ");
+    writer.Append(std::to_string(form.quantities[type]));
+  }
+  writer.Append("\n  },\n  \"switches\": {\n    ");
+  AppendJsonString(writer, kSpellListSwitch);
+  writer.Append(form.use_expanded_spells ? ": true,\n    " : ": false,\n    ");
+  AppendJsonString(writer, kAc4BookSwitch);
+  writer.Append(form.use_marvelous_catalogue ? ": true\n  },\n  \"title\": "
+                                             : ": false\n  },\n  \"title\": ");
+  AppendJsonString(writer, form.title);
+  writer.Append(",\n  \"fields\": ");
+  AppendJsonFields(writer, form.results, "  ");
+  writer.Append("\n}\n");
+  writer.Flush();
+}
+
+std::variant<Press, PressFileError> ReadPressFile(std::string_view document) {
+  // Without exceptions: a document that is not JSON parses to a discarded value.
+  const Json parsed = Json::parse(document, nullptr, /*allow_exceptions=*/false);
+  if (parsed.is_discarded()) return PressFileError{"the press file is not valid JSON"};
+  return PressFrom(parsed);
+}
+
+}  // namespace hoard::output

@@ -1,0 +1,97 @@
+#ifndef HOARD_OUTPUT_WRITERS_H_
+#define HOARD_OUTPUT_WRITERS_H_
+
+#include <array>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "core/press.h"
+#include "core/report.h"
+
+namespace hoard::output {
+
+// The writers of a press, shared by hoard-cli, the window's Save As and the web page. Each
+// writes one whole document to out, in blocks, without copying the press's texts.
+//
+// Failures: a writer throws nothing but std::bad_alloc. When out fails (a full disk, a closed
+// pipe) it stays failed and the writer hands it nothing more; the caller flushes out and checks
+// its state, and must not pass the document off as written when it failed.
+//
+// Text: every writer of a document for another program (JSON, Markdown, the Foundry journal,
+// the press file) replaces ill-formed UTF-8 by U+FFFD (see escapes.h); the text for people and
+// the report lines write the texts' bytes as they stand, as the window shows and prints them.
+
+// The formats a press is written in.
+enum class Format {
+  kText,            // for people: the window's captions and units, in the window's order
+  kJson,            // one JSON object from each result field's name to its exact text
+  kReport,          // the lines the printed report holds
+  kMarkdown,        // GitHub-flavoured Markdown for notes applications
+  kFoundryJournal,  // a Foundry VTT journal entry for its "Import Data"
+  kPressFile,       // the Hoard press file, which ReadPressFile reads back
+};
+
+// Every format.
+inline constexpr std::array<Format, 6> kFormats{
+    Format::kText,     Format::kJson,           Format::kReport,
+    Format::kMarkdown, Format::kFoundryJournal, Format::kPressFile,
+};
+
+// The press for people:
+//   Treasure Name: Dragon's lair             (only when the press has a title)
+//   Coins: 9000 cp, 300 sp, 0 ep, 1200 gp, 0 pp
+//   There are 10500 coins for a value of 1320 gp
+//   Gems:
+//     Star Opal = 2000 gold pieces           (each list line indented by two blanks)
+//   There are 12 gems with a total value of 3400 gp
+//   ... jewelry, the grand total, specials, then "Magic Items:" and one item a line,
+// each block followed by an empty line. A number field without value reads 0; empty lines of
+// a list are left out.
+void WriteText(const Press& press, std::ostream& out);
+
+// The result fields as one JSON object, keys in the window's order (cpPrint ... magicItem),
+// values their exact texts, laid out as nlohmann::json's dump(2) lays it out, then a line break.
+void WriteJson(const Press& press, std::ostream& out);
+
+// The report's print steps (BuildReport) as lines: each step, then a line break, with the line
+// breaks inside a step written as "\n".
+void WriteReport(const Press& press, const PrintLimits& limits, std::ostream& out);
+
+// The press as GitHub-flavoured Markdown: a heading with the title (or "Treasure"), a table of
+// the coins and totals, then a section per list (gems, jewelry, specials, magic items) with a
+// bullet per line, or "None."; every line of every list, as no print limits apply. Texts are
+// escaped so that they render as they read.
+void WriteMarkdown(const Press& press, std::ostream& out);
+
+// The press as the JSON of one Foundry VTT JournalEntry (versions 13 and 14), which its
+// sidebar's "Import Data" accepts: named after the title (or "Treasure"), with one text page
+// whose HTML content holds the same table and sections as the Markdown. The document and page
+// ids are drawn from the seed, so the same press gives the same bytes.
+void WriteFoundryJournal(const Press& press, std::ostream& out);
+
+// The Hoard press file (".hoard.json"): a JSON object with
+//   "format": "hoard-press", "version": 1,
+//   "seed": the seed as a decimal text (a JSON number loses digits in JavaScript),
+//   "quantities": {"A": 0 ... "V": 0}, "switches": {"SpellList": true, "AC4Book": true},
+//   "title": the title, "fields": the result fields exactly as WriteJson writes them.
+// Laid out as nlohmann::json's dump(2) lays it out, then a line break.
+void WritePressFile(const Press& press, std::ostream& out);
+
+// A press file that cannot be read: one sentence naming what is wrong.
+struct PressFileError {
+  std::string message;
+};
+
+// Reads what WritePressFile wrote. Keys that version 1 does not know are passed over; a
+// missing or mistyped key, a quantity outside 0 to 32767, a seed that is not a decimal
+// number of 64 bits or another format or version is an error.
+std::variant<Press, PressFileError> ReadPressFile(std::string_view document);
+
+// Writes press in format; limits apply to kReport only.
+void Write(Format format, const Press& press, const PrintLimits& limits, std::ostream& out);
+
+}  // namespace hoard::output
+
+#endif  // HOARD_OUTPUT_WRITERS_H_

@@ -1,0 +1,244 @@
+#include "text/escapes.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace hoard {
+namespace {
+
+// What a byte of text needs inside a JSON string.
+enum class JsonByte : unsigned char { kPlain, kEscape, kMultiByte };
+
+constexpr std::array<JsonByte, 256> JsonBytes() {
+  std::array<JsonByte, 256> bytes{};
+  for (int c = 0; c < 256; ++c) {
+    bytes[c] = c < 0x20 || c == '"' || c == '\\' ? JsonByte::kEscape
+               : c >= 0x80                       ? JsonByte::kMultiByte
+                                                 : JsonByte::kPlain;
+  }
+  return bytes;
+}
+
+constexpr std::array<JsonByte, 256> kJsonBytes = JsonBytes();
+
+// What a byte of text needs in Markdown.
+enum class MarkdownByte : unsigned char { kPlain, kMarkup, kControl, kMultiByte };
+
+constexpr std::array<MarkdownByte, 256> MarkdownBytes() {
+  std::array<MarkdownByte, 256> bytes{};
+  for (int c = 0; c < 256; ++c) {
+    bytes[c] =
+        c < 0x20 || c == 0x7F ? MarkdownByte::kControl
+        : c >= 0x80           ? MarkdownByte::kMultiByte
+        : std::string_view("*_`|\\[]<>~&").find(static_cast<char>(c)) != std::string_view::npos
+            ? MarkdownByte::kMarkup
+            : MarkdownByte::kPlain;
+  }
+  return bytes;
+}
+
+constexpr std::array<MarkdownByte, 256> kMarkdownBytes = MarkdownBytes();
+
+// Eight bytes of text as one word, in memory order.
+std::uint64_t Word(const char* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// The high bit of every byte of word that is not kPlain (a control character, a quote, a
+// backslash, a byte of a multi-byte sequence), and possibly of plain bytes after such a byte,
+// where a borrow runs on: the lowest bit set always marks the first byte that needs care.
+std::uint64_t JsonCareBits(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  const auto has_zero = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighBits; };
+  const std::uint64_t below_space = (word - kOnes * 0x20) & ~word & kHighBits;
+  return below_space | has_zero(word ^ (kOnes * '"')) | has_zero(word ^ (kOnes * '\\')) |
+         (word & kHighBits);
+}
+
+// The JSON escape of an ASCII character below 0x20, or of a quote or a backslash.
+void AppendJsonEscape(BlockWriter& out, unsigned char c) {
+  switch (c) {
+    case '"':
+      out.Append("\\\"");
+      return;
+    case '\\':
+      out.Append("\\\\");
+      return;
+    case '\b':
+      out.Append("\\b");
+      return;
+    case '\f':
+      out.Append("\\f");
+      return;
+    case '\n':
+      out.Append("\\n");
+      return;
+    case '\r':
+      out.Append("\\r");
+      return;
+    case '\t':
+      out.Append("\\t");
+      return;
+    default: {
+      constexpr char kHex[] = "0123456789abcdef";
+      const char escape[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+      out.Append(std::string_view(escape, sizeof escape));
+    }
+  }
+}
+
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+}  // namespace
+
+Utf8Piece NextUtf8Piece(std::string_view text) {
+  const unsigned char lead = static_cast<unsigned char>(text[0]);
+  if (lead < 0x80) return {1, true};
+  // The length a lead byte announces and the range its second byte must lie in, which rules
+  // out overlong forms, surrogates and code points above U+10FFFF.
+  std::size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return {1, false};
+  }
+  std::size_t at = 1;
+  for (; at < length && at < text.size(); ++at) {
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    const bool fits = at == 1 ? c >= low && c <= high : IsContinuation(c);
+    if (!fits) return {at, false};
+  }
+  return {at, at == length};
+}
+
+std::string ValidUtf8(std::string_view text) {
+  std::string valid;
+  valid.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Piece piece = NextUtf8Piece(text.substr(at));
+    if (piece.valid) {
+      valid.append(text.substr(at, piece.length));
+    } else {
+      valid.append(kReplacementCharacter);
+    }
+    at += piece.length;
+  }
+  return valid;
+}
+
+void AppendJsonEscaped(BlockWriter& out, std::string_view text) {
+  const char* const data = text.data();
+  const std::size_t size = text.size();
+  std::size_t run = 0;  // start of the bytes not yet appended
+  std::size_t at = 0;
+  while (at < size) {
+    // Most of a press is plain ASCII: pass over it eight bytes at a time, up to the first
+    // byte that needs care (the lowest in memory on a little-endian machine).
+    if (at + sizeof(std::uint64_t) <= size) {
+      const std::uint64_t care = JsonCareBits(Word(data + at));
+      if (care == 0) {
+        at += sizeof(std::uint64_t);
+        continue;
+      }
+      if constexpr (std::endian::native == std::endian::little) {
+        at += static_cast<std::size_t>(std::countr_zero(care)) / 8;
+      }
+    }
+    const unsigned char c = static_cast<unsigned char>(data[at]);
+    const JsonByte kind = kJsonBytes[c];
+    if (kind == JsonByte::kPlain) {
+      ++at;
+      continue;
+    }
+    if (kind == JsonByte::kMultiByte) {
+      const Utf8Piece piece = NextUtf8Piece(text.substr(at));
+      if (piece.valid) {
+        at += piece.length;
+        continue;
+      }
+      out.Append(text.substr(run, at - run));
+      out.Append(kReplacementCharacter);
+      at += piece.length;
+    } else if (c == '\r' && at + 1 < size && data[at + 1] == '\n') {
+      // The line break of every list line, escaped in one piece.
+      out.Append(text.substr(run, at - run));
+      out.Append("\\r\\n");
+      at += 2;
+    } else {
+      out.Append(text.substr(run, at - run));
+      AppendJsonEscape(out, c);
+      ++at;
+    }
+    run = at;
+  }
+  out.Append(text.substr(run));
+}
+
+void AppendJsonString(BlockWriter& out, std::string_view text) {
+  out.Append('"');
+  AppendJsonEscaped(out, text);
+  out.Append('"');
+}
+
+void AppendMarkdownEscaped(BlockWriter& out, std::string_view text) {
+  std::size_t at = 0;
+  // Markup that only counts at the start of a line: a heading, a list item, a quote, a setext
+  // underline, an ordered list's "1." or "1)".
+  const std::size_t digits = text.find_first_not_of("0123456789");
+  if (!text.empty() && std::string_view("#+-=").find(text[0]) != std::string_view::npos) {
+    out.Append('\\');
+  } else if (digits != 0 && digits != std::string_view::npos &&
+             (text[digits] == '.' || text[digits] == ')')) {
+    out.Append(text.substr(0, digits));
+    out.Append('\\');
+    at = digits;
+  }
+  std::size_t run = at;
+  while (at < text.size()) {
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    switch (kMarkdownBytes[c]) {
+      case MarkdownByte::kPlain:
+        ++at;
+        continue;
+      case MarkdownByte::kMarkup:
+        out.Append(text.substr(run, at - run));
+        out.Append('\\');
+        run = at;
+        ++at;
+        continue;
+      case MarkdownByte::kControl:
+        // A line break or another control character would end the line it stands in.
+        out.Append(text.substr(run, at - run));
+        out.Append(' ');
+        run = ++at;
+        continue;
+      case MarkdownByte::kMultiByte: {
+        const Utf8Piece piece = NextUtf8Piece(text.substr(at));
+        if (!piece.valid) {
+          out.Append(text.substr(run, at - run));
+          out.Append(kReplacementCharacter);
+          run = at + piece.length;
+        }
+        at += piece.length;
+      }
+    }
+  }
+  out.Append(text.substr(run));
+}
+
+}  // namespace hoard

@@ -1,0 +1,47 @@
+#ifndef HOARD_TEXT_ESCAPES_H_
+#define HOARD_TEXT_ESCAPES_H_
+
+#include <string>
+#include <string_view>
+
+#include "text/block_writer.h"
+
+namespace hoard {
+
+// Texts may hold bytes that are not UTF-8 (a title given on the command line in another
+// encoding). Every writer of a document for another program replaces each ill-formed sequence
+// by U+FFFD, one replacement character per maximal ill-formed subpart (the Unicode standard's
+// recommended practice, and what nlohmann::json's error_handler_t::replace writes), so no
+// writer ever throws on such text and every document is valid UTF-8.
+
+// text with every ill-formed UTF-8 sequence replaced by U+FFFD.
+std::string ValidUtf8(std::string_view text);
+
+// Appends text as the inside of a JSON string: exactly the bytes nlohmann::json's dump writes
+// between the quotes (no ASCII escaping, ill-formed UTF-8 replaced by U+FFFD): \" \\ \b \f \n
+// \r \t, other control characters as \u00xx, everything else as it is.
+void AppendJsonEscaped(BlockWriter& out, std::string_view text);
+
+// Appends text as a JSON string, quotes included.
+void AppendJsonString(BlockWriter& out, std::string_view text);
+
+// Appends text as GitHub-flavoured Markdown that renders as exactly that text: every ASCII
+// punctuation character that Markdown may read as markup (* _ ` | \ [ ] < > ~ & and a leading
+// # + - = or an ordered-list number's dot) gets a backslash; a control character, which would
+// end the line, becomes a blank; ill-formed UTF-8 becomes U+FFFD.
+void AppendMarkdownEscaped(BlockWriter& out, std::string_view text);
+
+// The length of the piece of text at its start: a well-formed UTF-8 sequence (valid) or the
+// maximal ill-formed subpart that one U+FFFD replaces (not valid).
+// REQUIRES: !text.empty()
+struct Utf8Piece {
+  std::size_t length;
+  bool valid;
+};
+Utf8Piece NextUtf8Piece(std::string_view text);
+
+inline constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+}  // namespace hoard
+
+#endif  // HOARD_TEXT_ESCAPES_H_
