@@ -10,12 +10,12 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
+#include "core/press.h"
 #include "gui/find_bar.h"
 #include "gui/list_box.h"
 #include "gui/qt_printer.h"
 #include "gui/save_press.h"
 #include "gui/text_search.h"
-#include "core/press.h"
 
 namespace {
 

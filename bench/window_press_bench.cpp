@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "core/roll_treasure.h"
 #include "gui/main_form.h"
 #include "gui/press_runner.h"
 #include "gui/quantity_control.h"
-#include "core/roll_treasure.h"
 
 namespace {
 

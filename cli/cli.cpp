@@ -10,10 +10,10 @@
 #include <set>
 #include <string_view>
 
-#include "text/escapes.h"
 #include "core/press.h"
-#include "platform/descriptor_buffer.h"
 #include "core/version.h"
+#include "platform/descriptor_buffer.h"
+#include "text/escapes.h"
 #include "text/number_forms.h"
 
 namespace hoard::cli {
@@ -335,8 +335,8 @@ ParseResult ParseArguments(const std::vector<std::string>& arguments) {
   if (seed_option->count() > 0) {
     if (auto problem = SetSeed(seed, request.seed)) return UsageError{*problem};
   }
-  request.state.use_expanded_spells = !standard_spells;
-  request.state.use_marvelous_catalogue = !standard_misc;
+  request.state.expanded_spells = !standard_spells;
+  request.state.marvelous_magic = !standard_misc;
   return request;
 }
 
@@ -351,8 +351,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
       out << information->text;
     } else {
       const Request& request = std::get<Request>(parsed);
-      const Press press =
-          RollPress(request.seed ? *request.seed : FreshSeed(), request.state);
+      const Press press = RollPress(request.seed ? *request.seed : FreshSeed(), request.state);
       output::Write(request.format, press, request.print_limits, out);
     }
     if (!Flushed(out)) {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/press_state.h"
-#include "output/writers.h"
 #include "core/report.h"
+#include "output/writers.h"
 
 namespace hoard::cli {
 
@@ -22,7 +22,7 @@ inline constexpr int kUsageError = 2;  // the arguments are wrong; nothing was r
 
 // What a command line asks for.
 struct Request {
-  PressState state;                    // quantities, title and switches to roll with
+  PressState state;                   // quantities, title and switches to roll with
   std::optional<std::uint64_t> seed;  // reproducible run when set
   output::Format format = output::Format::kText;
   PrintLimits print_limits = kStartPrintLimits;  // for the report

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "cli/cli.h"
-#include "text/block_writer.h"
-#include "text/escapes.h"
 #include "core/press.h"
 #include "output/writers.h"
+#include "text/block_writer.h"
+#include "text/escapes.h"
 
 namespace hoard {
 namespace {
@@ -71,8 +71,8 @@ void CheckWriters(const Press& press, const PrintLimits& limits) {
     Require(std::holds_alternative<Press>(read), "the press file does not read back");
     const Press& back = std::get<Press>(read);
     Require(back.seed == press.seed && back.state.quantities == press.state.quantities &&
-                back.state.use_expanded_spells == press.state.use_expanded_spells &&
-                back.state.use_marvelous_catalogue == press.state.use_marvelous_catalogue &&
+                back.state.expanded_spells == press.state.expanded_spells &&
+                back.state.marvelous_magic == press.state.marvelous_magic &&
                 back.state.title == ValidUtf8(press.state.title),
             "the press file reads back as another press");
     Require(Written(output::Format::kJson, back, limits) ==

@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -137,16 +138,16 @@ TEST(ParseArguments, SwitchesAndTitleReachTheForm) {
   const ParseResult parsed =
       ParseArguments({"--standard-spells", "--standard-misc", "--title", "Dragon's lair", "b=4"});
   const Request& request = std::get<Request>(parsed);
-  EXPECT_FALSE(request.state.use_expanded_spells);
-  EXPECT_FALSE(request.state.use_marvelous_catalogue);
+  EXPECT_FALSE(request.state.expanded_spells);
+  EXPECT_FALSE(request.state.marvelous_magic);
   EXPECT_EQ(request.state.title, "Dragon's lair");
   EXPECT_EQ(request.state.quantities[1], 4);
   EXPECT_FALSE(request.seed.has_value());
 
   const ParseResult parsed_plain = ParseArguments({"V=32767", "A=0"});
   const Request& plain = std::get<Request>(parsed_plain);
-  EXPECT_TRUE(plain.state.use_expanded_spells);
-  EXPECT_TRUE(plain.state.use_marvelous_catalogue);
+  EXPECT_TRUE(plain.state.expanded_spells);
+  EXPECT_TRUE(plain.state.marvelous_magic);
   EXPECT_EQ(plain.state.quantities[21], 32767);
 }
 
@@ -262,7 +263,8 @@ TEST(ParseArguments, AValueAfterAnEqualsSignStandsVerbatim) {
     EXPECT_EQ(std::get<Request>(parsed).format, output::Format::kText);
   }
   // A value that only begins with a dash is no option.
-  EXPECT_EQ(std::get<Request>(ParseArguments({"--title", "-5 gold", "H=1"})).state.title, "-5 gold");
+  EXPECT_EQ(std::get<Request>(ParseArguments({"--title", "-5 gold", "H=1"})).state.title,
+            "-5 gold");
 }
 
 TEST(Run, AFailedWriteIsOneLineAndStatusOne) {

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <vector>
 
-#include "testing/roll_case.h"
 #include "dice/scripted_dice.h"
+#include "testing/roll_case.h"
 
 namespace hoard {
 namespace {

@@ -6,12 +6,12 @@
 #include <span>
 #include <utility>
 
-#include "core/listing.h"
-#include "core/valuables_lister.h"
 #include "arms/armor.h"
 #include "arms/magic_weapons.h"
 #include "arms/missile_weapons.h"
 #include "arms/swords.h"
+#include "core/listing.h"
+#include "core/valuables_lister.h"
 #include "items/marvelous/marvelous_items.h"
 #include "items/misc_items.h"
 #include "items/potions.h"
@@ -30,7 +30,7 @@ using MagicGenerator = void (*)(Dice& dice, const PressState& form, std::span<st
 
 // "Use expanded spell list", read at each roll of the generators that carry spells.
 SpellListKind SpellListOf(const PressState& form) {
-  return form.use_expanded_spells ? SpellListKind::kExpanded : SpellListKind::kStandard;
+  return form.expanded_spells ? SpellListKind::kExpanded : SpellListKind::kStandard;
 }
 
 // One generator per category, each stored at its category's place; a category left without
@@ -43,7 +43,8 @@ constexpr std::array<MagicGenerator, kMagicCategoryCount> kMagicGenerators = [] 
   at(MagicCategory::kPotion) = [](Dice& dice, const PressState&, std::span<std::string> items) {
     RollPotions(dice, items);
   };
-  at(MagicCategory::kScroll) = [](Dice& dice, const PressState& form, std::span<std::string> items) {
+  at(MagicCategory::kScroll) = [](Dice& dice, const PressState& form,
+                                  std::span<std::string> items) {
     RollScrolls(dice, SpellListOf(form), items);
   };
   at(MagicCategory::kWandStaffRod) = [](Dice& dice, const PressState&,
@@ -57,7 +58,7 @@ constexpr std::array<MagicGenerator, kMagicCategoryCount> kMagicGenerators = [] 
   // standard table.
   at(MagicCategory::kMiscellaneous) = [](Dice& dice, const PressState& form,
                                          std::span<std::string> items) {
-    if (form.use_marvelous_catalogue) {
+    if (form.marvelous_magic) {
       RollMarvelousItems(dice, items);
     } else {
       RollMiscItems(dice, items);
@@ -73,7 +74,8 @@ constexpr std::array<MagicGenerator, kMagicCategoryCount> kMagicGenerators = [] 
   at(MagicCategory::kSword) = [](Dice& dice, const PressState&, std::span<std::string> items) {
     RollSwords(dice, items);
   };
-  at(MagicCategory::kOtherWeapon) = [](Dice& dice, const PressState&, std::span<std::string> items) {
+  at(MagicCategory::kOtherWeapon) = [](Dice& dice, const PressState&,
+                                       std::span<std::string> items) {
     RollMagicWeapons(dice, items);
   };
   return generators;

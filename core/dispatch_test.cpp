@@ -26,8 +26,8 @@ TEST(DescribeAndList, EveryCategoryIsDescribedByItsOwnGeneratorInCategoryOrder) 
   RollTotals totals;
   for (int& count : totals.magic_items) count = 1;
   PressState form;
-  form.use_marvelous_catalogue = false;
-  form.use_expanded_spells = false;
+  form.marvelous_magic = false;
+  form.expanded_spells = false;
   testing::ScriptedDice dice{
       D(100, 52),  // potion
       D(100, 6),   // scroll
@@ -56,13 +56,13 @@ TEST(DescribeAndList, EveryCategoryIsDescribedByItsOwnGeneratorInCategoryOrder) 
 TEST(DescribeAndList, TheAc4BookSwitchChoosesTheMiscellaneousTable) {
   const RollTotals totals = MagicItems(MagicCategory::kMiscellaneous, 2);
   PressState standard;
-  standard.use_marvelous_catalogue = false;
+  standard.marvelous_magic = false;
   testing::ScriptedDice standard_dice{D(100, 5), D(100, 87), testing::Between(2, 12, 7)};
   EXPECT_EQ(Items(DescribeAndList(standard_dice, standard, totals), MagicCategory::kMiscellaneous),
             (std::vector<std::string>{"Bag of Holding", "Scarab of Protection,  7 charges"}));
 
   PressState marvelous;
-  marvelous.use_marvelous_catalogue = true;
+  marvelous.marvelous_magic = true;
   testing::ScriptedDice marvelous_dice{D(100, 31), D(100, 31), D(100, 34), D(100, 18)};
   EXPECT_EQ(
       Items(DescribeAndList(marvelous_dice, marvelous, totals), MagicCategory::kMiscellaneous),
@@ -79,11 +79,11 @@ TEST(DescribeAndList, TheSpellListSwitchChoosesTheListOfEveryLaterPick) {
   testing::ScriptedDice expanded(scroll_rolls(D(684, 1)));
   EXPECT_EQ(Items(DescribeAndList(expanded, form, totals), MagicCategory::kScroll),
             std::vector<std::string>{"Scroll of Magic User Spells: Accuracy"});
-  form.use_expanded_spells = false;
+  form.expanded_spells = false;
   testing::ScriptedDice standard(scroll_rolls(D(13, 3)));
   EXPECT_EQ(Items(DescribeAndList(standard, form, totals), MagicCategory::kScroll),
             std::vector<std::string>{"Scroll of Magic User Spells: Detect Magic"});
-  form.use_expanded_spells = true;
+  form.expanded_spells = true;
   testing::ScriptedDice again(scroll_rolls(D(684, 2)));
   EXPECT_EQ(Items(DescribeAndList(again, form, totals), MagicCategory::kScroll),
             std::vector<std::string>{"Scroll of Magic User Spells: Adhesion"});

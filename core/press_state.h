@@ -69,8 +69,8 @@ struct PressState {
   // Hoards to roll per treasure type, A (index 0) to V (index 21), each 0 to kMaxQuantity.
   std::array<int, kTreasureTypeCount> quantities{};
   std::string title;
-  bool use_expanded_spells = true;      // "Use expanded spell list"
-  bool use_marvelous_catalogue = true;  // "Use AC4 - The Book of Marvelous Magic"
+  bool expanded_spells = true;  // "Use expanded spell list"
+  bool marvelous_magic = true;  // "Use AC4 - The Book of Marvelous Magic"
   ResultFields results;
 };
 

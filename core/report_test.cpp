@@ -5,9 +5,9 @@
 #include <ostream>
 
 #include "core/roll_treasure.h"
-#include "testing/recording_printer.h"
-#include "testing/decimal_comma_locale.h"
 #include "dice/dice.h"
+#include "testing/decimal_comma_locale.h"
+#include "testing/recording_printer.h"
 #include "testing/roll_case.h"
 
 namespace hoard {

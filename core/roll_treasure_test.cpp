@@ -121,8 +121,8 @@ TEST(RollTreasure, DrawingDirectlyFromRandomDiceGivesTheSameFields) {
   for (const bool switches : {true, false}) {
     PressState direct;
     direct.quantities.fill(40);
-    direct.use_expanded_spells = switches;
-    direct.use_marvelous_catalogue = switches;
+    direct.expanded_spells = switches;
+    direct.marvelous_magic = switches;
     PressState forwarded = direct;
     RandomDice direct_dice(2026);
     ForwardingDice forwarding_dice(2026);

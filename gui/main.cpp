@@ -3,9 +3,9 @@
 #include <QScreen>
 #include <cstdlib>
 
+#include "dice/dice.h"
 #include "gui/main_form.h"
 #include "gui/press_runner.h"
-#include "dice/dice.h"
 
 int main(int argc, char** argv) {
   hoard::gui::UseOneHeapForAllThreads();

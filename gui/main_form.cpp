@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/roll_treasure.h"
 #include "gui/about_box.h"
 #include "gui/busy_cursor.h"
 #include "gui/find_bar.h"
@@ -42,7 +43,6 @@
 #include "gui/save_press.h"
 #include "gui/seed_dialog.h"
 #include "output/writers.h"
-#include "core/roll_treasure.h"
 #include "platform/spare_thread.h"
 
 namespace hoard::gui {
@@ -469,8 +469,8 @@ PressState MainForm::ReadInputs() const {
     form.quantities[type] = quantities_[type]->Quantity();
   }
   form.title = title_->text().toStdString();
-  form.use_expanded_spells = spell_list_->isChecked();
-  form.use_marvelous_catalogue = ac4_book_->isChecked();
+  form.expanded_spells = spell_list_->isChecked();
+  form.marvelous_magic = ac4_book_->isChecked();
   return form;
 }
 
@@ -560,8 +560,8 @@ void MainForm::ShowInputs(const PressState& form) {
     }
   }
   title_->setText(QString::fromStdString(form.title));
-  spell_list_->setChecked(form.use_expanded_spells);
-  ac4_book_->setChecked(form.use_marvelous_catalogue);
+  spell_list_->setChecked(form.expanded_spells);
+  ac4_book_->setChecked(form.marvelous_magic);
 }
 
 void MainForm::AskSeedAndRoll() {

@@ -9,11 +9,11 @@
 #include <optional>
 #include <utility>
 
-#include "core/press_state.h"
-#include "gui/list_box.h"
 #include "core/press.h"
+#include "core/press_state.h"
 #include "core/report.h"
 #include "dice/dice.h"
+#include "gui/list_box.h"
 
 class QCheckBox;
 class QLabel;

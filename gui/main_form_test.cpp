@@ -51,8 +51,8 @@
 #include "gui/testing/full_folder.h"
 #include "gui/testing/run_program.h"
 #include "gui/testing/scroll_bar_point.h"
-#include "testing/recording_printer.h"
 #include "testing/decimal_comma_locale.h"
+#include "testing/recording_printer.h"
 
 namespace hoard::gui {
 namespace {
@@ -572,8 +572,8 @@ TEST_F(MainFormTest, ClearEmptiesEveryQuantityAndLeavesTheRestAlone) {
   }
   const PressState after = form_.ReadForm();
   EXPECT_EQ(after.title, "Lair");
-  EXPECT_TRUE(after.use_expanded_spells);
-  EXPECT_FALSE(after.use_marvelous_catalogue);
+  EXPECT_TRUE(after.expanded_spells);
+  EXPECT_FALSE(after.marvelous_magic);
   EXPECT_EQ(after.results.cp_print, "12");
   EXPECT_EQ(after.results.gem_print, "Topaz = 500 gold pieces");
 }
@@ -701,12 +701,12 @@ TEST_F(MainFormTest, TheSwitchesNameAndQuantitiesReachTheRollUnderABusyCursor) {
   QTest::mouseClick(Find<QCheckBox>("SpellList"), Qt::LeftButton, {}, QPoint(6, 10));
   RollAndWait();
   ASSERT_EQ(rolled.size(), 2u);
-  EXPECT_FALSE(rolled[0].use_expanded_spells);
-  EXPECT_TRUE(rolled[0].use_marvelous_catalogue);
+  EXPECT_FALSE(rolled[0].expanded_spells);
+  EXPECT_TRUE(rolled[0].marvelous_magic);
   EXPECT_EQ(rolled[0].quantities[2], 1);
   EXPECT_EQ(rolled[0].title, "Crypt");
-  EXPECT_TRUE(rolled[1].use_expanded_spells);
-  EXPECT_FALSE(rolled[1].use_marvelous_catalogue);
+  EXPECT_TRUE(rolled[1].expanded_spells);
+  EXPECT_FALSE(rolled[1].marvelous_magic);
   EXPECT_TRUE(busy);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(FieldText("magicItem"), "Sword +1");
@@ -1181,7 +1181,7 @@ TEST_F(MainFormTest, SavesAPressFileThatOpenRollsAgainAndSaysSoWhenItDiffers) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // no warning: the press is the same
   const PressState opened = form_.ReadForm();
   EXPECT_EQ(opened.quantities, rolled.quantities);
-  EXPECT_FALSE(opened.use_expanded_spells);
+  EXPECT_FALSE(opened.expanded_spells);
   EXPECT_EQ(opened.title, "Crypt");
   for (const ResultFieldName& field : kResultFieldNames) {
     EXPECT_EQ(opened.results.*field.text, rolled.results.*field.text) << field.name;

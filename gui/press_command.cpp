@@ -28,8 +28,8 @@ std::string ShellQuoted(std::string_view word) {
 
 std::string HoardCliCommand(const PressState& form, std::uint64_t seed) {
   std::string command = "hoard-cli --seed " + std::to_string(seed);
-  if (!form.use_expanded_spells) command += " --standard-spells";
-  if (!form.use_marvelous_catalogue) command += " --standard-misc";
+  if (!form.expanded_spells) command += " --standard-spells";
+  if (!form.marvelous_magic) command += " --standard-misc";
   // "--title=" keeps a name that begins with a dash from being read as an option.
   if (!form.title.empty()) command += ' ' + ShellQuoted("--title=" + form.title);
   for (int type = 0; type < kTreasureTypeCount; ++type) {

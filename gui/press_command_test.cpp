@@ -28,8 +28,8 @@ TEST(HoardCliCommand, GivesTheSeedTheSwitchesThatAreOffTheNameAndEveryQuantity) 
   form.quantities[21] = 32767;
   EXPECT_EQ(HoardCliCommand(form, 18446744073709551615u),
             "hoard-cli --seed 18446744073709551615 A=1 H=2 V=32767");
-  form.use_expanded_spells = false;
-  form.use_marvelous_catalogue = false;
+  form.expanded_spells = false;
+  form.marvelous_magic = false;
   form.title = "-n Dragon's lair";
   EXPECT_EQ(HoardCliCommand(form, 1234567),
             "hoard-cli --seed 1234567 --standard-spells --standard-misc "

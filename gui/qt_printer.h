@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "gui/page_flow.h"
 #include "core/report.h"
+#include "gui/page_flow.h"
 
 class QPagedPaintDevice;
 class QPdfWriter;

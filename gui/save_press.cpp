@@ -61,7 +61,8 @@ SaveResult SavePdf(QWidget* parent, const QString& path, const Press& press,
                    const PrintLimits& limits) {
   // The pages "Print" would print, on the paper of the printer it prints on.
   const std::unique_ptr<QtPrinter> pdf = QtPrinter::ForPdfFile(path, SystemPageLayout());
-  const std::vector<std::string> steps = BuildReport(press.state.title, press.state.results, limits);
+  const std::vector<std::string> steps =
+      BuildReport(press.state.title, press.state.results, limits);
   std::optional<BusyCursor> busy(std::in_place);
   const int pages = pdf->CountPages(steps);
   if (pages > kPdfPagesWithoutAsking) {
@@ -107,8 +108,8 @@ const SaveType& TypeOf(const QString& path, const SaveType& chosen) {
   return chosen;
 }
 
-SaveResult SavePress(QWidget* parent, const QString& path, const SaveType& type,
-                     const Press& press, const PrintLimits& limits) {
+SaveResult SavePress(QWidget* parent, const QString& path, const SaveType& type, const Press& press,
+                     const PrintLimits& limits) {
   if (!type.format) return SavePdf(parent, path, press, limits);
   const BusyCursor busy;
   return SaveText(path, *type.format, press, limits);

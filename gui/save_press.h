@@ -7,8 +7,8 @@
 #include <variant>
 
 #include "core/press.h"
-#include "output/writers.h"
 #include "core/report.h"
+#include "output/writers.h"
 
 class QWidget;
 
@@ -51,8 +51,8 @@ struct SaveResult {
 // Writes press as type into path, atomically: on a failure nothing is left under path, and the
 // problem names the file and the reason. A PDF of more than 1000 pages asks parent first; a
 // "no" saves nothing. Shows a busy cursor meanwhile.
-SaveResult SavePress(QWidget* parent, const QString& path, const SaveType& type,
-                     const Press& press, const PrintLimits& limits);
+SaveResult SavePress(QWidget* parent, const QString& path, const SaveType& type, const Press& press,
+                     const PrintLimits& limits);
 
 // Reads a press file: the press, or the problem naming the file and what is wrong.
 std::variant<Press, QString> OpenPress(const QString& path);

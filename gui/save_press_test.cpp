@@ -73,8 +73,7 @@ TEST(SavePress, WritesTheBytesOfHoardCliAndAPressFileThatReadsBack) {
   ASSERT_TRUE(
       SavePress(nullptr, press_file, Type(output::Format::kPressFile), press, kLimits).saved);
   const auto opened = OpenPress(press_file);
-  ASSERT_TRUE(std::holds_alternative<Press>(opened))
-      << std::get<QString>(opened).toStdString();
+  ASSERT_TRUE(std::holds_alternative<Press>(opened)) << std::get<QString>(opened).toStdString();
   const Press& read = std::get<Press>(opened);
   EXPECT_EQ(read.seed, kSeed);
   EXPECT_EQ(read.state.quantities, press.state.quantities);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "dice/dice.h"
-#include "testing/roll_case.h"
 #include "dice/scripted_dice.h"
+#include "testing/roll_case.h"
 
 namespace hoard::testing {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "testing/roll_case.h"
 #include "dice/scripted_dice.h"
+#include "testing/roll_case.h"
 
 namespace hoard {
 namespace {

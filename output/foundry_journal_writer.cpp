@@ -2,10 +2,10 @@
 #include <string>
 #include <string_view>
 
-#include "text/block_writer.h"
-#include "text/escapes.h"
 #include "output/sections.h"
 #include "output/writers.h"
+#include "text/block_writer.h"
+#include "text/escapes.h"
 
 namespace hoard::output {
 namespace {

@@ -1,7 +1,7 @@
 #include "output/json_writer.h"
 
-#include "text/escapes.h"
 #include "output/writers.h"
+#include "text/escapes.h"
 
 namespace hoard::output {
 

@@ -1,7 +1,7 @@
-#include "text/block_writer.h"
-#include "text/escapes.h"
 #include "output/sections.h"
 #include "output/writers.h"
+#include "text/block_writer.h"
+#include "text/escapes.h"
 
 namespace hoard::output {
 namespace {

@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "text/block_writer.h"
-#include "text/escapes.h"
 #include "output/writers.h"
 #include "testing/roll_case.h"
+#include "text/block_writer.h"
+#include "text/escapes.h"
 
 namespace hoard::output {
 namespace {
@@ -162,7 +162,7 @@ TEST(WriteText, WritesNoTitleLineWithoutATitleAndZeroForEmptyTotals) {
 TEST(PressFile, IsReadBackAsWritten) {
   Press press = SmallPress();
   press.seed = 18446744073709551615u;
-  press.state.use_expanded_spells = false;
+  press.state.expanded_spells = false;
   press.state.quantities[21] = 32767;
   const std::string document = Written(Format::kPressFile, press);
   // The layout is the library's own.
@@ -173,8 +173,8 @@ TEST(PressFile, IsReadBackAsWritten) {
   EXPECT_EQ(back.seed, press.seed);
   EXPECT_EQ(back.state.quantities, press.state.quantities);
   EXPECT_EQ(back.state.title, press.state.title);
-  EXPECT_EQ(back.state.use_expanded_spells, false);
-  EXPECT_EQ(back.state.use_marvelous_catalogue, true);
+  EXPECT_EQ(back.state.expanded_spells, false);
+  EXPECT_EQ(back.state.marvelous_magic, true);
   EXPECT_EQ(Written(Format::kJson, back), Written(Format::kJson, press));
   // Its fields are the bytes of --json.
   EXPECT_EQ(nlohmann::ordered_json::parse(document)["fields"],

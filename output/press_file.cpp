@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "text/block_writer.h"
-#include "text/escapes.h"
 #include "output/json_writer.h"
 #include "output/writers.h"
+#include "text/block_writer.h"
+#include "text/escapes.h"
 #include "text/number_forms.h"
 
 namespace hoard::output {
@@ -91,11 +91,11 @@ std::variant<Press, PressFileError> PressFrom(const Json& document) {
   const Json* expanded_spells =
       Member(*switches, kSpellListSwitch, Json::value_t::boolean, " in its switches", problem);
   if (expanded_spells == nullptr) return fail();
-  const Json* marvelous_catalogue =
+  const Json* marvelous_magic =
       Member(*switches, kAc4BookSwitch, Json::value_t::boolean, " in its switches", problem);
-  if (marvelous_catalogue == nullptr) return fail();
-  press.state.use_expanded_spells = expanded_spells->get<bool>();
-  press.state.use_marvelous_catalogue = marvelous_catalogue->get<bool>();
+  if (marvelous_magic == nullptr) return fail();
+  press.state.expanded_spells = expanded_spells->get<bool>();
+  press.state.marvelous_magic = marvelous_magic->get<bool>();
 
   const Json* title = Member(document, "title", Json::value_t::string, "", problem);
   if (title == nullptr) return fail();
@@ -132,10 +132,10 @@ void WritePressFile(const Press& press, std::ostream& out) {
   }
   writer.Append("\n  },\n  \"switches\": {\n    ");
   AppendJsonString(writer, kSpellListSwitch);
-  writer.Append(form.use_expanded_spells ? ": true,\n    " : ": false,\n    ");
+  writer.Append(form.expanded_spells ? ": true,\n    " : ": false,\n    ");
   AppendJsonString(writer, kAc4BookSwitch);
-  writer.Append(form.use_marvelous_catalogue ? ": true\n  },\n  \"title\": "
-                                             : ": false\n  },\n  \"title\": ");
+  writer.Append(form.marvelous_magic ? ": true\n  },\n  \"title\": "
+                                     : ": false\n  },\n  \"title\": ");
   AppendJsonString(writer, form.title);
   writer.Append(",\n  \"fields\": ");
   AppendJsonFields(writer, form.results, "  ");

@@ -1,6 +1,6 @@
-#include "text/block_writer.h"
 #include "output/sections.h"
 #include "output/writers.h"
+#include "text/block_writer.h"
 
 namespace hoard::output {
 namespace {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "testing/roll_case.h"
 #include "dice/scripted_dice.h"
+#include "testing/roll_case.h"
 
 namespace hoard {
 namespace {

@@ -11,10 +11,10 @@
 #include <sstream>
 #include <string>
 
-#include "core/press_state.h"
 #include "core/press.h"
-#include "output/writers.h"
+#include "core/press_state.h"
 #include "core/report.h"
+#include "output/writers.h"
 
 namespace hoard::web {
 namespace {
@@ -29,14 +29,14 @@ std::uint64_t SeedOf(const std::string& text) {
 }
 
 // quantities: 22 whole numbers, A to V, each 0 to kMaxQuantity.
-PressState Form(const val& quantities, bool use_expanded_spells, bool use_marvelous_catalogue,
-               const std::string& title) {
+PressState Form(const val& quantities, bool expanded_spells, bool marvelous_magic,
+                const std::string& title) {
   PressState form;
   for (int type = 0; type < kTreasureTypeCount; ++type) {
     form.quantities[type] = quantities[type].as<int>();
   }
-  form.use_expanded_spells = use_expanded_spells;
-  form.use_marvelous_catalogue = use_marvelous_catalogue;
+  form.expanded_spells = expanded_spells;
+  form.marvelous_magic = marvelous_magic;
   form.title = title;
   return form;
 }
@@ -76,10 +76,10 @@ void ReleaseDocument() { std::string().swap(Document()); }
 // (some hundred megabytes on the largest press) back in.
 class RolledPress {
  public:
-  RolledPress(const std::string& seed, const val& quantities, bool use_expanded_spells,
-              bool use_marvelous_catalogue, const std::string& title)
-      : press_(RollPress(
-            SeedOf(seed), Form(quantities, use_expanded_spells, use_marvelous_catalogue, title))) {}
+  RolledPress(const std::string& seed, const val& quantities, bool expanded_spells,
+              bool marvelous_magic, const std::string& title)
+      : press_(RollPress(SeedOf(seed), Form(quantities, expanded_spells, marvelous_magic, title))) {
+  }
 
   // The result fields, exactly as hoard-cli --json writes them for the same seed and arguments:
   // from each name the bytes of its UTF-8 text.
@@ -104,10 +104,9 @@ class RolledPress {
 // A press handed in as its parts, fields in the order of FieldNames, written as RolledPress
 // writes one.
 val WritePress(output::Format format, const std::string& seed, const val& quantities,
-               bool use_expanded_spells, bool use_marvelous_catalogue, const std::string& title,
+               bool expanded_spells, bool marvelous_magic, const std::string& title,
                const val& fields, const val& limits) {
-  Press press{SeedOf(seed),
-                      Form(quantities, use_expanded_spells, use_marvelous_catalogue, title)};
+  Press press{SeedOf(seed), Form(quantities, expanded_spells, marvelous_magic, title)};
   for (std::size_t i = 0; i < kResultFieldNames.size(); ++i) {
     press.state.results.*kResultFieldNames[i].text = fields[i].as<std::string>();
   }
