@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/treasure_types.h"
 
@@ -61,6 +62,22 @@ inline constexpr std::array<ResultFieldName, 18> kResultFieldNames{{
     {"specialNo", &ResultFields::special_no, false},
     {"specialValue", &ResultFields::special_value, false},
     {"magicItem", &ResultFields::magic_item, true},
+}};
+
+// A kind of coin: its result field, its unit ("cp") and its name ("Copper pieces").
+struct CoinKind {
+  std::string ResultFields::*amount;
+  std::string_view unit;
+  std::string_view name;
+};
+
+// The coins, copper to platinum, in the order the window shows them.
+inline constexpr std::array<CoinKind, 5> kCoinKinds{{
+    {&ResultFields::cp_print, "cp", "Copper pieces"},
+    {&ResultFields::sp_print, "sp", "Silver pieces"},
+    {&ResultFields::ep_print, "ep", "Electrum pieces"},
+    {&ResultFields::gp_print, "gp", "Gold pieces"},
+    {&ResultFields::pp_print, "pp", "Platinum pieces"},
 }};
 
 // What one press reads and writes: the quantities, the title and the two switches it is rolled

@@ -14,20 +14,6 @@ namespace hoard::output {
 // with their totals, then per kind of valuables its list and its count and value, the grand
 // total between jewelry and specials, and the magic items.
 
-struct CoinRow {
-  std::string ResultFields::*amount;
-  std::string_view unit;  // "cp"
-  std::string_view name;  // "Copper pieces"
-};
-
-inline constexpr std::array<CoinRow, 5> kCoinRows{{
-    {&ResultFields::cp_print, "cp", "Copper pieces"},
-    {&ResultFields::sp_print, "sp", "Silver pieces"},
-    {&ResultFields::ep_print, "ep", "Electrum pieces"},
-    {&ResultFields::gp_print, "gp", "Gold pieces"},
-    {&ResultFields::pp_print, "pp", "Platinum pieces"},
-}};
-
 struct ValuablesSection {
   std::string_view heading;  // the window's caption, without its colon
   std::string_view noun;     // what the count counts, in the plural
@@ -59,7 +45,7 @@ inline std::string_view Shown(const std::string& field) {
 // (without count).
 template <typename RowFunction>
 void ForEachTableRow(const ResultFields& fields, RowFunction&& row) {
-  for (const CoinRow& coin : kCoinRows) row(coin.name, Shown(fields.*coin.amount), "");
+  for (const CoinKind& coin : kCoinKinds) row(coin.name, Shown(fields.*coin.amount), "");
   row("Coins", Shown(fields.total_coins), Shown(fields.total_coin_value));
   for (const ValuablesSection& section : kValuables) {
     row(section.heading, Shown(fields.*section.count), Shown(fields.*section.value));

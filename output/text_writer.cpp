@@ -38,8 +38,8 @@ void WriteText(const Press& press, std::ostream& out) {
     writer.Append("\n\n");
   }
   writer.Append("Coins: ");
-  for (const CoinRow& coin : kCoinRows) {
-    if (&coin != kCoinRows.data()) writer.Append(", ");
+  for (const CoinKind& coin : kCoinKinds) {
+    if (&coin != kCoinKinds.data()) writer.Append(", ");
     writer.Append(Shown(fields.*coin.amount));
     writer.Append(' ');
     writer.Append(coin.unit);
