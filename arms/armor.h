@@ -8,7 +8,7 @@
 
 namespace hoard {
 
-// Describes every entry of items as one item of magic armour, in order: a suit of armour
+// Rolls every entry of items as one item of magic armour, in order: a suit of armour
 // ("Dwarf-sized Plate mail +3 of Reflection"), a shield ("Elf-sized Medium Shield +2"), or a
 // suit with a shield of the same wearer's size, armour first, the two lines joined by CR LF.
 // Every entry is filled.

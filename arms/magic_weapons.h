@@ -8,7 +8,7 @@
 
 namespace hoard {
 
-// Describes one magic weapon that is neither a sword nor a missile weapon per entry of items,
+// Rolls one magic weapon that is neither a sword nor a missile weapon per entry of items,
 // in order: the weapon (a net with its size, a pole arm by name), bonus, an opponent bonus or a
 // special power where the special roll gives one, and the talents of an intelligent weapon
 // (intelligence 7 to 9). A weapon without an edge never carries " of Slicing"; none is cursed.

@@ -23,7 +23,7 @@ using testing::TextCase;
 
 using RollMagicWeaponsTest = testing::RollCaseTest<std::string>;
 
-TEST_P(RollMagicWeaponsTest, DescribesOneWeapon) {
+TEST_P(RollMagicWeaponsTest, RollsOneWeapon) {
   EXPECT_EQ(testing::RollOneItem(RollMagicWeapons, GetParam().rolls), GetParam().expected);
 }
 

@@ -8,7 +8,7 @@
 
 namespace hoard {
 
-// Describes every entry of items as one magic missile weapon, in order: a batch of missiles,
+// Rolls every entry of items as one magic missile weapon, in order: a batch of missiles,
 // whose text begins with the blank of its signed quantity (" 12 Arrows +1",
 // " 7 Quarrels +2 of Slaying Undead"), or a launcher ("Long Bow +4, + 6 vs. Undead (x1.5 range)").
 // A launcher shoots farther with a range value (bonus + d4) of 5 to 7, and twice as far with 8

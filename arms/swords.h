@@ -8,7 +8,7 @@
 
 namespace hoard {
 
-// Describes one magic sword per entry of items, in order: kind, bonus, an opponent bonus or a
+// Rolls one magic sword per entry of items, in order: kind, bonus, an opponent bonus or a
 // special power where the special roll gives one, the talents of an intelligent sword and the
 // curse mark " (Cursed)", which an intelligent sword never carries.
 //   "Short Sword +2, + 3 vs. Undead: INT 7, AL Chaotic, Ego 2, Will Power 9, Find Traps"

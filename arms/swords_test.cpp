@@ -22,7 +22,7 @@ using testing::TextCase;
 
 using RollSwordsTest = testing::RollCaseTest<std::string>;
 
-TEST_P(RollSwordsTest, DescribesOneSword) {
+TEST_P(RollSwordsTest, RollsOneSword) {
   EXPECT_EQ(testing::RollOneItem(RollSwords, GetParam().rolls), GetParam().expected);
 }
 

@@ -1,6 +1,6 @@
 // Times the largest press the window allows, from the click on "Roll Treasure" until every
 // field has been painted, on the real window. With --synthetic the press also fills the four
-// list boxes with listings of the size a full press gives once every generator describes its
+// list boxes with listings of the size a full press gives once every generator rolls its
 // items, so that the cost of the boxes themselves is known.
 //
 //   window_press_bench [--synthetic] [--runs N]

@@ -93,24 +93,6 @@ void Prepare(ValuableList& list, int count, bool with_encumbrance) {
   if (with_encumbrance) list.encumbrances.resize(static_cast<std::size_t>(count));
 }
 
-// Rolls the valuables of one kind: a list of count entries, or a part of the list, each part
-// adding to the same total. Rolling a list in parts draws exactly what rolling it at once does.
-template <typename AnyDice>
-void RollSpecials(AnyDice& dice, ValuableList& list, std::optional<std::int64_t>& total_value) {
-  RollSpecialTreasures(dice, list.names, list.values, list.encumbrances, list.composed_names,
-                       total_value);
-}
-
-template <typename AnyDice>
-void RollGemList(AnyDice& dice, ValuableList& list, std::optional<std::int64_t>& total_value) {
-  RollGems(dice, list.names, list.values, list.composed_names, total_value);
-}
-
-template <typename AnyDice>
-void RollJewelryList(AnyDice& dice, ValuableList& list, std::optional<std::int64_t>& total_value) {
-  RollJewelry(dice, list.names, list.values, total_value);
-}
-
 // One kind of valuables: how many the totals call for, whether they have an encumbrance, how
 // they are rolled and how they are listed.
 template <typename AnyDice>
@@ -124,14 +106,14 @@ struct ValuableKind {
 // The kinds in the order they are rolled.
 template <typename AnyDice>
 constexpr std::array<ValuableKind<AnyDice>, 3> kValuableKinds{{
-    {&RollTotals::specials, true, RollSpecials<AnyDice>, AppendSpecialLines},
-    {&RollTotals::gems, false, RollGemList<AnyDice>, AppendValueLines},
-    {&RollTotals::jewelry, false, RollJewelryList<AnyDice>, AppendValueLines},
+    {&RollTotals::specials, true, RollSpecialTreasures, AppendSpecialLines},
+    {&RollTotals::gems, false, RollGems, AppendValueLines},
+    {&RollTotals::jewelry, false, RollJewelry, AppendValueLines},
 }};
 
 using MagicItems = std::array<std::vector<std::string>, kMagicCategoryCount>;
 
-MagicItems DescribeMagicItems(Dice& dice, const PressState& form, const RollTotals& totals) {
+MagicItems RollMagicItems(Dice& dice, const PressState& form, const RollTotals& totals) {
   MagicItems magic_items;
   for (int category = 0; category < kMagicCategoryCount; ++category) {
     const int count = totals.magic_items[category];
@@ -144,8 +126,8 @@ MagicItems DescribeMagicItems(Dice& dice, const PressState& form, const RollTota
 }
 
 template <typename AnyDice>
-ListedPress DescribeListing(AnyDice& dice, const PressState& form, const RollTotals& totals,
-                            int part_entries) {
+ListedPress RollListing(AnyDice& dice, const PressState& form, const RollTotals& totals,
+                        int part_entries) {
   std::array<std::optional<std::int64_t>, 3> total_values;
   std::array<std::optional<ValuablesLister>, 3> listers;
   for (std::size_t k = 0; k < kValuableKinds<AnyDice>.size(); ++k) {
@@ -159,7 +141,7 @@ ListedPress DescribeListing(AnyDice& dice, const PressState& form, const RollTot
       listers[k]->Add(std::move(part));
     }
   }
-  MagicItems magic_items = DescribeMagicItems(dice, form, totals);
+  MagicItems magic_items = RollMagicItems(dice, form, totals);
   ListedPress press{totals,
                     {listers[0]->Finish(), total_values[0]},
                     {listers[1]->Finish(), total_values[1]},
@@ -170,14 +152,14 @@ ListedPress DescribeListing(AnyDice& dice, const PressState& form, const RollTot
 
 }  // namespace
 
-ListedPress DescribeAndList(Dice& dice, const PressState& form, const RollTotals& totals,
-                            int part_entries) {
-  return DescribeListing(dice, form, totals, part_entries);
+ListedPress RollAndList(Dice& dice, const PressState& form, const RollTotals& totals,
+                        int part_entries) {
+  return RollListing(dice, form, totals, part_entries);
 }
 
-ListedPress DescribeAndList(RandomDice& dice, const PressState& form, const RollTotals& totals,
-                            int part_entries) {
-  return DescribeListing(dice, form, totals, part_entries);
+ListedPress RollAndList(RandomDice& dice, const PressState& form, const RollTotals& totals,
+                        int part_entries) {
+  return RollListing(dice, form, totals, part_entries);
 }
 
 }  // namespace hoard

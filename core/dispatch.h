@@ -13,16 +13,16 @@ namespace hoard {
 // costs nothing worth counting.
 inline constexpr int kPartEntries = 1 << 14;
 
-// Describes the valuables and magic items the totals call for, each kind by its generator, and
-// lists each kind of valuables part by part as it is described, in parts of part_entries
+// Rolls the valuables and magic items the totals call for, each kind by its generator, and
+// lists each kind of valuables part by part as it is rolled, in parts of part_entries
 // entries. Rolling a list in parts draws exactly what rolling it at once does, so the size of
 // the parts changes nothing in the press. Listing draws nothing, so it is done on worker
 // threads where the platform has them, while this thread rolls on; every draw stays on the
 // calling thread, in order.
-ListedPress DescribeAndList(Dice& dice, const PressState& form, const RollTotals& totals,
-                            int part_entries = kPartEntries);
-ListedPress DescribeAndList(RandomDice& dice, const PressState& form, const RollTotals& totals,
-                            int part_entries = kPartEntries);
+ListedPress RollAndList(Dice& dice, const PressState& form, const RollTotals& totals,
+                        int part_entries = kPartEntries);
+ListedPress RollAndList(RandomDice& dice, const PressState& form, const RollTotals& totals,
+                        int part_entries = kPartEntries);
 
 }  // namespace hoard
 

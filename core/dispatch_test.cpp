@@ -22,7 +22,7 @@ std::vector<std::string> Items(const ListedPress& result, MagicCategory category
   return result.magic_items[static_cast<int>(category)];
 }
 
-TEST(DescribeAndList, EveryCategoryIsDescribedByItsOwnGeneratorInCategoryOrder) {
+TEST(RollAndList, EveryCategoryIsRolledByItsOwnGeneratorInCategoryOrder) {
   RollTotals totals;
   for (int& count : totals.magic_items) count = 1;
   PressState form;
@@ -40,7 +40,7 @@ TEST(DescribeAndList, EveryCategoryIsDescribedByItsOwnGeneratorInCategoryOrder) 
       D(100, 29), D(100, 1),  D(100, 41),         D(100, 1),   D(10, 1),  // sword
       D(100, 29), D(100, 1),  D(100, 41),         D(100, 1),              // other weapon
   };
-  const ListedPress result = DescribeAndList(dice, form, totals);
+  const ListedPress result = RollAndList(dice, form, totals);
   const std::vector<std::vector<std::string>> expected = {
       {"Potion of Healing"}, {"Cursed Scroll"},
       {"Rod of Dominion"},   {"Ear Ring"},
@@ -53,23 +53,22 @@ TEST(DescribeAndList, EveryCategoryIsDescribedByItsOwnGeneratorInCategoryOrder) 
   }
 }
 
-TEST(DescribeAndList, TheAc4BookSwitchChoosesTheMiscellaneousTable) {
+TEST(RollAndList, TheAc4BookSwitchChoosesTheMiscellaneousTable) {
   const RollTotals totals = MagicItems(MagicCategory::kMiscellaneous, 2);
   PressState standard;
   standard.marvelous_magic = false;
   testing::ScriptedDice standard_dice{D(100, 5), D(100, 87), testing::Between(2, 12, 7)};
-  EXPECT_EQ(Items(DescribeAndList(standard_dice, standard, totals), MagicCategory::kMiscellaneous),
+  EXPECT_EQ(Items(RollAndList(standard_dice, standard, totals), MagicCategory::kMiscellaneous),
             (std::vector<std::string>{"Bag of Holding", "Scarab of Protection,  7 charges"}));
 
   PressState marvelous;
   marvelous.marvelous_magic = true;
   testing::ScriptedDice marvelous_dice{D(100, 31), D(100, 31), D(100, 34), D(100, 18)};
-  EXPECT_EQ(
-      Items(DescribeAndList(marvelous_dice, marvelous, totals), MagicCategory::kMiscellaneous),
-      (std::vector<std::string>{"Caldron of Heating", "Rotten Egg"}));
+  EXPECT_EQ(Items(RollAndList(marvelous_dice, marvelous, totals), MagicCategory::kMiscellaneous),
+            (std::vector<std::string>{"Caldron of Heating", "Rotten Egg"}));
 }
 
-TEST(DescribeAndList, TheSpellListSwitchChoosesTheListOfEveryLaterPick) {
+TEST(RollAndList, TheSpellListSwitchChoosesTheListOfEveryLaterPick) {
   const RollTotals totals = MagicItems(MagicCategory::kScroll, 1);
   PressState form;
   // A scroll of one magic-user spell of level 1: the lists differ in their dice.
@@ -77,15 +76,15 @@ TEST(DescribeAndList, TheSpellListSwitchChoosesTheListOfEveryLaterPick) {
     return std::vector<testing::ScriptedRoll>{D(100, 72), D(100, 1), D(100, 1), D(100, 1), pick};
   };
   testing::ScriptedDice expanded(scroll_rolls(D(684, 1)));
-  EXPECT_EQ(Items(DescribeAndList(expanded, form, totals), MagicCategory::kScroll),
+  EXPECT_EQ(Items(RollAndList(expanded, form, totals), MagicCategory::kScroll),
             std::vector<std::string>{"Scroll of Magic User Spells: Accuracy"});
   form.expanded_spells = false;
   testing::ScriptedDice standard(scroll_rolls(D(13, 3)));
-  EXPECT_EQ(Items(DescribeAndList(standard, form, totals), MagicCategory::kScroll),
+  EXPECT_EQ(Items(RollAndList(standard, form, totals), MagicCategory::kScroll),
             std::vector<std::string>{"Scroll of Magic User Spells: Detect Magic"});
   form.expanded_spells = true;
   testing::ScriptedDice again(scroll_rolls(D(684, 2)));
-  EXPECT_EQ(Items(DescribeAndList(again, form, totals), MagicCategory::kScroll),
+  EXPECT_EQ(Items(RollAndList(again, form, totals), MagicCategory::kScroll),
             std::vector<std::string>{"Scroll of Magic User Spells: Adhesion"});
 }
 

@@ -45,7 +45,7 @@ RollTotals RollAll(AnyDice& dice, const std::array<int, kTreasureTypeCount>& qua
 }
 
 template <typename AnyDice>
-void Press(AnyDice& dice, PressState& form) {
+void RollTreasureWith(AnyDice& dice, PressState& form) {
   dice.Reseed();
   // The texts of the last press are given back first: a large press's lists are tens of
   // megabytes, and holding them while the next press builds its own doubles the peak.
@@ -55,7 +55,7 @@ void Press(AnyDice& dice, PressState& form) {
     text.shrink_to_fit();
   }
   const RollTotals totals = RollAll(dice, form.quantities);
-  WriteResultFields(DescribeAndList(dice, form, totals), form.results);
+  WriteResultFields(RollAndList(dice, form, totals), form.results);
 }
 
 }  // namespace
@@ -68,9 +68,9 @@ void RollTreasure(Dice& dice, PressState& form) {
   // The production dice are told apart once per press, so that the millions of draws of a
   // large press are direct calls instead of virtual ones.
   if (auto* const random = dynamic_cast<RandomDice*>(&dice)) {
-    Press(*random, form);
+    RollTreasureWith(*random, form);
   } else {
-    Press(dice, form);
+    RollTreasureWith(dice, form);
   }
 }
 

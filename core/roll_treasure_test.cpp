@@ -12,7 +12,7 @@ namespace {
 using testing::Between;
 using testing::D;
 
-PressState Press(char type, int quantity) {
+PressState StateWith(char type, int quantity) {
   PressState form;
   form.quantities[type - 'A'] = quantity;
   return form;
@@ -38,7 +38,7 @@ TEST(RollTreasure, AnEmptyPressRollsNothingAndWritesEmptyTotals) {
 }
 
 TEST(RollTreasure, SevenCopperPiecesAreWorthSevenHundredthsOfAGoldPiece) {
-  PressState form = Press('P', 1);
+  PressState form = StateWith('P', 1);
   testing::ScriptedDice dice{Between(3, 24, 7)};
   RollTreasure(dice, form);
   EXPECT_EQ(form.results.cp_print, "7");
@@ -50,7 +50,7 @@ TEST(RollTreasure, SevenCopperPiecesAreWorthSevenHundredthsOfAGoldPiece) {
 
 TEST(RollTreasure, AHoardWithoutValuablesCountsZeroButRunsNoGenerator) {
   // One J finds neither copper nor silver.
-  PressState form = Press('J', 1);
+  PressState form = StateWith('J', 1);
   testing::ScriptedDice dice{D(100, 26), D(100, 11)};
   RollTreasure(dice, form);
   const ResultFields& f = form.results;
@@ -65,7 +65,7 @@ TEST(RollTreasure, AHoardWithoutValuablesCountsZeroButRunsNoGenerator) {
 
 TEST(RollTreasure, CoinValueAddsEveryKindAtItsWorth) {
   // K: 2000 silver and 1000 electrum.
-  PressState form = Press('K', 1);
+  PressState form = StateWith('K', 1);
   testing::ScriptedDice dice{D(100, 30), D(6, 2), D(100, 10), D(2, 1)};
   RollTreasure(dice, form);
   EXPECT_EQ(form.results.sp_print, "2000");
@@ -74,9 +74,9 @@ TEST(RollTreasure, CoinValueAddsEveryKindAtItsWorth) {
   EXPECT_EQ(form.results.total_coin_value, "700");
 }
 
-TEST(RollTreasure, DescribesSpecialTreasuresThenGemsThenJewelry) {
+TEST(RollTreasure, RollsSpecialTreasuresThenGemsThenJewelry) {
   // One V with one gem, one piece of jewelry and one special treasure, and no coins or magic.
-  PressState form = Press('V', 1);
+  PressState form = StateWith('V', 1);
   testing::ScriptedDice dice{
       D(100, 11), D(100, 6), D(100, 11), D(100, 6),  D(100, 10), D(2, 1),  D(100, 10),
       D(4, 1),    D(100, 5), D(100, 6),  D(100, 95), D(100, 35), D(10, 7),  // a statuette
@@ -95,8 +95,8 @@ TEST(RollTreasure, DescribesSpecialTreasuresThenGemsThenJewelry) {
 }
 
 TEST(RollTreasure, SameSeedGivesTheSameFields) {
-  PressState first = Press('H', 50);
-  PressState second = Press('H', 50);
+  PressState first = StateWith('H', 50);
+  PressState second = StateWith('H', 50);
   RandomDice first_dice(99);
   RandomDice second_dice(99);
   RollTreasure(first_dice, first);
@@ -148,15 +148,14 @@ TEST(RollTreasure, RollingAndListingInPartsGivesTheFieldsOfWholeLists) {
   whole_dice.Reseed();
   const RollTotals totals = RollHoards(whole_dice, form.quantities);
   ResultFields whole;
-  WriteResultFields(DescribeAndList(whole_dice, form, totals, std::numeric_limits<int>::max()),
-                    whole);
+  WriteResultFields(RollAndList(whole_dice, form, totals, std::numeric_limits<int>::max()), whole);
   for (const ResultFieldName& field : kResultFieldNames) {
     EXPECT_EQ(in_parts.results.*field.text, whole.*field.text) << field.name;
   }
 }
 
 TEST(RollTreasure, TotalsPastSingleExactnessAreWrittenInExponentForm) {
-  PressState form = Press('H', kMaxQuantity);
+  PressState form = StateWith('H', kMaxQuantity);
   RandomDice dice(3);
   RollTreasure(dice, form);
   EXPECT_NE(form.results.gp_print.find("E+"), std::string::npos) << form.results.gp_print;

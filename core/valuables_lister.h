@@ -17,7 +17,7 @@ namespace hoard {
 // Builds the text of one list field from its list, handed over part by part in order, on a
 // worker thread of its own where the platform has threads and the list has several parts
 // (else each part at once, on the caller's thread). The
-// parts are described on the caller's thread while the worker writes the lines of the parts
+// parts are rolled on the caller's thread while the worker writes the lines of the parts
 // before them, so neither the whole list nor a second copy of its lines is ever held.
 class ValuablesLister {
  public:

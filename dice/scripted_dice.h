@@ -65,7 +65,7 @@ using ItemGenerator = void (*)(Dice& dice, std::span<std::string> items);
 // fail the test on a roll of another range, a roll too many or a roll left over.
 std::string RollOneItem(ItemGenerator generate, std::vector<ScriptedRoll> rolls);
 
-// Describes a roll as the tests write it, for failure messages: "Between(2, 12) -> 7".
+// Rolls a roll as the tests write it, for failure messages: "Between(2, 12) -> 7".
 std::string Describe(const ScriptedRoll& roll);
 
 // Names a script in short, for the names of parameterised cases: "d100=31 d8=5 2-20=7".

@@ -9,7 +9,7 @@
 
 namespace hoard {
 
-// Describes one ring per entry of items, in order: "Ring of Invisibility", "Ear Ring",
+// Rolls one ring per entry of items, in order: "Ring of Invisibility", "Ear Ring",
 // "Ring of Safety, 3 charges", "Ring of 2 Wishes", a ring of spell storing with its spells
 // from the lists of list_kind, each possibly followed by ", Delusion".
 void RollRings(Dice& dice, SpellListKind list_kind, std::span<std::string> items);

@@ -9,7 +9,7 @@
 
 namespace hoard {
 
-// Describes one scroll per entry of items, in order: "Scroll of Protection from Undead",
+// Rolls one scroll per entry of items, in order: "Scroll of Protection from Undead",
 // "Cursed Scroll", a bare treasure map, or a spell scroll of one to three spells of one class
 // in scroll form from the lists of list_kind, "Scroll of Clerical Spells: Bless* (Delay)".
 void RollScrolls(Dice& dice, SpellListKind list_kind, std::span<std::string> items);

@@ -144,14 +144,12 @@ void RollAll(AnyDice& dice, std::span<std::string_view> names, std::span<std::in
 
 }  // namespace
 
-void RollGems(Dice& dice, std::span<std::string_view> names, std::span<std::int64_t> values,
-              TextArena& composed, std::optional<std::int64_t>& total_value) {
-  RollAll(dice, names, values, composed, total_value);
+void RollGems(Dice& dice, ValuableList& list, std::optional<std::int64_t>& total_value) {
+  RollAll(dice, list.names, list.values, list.composed_names, total_value);
 }
 
-void RollGems(RandomDice& dice, std::span<std::string_view> names, std::span<std::int64_t> values,
-              TextArena& composed, std::optional<std::int64_t>& total_value) {
-  RollAll(dice, names, values, composed, total_value);
+void RollGems(RandomDice& dice, ValuableList& list, std::optional<std::int64_t>& total_value) {
+  RollAll(dice, list.names, list.values, list.composed_names, total_value);
 }
 
 }  // namespace hoard

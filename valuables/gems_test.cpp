@@ -21,13 +21,13 @@ using RollGemsTest = testing::RollCaseTest<testing::Valuable>;
 TEST_P(RollGemsTest, DrawsKindThenSizeAndQuality) {
   const GemCase& c = GetParam();
   testing::ScriptedDice dice(c.rolls);
-  std::string_view names[1];
-  std::int64_t values[1] = {-1};
-  TextArena composed;
+  ValuableList list;
+  list.names.resize(1);
+  list.values = {-1};
   std::optional<std::int64_t> total;
-  RollGems(dice, names, values, composed, total);
-  EXPECT_EQ(names[0], c.expected.name);
-  EXPECT_EQ(values[0], c.expected.value);
+  RollGems(dice, list, total);
+  EXPECT_EQ(list.names[0], c.expected.name);
+  EXPECT_EQ(list.values[0], c.expected.value);
   EXPECT_EQ(total, c.expected.value);
 }
 
@@ -105,13 +105,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RollGems, FillsEveryEntryAndAddsToTheTotal) {
   testing::ScriptedDice dice{D(100, 46), D(3, 3), kPlain, D(100, 4), D(3, 1), kPlain};
-  std::string_view names[2];
-  std::int64_t values[2] = {};
-  TextArena composed;
+  ValuableList list;
+  list.names.resize(2);
+  list.values.resize(2);
   std::optional<std::int64_t> total;
-  RollGems(dice, names, values, composed, total);
-  EXPECT_EQ(names[0], "Topaz");
-  EXPECT_EQ(names[1], "Crystal");
+  RollGems(dice, list, total);
+  EXPECT_EQ(list.names[0], "Topaz");
+  EXPECT_EQ(list.names[1], "Crystal");
   EXPECT_EQ(total, 550);
 }
 
@@ -119,13 +119,13 @@ TEST(RollGems, FillsEveryEntryAndAddsToTheTotal) {
 TEST(RollGems, WritesEachNameAnewOverTextTheEntryHeld) {
   testing::ScriptedDice dice{D(100, 46), D(3, 3),   kPlain,   D(100, 4),
                              D(3, 2),    D(20, 10), D(10, 2), D(10, 4)};
-  std::string_view names[2] = {"Star Diamond", "Fairly poor, small Jasper"};
-  std::int64_t values[2] = {};
-  TextArena composed;
+  ValuableList list;
+  list.names = {"Star Diamond", "Fairly poor, small Jasper"};
+  list.values.resize(2);
   std::optional<std::int64_t> total;
-  RollGems(dice, names, values, composed, total);
-  EXPECT_EQ(names[0], "Topaz");
-  EXPECT_EQ(names[1], "Fairly poor, small Jasper");
+  RollGems(dice, list, total);
+  EXPECT_EQ(list.names[0], "Topaz");
+  EXPECT_EQ(list.names[1], "Fairly poor, small Jasper");
 }
 
 }  // namespace

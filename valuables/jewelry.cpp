@@ -95,14 +95,12 @@ void RollAll(AnyDice& dice, std::span<std::string_view> names, std::span<std::in
 
 }  // namespace
 
-void RollJewelry(Dice& dice, std::span<std::string_view> names, std::span<std::int64_t> values,
-                 std::optional<std::int64_t>& total_value) {
-  RollAll(dice, names, values, total_value);
+void RollJewelry(Dice& dice, ValuableList& list, std::optional<std::int64_t>& total_value) {
+  RollAll(dice, list.names, list.values, total_value);
 }
 
-void RollJewelry(RandomDice& dice, std::span<std::string_view> names,
-                 std::span<std::int64_t> values, std::optional<std::int64_t>& total_value) {
-  RollAll(dice, names, values, total_value);
+void RollJewelry(RandomDice& dice, ValuableList& list, std::optional<std::int64_t>& total_value) {
+  RollAll(dice, list.names, list.values, total_value);
 }
 
 }  // namespace hoard

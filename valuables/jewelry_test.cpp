@@ -21,12 +21,13 @@ using RollJewelryTest = testing::RollCaseTest<testing::Valuable>;
 TEST_P(RollJewelryTest, DrawsBandKindAndCondition) {
   const JewelryCase& c = GetParam();
   testing::ScriptedDice dice(c.rolls);
-  std::string_view names[1];
-  std::int64_t values[1] = {-1};
+  ValuableList list;
+  list.names.resize(1);
+  list.values = {-1};
   std::optional<std::int64_t> total;
-  RollJewelry(dice, names, values, total);
-  EXPECT_EQ(names[0], c.expected.name);
-  EXPECT_EQ(values[0], c.expected.value);
+  RollJewelry(dice, list, total);
+  EXPECT_EQ(list.names[0], c.expected.name);
+  EXPECT_EQ(list.values[0], c.expected.value);
   EXPECT_EQ(total, c.expected.value);
 }
 
@@ -81,12 +82,15 @@ TEST(RollJewelry, EveryBandFromEndToEnd) {
     for (int roll : {band.lowest, band.highest}) {
       SCOPED_TRACE(roll);
       testing::ScriptedDice dice{D(100, roll), D(10, 1), D(9, 5)};
-      std::string_view names[1];
-      std::int64_t values[1] = {};
+      ValuableList list;
+      list.names.resize(1);
+      list.values.resize(1);
       std::optional<std::int64_t> total;
-      RollJewelry(dice, names, values, total);
-      EXPECT_EQ(values[0], band.value);
-      EXPECT_EQ(names[0], band.value < 4000 ? "Anklet" : band.value < 15000 ? "Armband" : "Amulet");
+      RollJewelry(dice, list, total);
+      EXPECT_EQ(list.values[0], band.value);
+      EXPECT_EQ(list.names[0], band.value < 4000    ? "Anklet"
+                               : band.value < 15000 ? "Armband"
+                                                    : "Amulet");
     }
   }
   EXPECT_EQ(next_roll, 101);

@@ -103,16 +103,14 @@ void RollAll(AnyDice& dice, std::span<std::string_view> names, std::span<std::in
 
 }  // namespace
 
-void RollSpecialTreasures(Dice& dice, std::span<std::string_view> names,
-                          std::span<std::int64_t> values, std::span<std::int64_t> encumbrances,
-                          TextArena& composed, std::optional<std::int64_t>& total_value) {
-  RollAll(dice, names, values, encumbrances, composed, total_value);
+void RollSpecialTreasures(Dice& dice, ValuableList& list,
+                          std::optional<std::int64_t>& total_value) {
+  RollAll(dice, list.names, list.values, list.encumbrances, list.composed_names, total_value);
 }
 
-void RollSpecialTreasures(RandomDice& dice, std::span<std::string_view> names,
-                          std::span<std::int64_t> values, std::span<std::int64_t> encumbrances,
-                          TextArena& composed, std::optional<std::int64_t>& total_value) {
-  RollAll(dice, names, values, encumbrances, composed, total_value);
+void RollSpecialTreasures(RandomDice& dice, ValuableList& list,
+                          std::optional<std::int64_t>& total_value) {
+  RollAll(dice, list.names, list.values, list.encumbrances, list.composed_names, total_value);
 }
 
 }  // namespace hoard

@@ -30,15 +30,15 @@ class RollSpecialTreasuresTest : public ::testing::TestWithParam<SpecialCase> {}
 TEST_P(RollSpecialTreasuresTest, DrawsTheAmountsInTheRowsOrder) {
   const SpecialCase& c = GetParam();
   testing::ScriptedDice dice(c.rolls);
-  std::string_view names[1];
-  std::int64_t values[1] = {-1};
-  std::int64_t encumbrances[1] = {-1};
-  TextArena composed;
+  ValuableList list;
+  list.names.resize(1);
+  list.values = {-1};
+  list.encumbrances = {-1};
   std::optional<std::int64_t> total;
-  RollSpecialTreasures(dice, names, values, encumbrances, composed, total);
-  EXPECT_EQ(names[0], c.item);
-  EXPECT_EQ(values[0], c.value);
-  EXPECT_EQ(encumbrances[0], c.encumbrance);
+  RollSpecialTreasures(dice, list, total);
+  EXPECT_EQ(list.names[0], c.item);
+  EXPECT_EQ(list.values[0], c.value);
+  EXPECT_EQ(list.encumbrances[0], c.encumbrance);
   EXPECT_EQ(total, c.value);
 }
 
@@ -141,15 +141,15 @@ TEST(RollSpecialTreasures, EveryRowFromEndToEnd) {
       std::vector<ScriptedRoll> rolls = {D(100, roll)};
       rolls.insert(rolls.end(), row.amounts.begin(), row.amounts.end());
       testing::ScriptedDice dice(rolls);
-      std::string_view names[1];
-      std::int64_t values[1] = {};
-      std::int64_t encumbrances[1] = {};
-      TextArena composed;
+      ValuableList list;
+      list.names.resize(1);
+      list.values.resize(1);
+      list.encumbrances.resize(1);
       std::optional<std::int64_t> total;
-      RollSpecialTreasures(dice, names, values, encumbrances, composed, total);
-      EXPECT_EQ(names[0], row.item);
-      EXPECT_EQ(values[0], row.value);
-      EXPECT_EQ(encumbrances[0], row.encumbrance);
+      RollSpecialTreasures(dice, list, total);
+      EXPECT_EQ(list.names[0], row.item);
+      EXPECT_EQ(list.values[0], row.value);
+      EXPECT_EQ(list.encumbrances[0], row.encumbrance);
     }
   }
   EXPECT_EQ(next_roll, 101);

@@ -9,7 +9,7 @@
 
 namespace hoard {
 
-// Describes one marvelous item per entry, in entry order. Each item draws a category roll and
+// Rolls one marvelous item per entry, in entry order. Each item draws a category roll and
 // an item roll (both d100, always, in that order); miscellany and tools then roll their own
 // 1 to 89 and 1 to 94 in place of the item roll; the row of the category's subtable makes the
 // rest. Every entry receives a text.
