@@ -12,8 +12,8 @@ seconds=${1:-60}
 bash tools/setup.sh
 
 preset=fuzz
-if [ -n "${CI:-}" ]; then preset="ci-$preset"; fi
-cmake --preset "$preset"
+source tools/configure.sh
+configure cmake --preset "$preset"
 cmake --build --preset "$preset" --parallel "$(nproc)"
 
 build=build/$preset

@@ -11,10 +11,10 @@ mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format-14 --dry-run --Werror "${sources[@]}"
 
 preset=release
-if [ -n "${CI:-}" ]; then preset="ci-$preset"; fi
-if [ ! -f "build/$preset/compile_commands.json" ]; then cmake --preset "$preset"; fi
+source tools/configure.sh
+if [ ! -f "build/$preset/compile_commands.json" ]; then configure cmake --preset "$preset"; fi
 # Our own sources only: the files Qt's tools generate into the build are not ours to check.
 # clang reads the compile commands of GCC's build: like the clang build (CMakeLists.txt), it
 # leaves signed indices to GCC's rules.
 run-clang-tidy-14 -p "build/$preset" -j "$(nproc)" -quiet -extra-arg=-Wno-sign-conversion \
-  "$PWD/(app|arms|bench|dice|items|spells|text|valuables)/.*\.cpp$"
+  "$PWD/(arms|bench|cli|core|dice|gui|items|output|platform|spells|testing|text|valuables)/.*\.cpp$"

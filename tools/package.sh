@@ -8,11 +8,10 @@ cd "$(dirname "$0")/.."
 bash tools/setup.sh
 
 preset=release
-# CI also turns every compiler warning into an error, and has built this preset already.
-if [ -n "${CI:-}" ]; then preset="ci-$preset"; fi
 build="build/$preset"
 
-cmake --preset "$preset" >/dev/null
+source tools/configure.sh
+configure cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" --parallel "$(nproc)"
 rm -f "$build"/hoard_*.deb
 (cd "$build" && cpack -G DEB)

@@ -14,9 +14,7 @@ elif [ "${CLANG:-0}" = 1 ]; then
 else
   preset=release
 fi
-# CI also turns every compiler warning into an error.
-if [ -n "${CI:-}" ]; then preset="ci-$preset"; fi
-
-cmake --preset "$preset"
+source tools/configure.sh
+configure cmake --preset "$preset"
 cmake --build --preset "$preset" --parallel "$(nproc)"
 ctest --preset "$preset" --parallel "$(nproc)"

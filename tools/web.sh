@@ -20,17 +20,15 @@ bash tools/setup.sh --web
 
 # Debian's emscripten runs its optimizer on Node with Debian's node-acorn.
 export NODE_PATH=/usr/share/nodejs
-# CI also turns every compiler warning into an error.
-werror=()
-if [ -n "${CI:-}" ]; then werror=(-DHOARD_WARNINGS_AS_ERRORS=ON); fi
-emcmake cmake --preset wasm "${werror[@]}"
+source tools/configure.sh
+configure emcmake cmake --preset wasm
 cmake --build --preset wasm --parallel "$(nproc)"
 
 case "$mode" in
   --build) ;;
   --test)
-    if [ -n "${CI:-}" ]; then preset=ci-release; else preset=release; fi
-    cmake --preset "$preset"
+    preset=release
+    configure cmake --preset "$preset"
     cmake --build --preset "$preset" --parallel "$(nproc)" --target hoard-cli
     export HOARD_CLI="$PWD/build/$preset/cli/hoard-cli" HOARD_WEB="$PWD/build/wasm/web"
     node --test web/test/
