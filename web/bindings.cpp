@@ -8,12 +8,15 @@
 
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <sstream>
 #include <string>
 
 #include "core/press.h"
 #include "core/press_state.h"
 #include "core/report.h"
+#include "core/treasure_types.h"
+#include "core/version.h"
 #include "output/writers.h"
 
 namespace hoard::web {
@@ -101,8 +104,8 @@ class RolledPress {
   Press press_;
 };
 
-// A press handed in as its parts, fields in the order of FieldNames, written as RolledPress
-// writes one.
+// A press handed in as its parts, fields in the order of FieldDescriptions, written as
+// RolledPress writes one.
 val WritePress(output::Format format, const std::string& seed, const val& quantities,
                bool expanded_spells, bool marvelous_magic, const std::string& title,
                const val& fields, const val& limits) {
@@ -113,12 +116,34 @@ val WritePress(output::Format format, const std::string& seed, const val& quanti
   return Written(format, press, limits);
 }
 
-// The names of the result fields, in the window's order.
-val FieldNames() {
-  val names = val::array();
-  for (const ResultFieldName& field : kResultFieldNames) names.call<void>("push", val(field.name));
-  return names;
+// The result fields in the window's order, each as {name, list}: list is true for the four
+// lists, whose texts hold a line each.
+val FieldDescriptions() {
+  val fields = val::array();
+  for (const ResultFieldName& field : kResultFieldNames) {
+    val described = val::object();
+    described.set("name", val(field.name));
+    described.set("list", val(field.multi_line));
+    fields.call<void>("push", described);
+  }
+  return fields;
 }
+
+// The largest seed in decimal: a press's seed is 64 bits, more than a JavaScript number holds.
+std::string LargestSeed() {
+  return std::to_string(std::numeric_limits<decltype(Press::seed)>::max());
+}
+
+// The letters of the treasure types, A to V, in the order of the quantities.
+std::string TreasureTypes() {
+  std::string letters;
+  for (const TreasureTypeRow& row : kTreasureTypeTable) letters += row.letter;
+  return letters;
+}
+
+std::string Version() { return kVersion; }
+
+std::string License() { return kLicense; }
 
 EMSCRIPTEN_BINDINGS(hoard) {
   emscripten::enum_<output::Format>("Format")
@@ -134,8 +159,11 @@ EMSCRIPTEN_BINDINGS(hoard) {
       .function("write", &RolledPress::Write);
   emscripten::function("writePress", &WritePress);
   emscripten::function("releaseDocument", &ReleaseDocument);
-  emscripten::function("fieldNames", &FieldNames);
-  emscripten::constant("treasureTypeCount", kTreasureTypeCount);
+  emscripten::function("fieldDescriptions", &FieldDescriptions);
+  emscripten::function("largestSeed", &LargestSeed);
+  emscripten::function("version", &Version);
+  emscripten::function("license", &License);
+  emscripten::function("treasureTypes", &TreasureTypes);
   emscripten::constant("maxQuantity", kMaxQuantity);
   emscripten::constant("startPrintLimit", kStartPrintLimit);
 }

@@ -64,5 +64,17 @@ export function foundryJournal(press: Press): string;
 /** The Hoard press file (.hoard.json): hoard-cli --press. */
 export function pressFile(press: Press): string;
 
+/** Hoard's version, as hoard-cli --version gives it ("0.2.0"). */
+export const version: string;
+/** Hoard's licence as an SPDX expression: "GPL-3.0-or-later". */
+export const license: string;
+/** The treasure types, A to V, in order. */
+export const treasureTypes: readonly TreasureType[];
+/** The most hoards of one type a press rolls, and the largest print limit: 32767. */
+export const maxQuantity: number;
+/** The largest seed: 18446744073709551615n. */
+export const largestSeed: bigint;
 /** The result fields' names, in the window's order. */
 export const fieldNames: readonly FieldName[];
+/** The names of the four fields that are lists, in the window's order. */
+export const listFieldNames: readonly FieldName[];

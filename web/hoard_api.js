@@ -2,7 +2,6 @@
 // loads hoard.wasm from beside this file, checks every argument and calls into the core.
 // Everything a press holds comes from the core, so its texts are the bytes hoard-cli writes.
 
-const kMaxSeed = (1n << 64n) - 1n;
 const kRollOptions = ['quantities', 'seed', 'standardSpells', 'standardMisc', 'title'];
 const kPressKeys = ['seed', 'title', 'quantities', 'standardSpells', 'standardMisc', 'fields'];
 const kLimitKeys = ['gems', 'jewelry', 'specials'];
@@ -25,19 +24,32 @@ async function loadBinary() {
 }
 
 const core = await createHoardCore({ wasmBinary: await loadBinary() });
-// The treasure types from A, the most hoards of one type and the print limit a report starts
-// with, as the core has them.
-const kTreasureTypes = Array.from({ length: core.treasureTypeCount }, (_, index) =>
-  String.fromCharCode('A'.charCodeAt(0) + index),
-).join('');
-const kMaxQuantity = core.maxQuantity;
+const kFields = core.fieldDescriptions();
+
+// The core's own facts, for a caller to check against and show.
+/** Hoard's version, as hoard-cli --version gives it. */
+export const version = core.version();
+/** Hoard's licence, as an SPDX expression. */
+export const license = core.license();
+/** The treasure types' letters, A to V, in the order of the quantities. */
+export const treasureTypes = Object.freeze([...core.treasureTypes()]);
+/** The most hoards of one treasure type a press rolls, and the largest print limit. */
+export const maxQuantity = core.maxQuantity;
+/** The largest seed; seeds are 64 bits, more than a number holds. */
+export const largestSeed = BigInt(core.largestSeed());
+/** The result fields' names, in the window's order. */
+export const fieldNames = Object.freeze(kFields.map((field) => field.name));
+/** The names of the four fields that are lists, a line an entry, in the window's order. */
+export const listFieldNames = Object.freeze(
+  kFields.filter((field) => field.list).map((field) => field.name),
+);
+
+const kTypeRange = `${treasureTypes[0]} to ${treasureTypes.at(-1)}`;
 const kStartPrintLimit = core.startPrintLimit;
 // The last press roll() rolled, kept in the core with the parts it was rolled from: a press
 // handed to a writer with exactly these parts is written from there.
 let lastRolled = null;
 const decoder = new TextDecoder();
-/** The result fields' names, in the window's order. */
-export const fieldNames = Object.freeze(core.fieldNames());
 // Node 18 has the Web Crypto API only as node:crypto's webcrypto.
 const webCrypto = globalThis.crypto ?? (inNode ? (await import('node:crypto')).webcrypto : null);
 
@@ -71,34 +83,36 @@ function wholeNumber(value, name, highest) {
 function readQuantities(quantities, name) {
   if (!isPlainObject(quantities)) {
     throw new TypeError(
-      `${name} must be an object from treasure types A to V to counts, like {H: 2, A: 1}, ` +
-        `got ${shown(quantities)}`,
+      `${name} must be an object from treasure types ${kTypeRange} to counts, ` +
+        `like {H: 2, A: 1}, got ${shown(quantities)}`,
     );
   }
-  const counts = new Array(kTreasureTypes.length).fill(0);
+  const counts = new Array(treasureTypes.length).fill(0);
   for (const [type, count] of Object.entries(quantities)) {
-    const index = type.length === 1 ? kTreasureTypes.indexOf(type) : -1;
+    const index = type.length === 1 ? treasureTypes.indexOf(type) : -1;
     if (index < 0) {
-      throw new RangeError(`${name} has an unknown treasure type '${type}': types are A to V`);
+      throw new RangeError(
+        `${name} has an unknown treasure type '${type}': types are ${kTypeRange}`,
+      );
     }
-    counts[index] = wholeNumber(count, `${name}.${type}`, kMaxQuantity);
+    counts[index] = wholeNumber(count, `${name}.${type}`, maxQuantity);
   }
   return counts;
 }
 
 function quantitiesObject(counts) {
-  return Object.fromEntries([...kTreasureTypes].map((type, index) => [type, counts[index]]));
+  return Object.fromEntries(treasureTypes.map((type, index) => [type, counts[index]]));
 }
 
 // The seed as its canonical decimal text.
 function readSeed(seed, name) {
-  const rule = `${name} must be a whole number from 0 to ${kMaxSeed} in decimal`;
+  const rule = `${name} must be a whole number from 0 to ${largestSeed} in decimal`;
   if (typeof seed === 'bigint') {
-    if (seed < 0n || seed > kMaxSeed) throw new RangeError(`${rule}, got ${shown(seed)}`);
+    if (seed < 0n || seed > largestSeed) throw new RangeError(`${rule}, got ${shown(seed)}`);
     return seed.toString();
   }
   if (typeof seed !== 'string') throw new TypeError(`${rule} (a string), got ${shown(seed)}`);
-  if (!/^[0-9]+$/.test(seed) || BigInt(seed) > kMaxSeed) {
+  if (!/^[0-9]+$/.test(seed) || BigInt(seed) > largestSeed) {
     throw new RangeError(`${rule}, got ${shown(seed)}`);
   }
   return BigInt(seed).toString();
@@ -140,6 +154,7 @@ export function roll(options = {}) {
   // The last press goes first, so that two of the largest presses never share the memory.
   lastRolled?.native.delete();
   lastRolled = null;
+  // The core takes the two switches the other way round: expanded_spells, marvelous_magic.
   const native = new core.RolledPress(seed, counts, !standardSpells, !standardMisc, title);
   const bytes = native.fields();
   const fields = Object.fromEntries(fieldNames.map((name) => [name, decoder.decode(bytes[name])]));
@@ -156,7 +171,7 @@ function readLimits(limits) {
   }
   checkKeys(limits, kLimitKeys, 'limits');
   return kLimitKeys.map((kind) =>
-    wholeNumber(limits[kind] ?? kStartPrintLimit, `limits.${kind}`, kMaxQuantity),
+    wholeNumber(limits[kind] ?? kStartPrintLimit, `limits.${kind}`, maxQuantity),
   );
 }
 

@@ -1,16 +1,9 @@
 // The page: the window's form and result fields, with the press rolled and written by the
 // module in a Web Worker, and the press kept in the address so that a link rolls it again.
+// The treasure types, the result fields and the bounds of a quantity and a seed are the
+// module's, from the worker's first message.
 
-const kTypes = [...'ABCDEFGHIJKLMNOPQRSTUV'];
-const kMaxQuantity = 32767;
-const kMaxSeed = (1n << 64n) - 1n;
 const kPageStep = 100;
-const kQuantityRule = `A quantity is a whole number from 0 to ${kMaxQuantity}.`;
-const kSingleFields = [
-  'cpPrint', 'spPrint', 'epPrint', 'gpPrint', 'ppPrint', 'TotalCoins', 'TotalCoinValue',
-  'gemNo', 'gemValue', 'jewelryNo', 'jewelryValue', 'TotalValue', 'specialNo', 'specialValue',
-];
-const kListFields = ['gemPrint', 'jewelryPrint', 'specialPrint', 'magicItem'];
 // Browsers stop growing an element at some tens of millions of pixels; a longer list scrolls
 // through its lines in proportion instead.
 const kMaxScrollHeight = 8_000_000;
@@ -27,9 +20,88 @@ function say(text, { alert = false, busy = false } = {}) {
   $('progress').hidden = !busy;
 }
 
+// ---- The worker --------------------------------------------------------------------------
+
+let worker = null;
+let nextId = 1;
+const pending = new Map();
+// The first worker's facts of the module; a worker started afresh has the same.
+let takeFacts;
+let hasFacts = false;
+const moduleFacts = new Promise((resolve) => {
+  takeFacts = resolve;
+});
+
+function startWorker() {
+  worker = new Worker(new URL('worker.js', import.meta.url), { type: 'module' });
+  worker.onmessage = ({ data }) => {
+    if (data.type === 'ready') {
+      hasFacts = true;
+      takeFacts(data.facts);
+      return;
+    }
+    const request = pending.get(data.id);
+    if (data.id === undefined || request === undefined) {
+      if (data.type === 'failed') say(data.message, { alert: true });
+      return;
+    }
+    pending.delete(data.id);
+    if (data.type !== 'failed') {
+      request.resolve(data);
+      return;
+    }
+    const error = Object.assign(new Error(data.message), { name: data.name });
+    request.reject(error);
+    // Only a bad argument leaves the module as it was; after anything else, an abort in a roll
+    // or a write, it starts afresh.
+    if (!(data.name === 'RangeError' || data.name === 'TypeError')) restartWorker(error);
+  };
+  worker.onerror = (event) => {
+    event.preventDefault();
+    const message = event.message || 'The worker stopped.';
+    // Without the module's facts the page has no form to show, so it says why.
+    if (!hasFacts) say(`Hoard did not start: ${message}`, { alert: true });
+    failAll(new Error(message));
+  };
+}
+
+function failAll(error) {
+  for (const request of pending.values()) request.reject(error);
+  pending.clear();
+}
+
+// A fresh worker in place of one whose module can no longer be trusted: every request still
+// waiting on the old one fails with error, and the press it held can no longer be written.
+function restartWorker(error) {
+  worker.terminate();
+  failAll(error);
+  press = null;
+  setBusy(rolling);
+  startWorker();
+}
+
+function ask(message) {
+  const id = nextId++;
+  return new Promise((resolve, reject) => {
+    pending.set(id, { resolve, reject });
+    worker.postMessage({ id, ...message });
+  });
+}
+
+// ---- What the module holds to --------------------------------------------------------------
+
+startWorker();
+say('Loading Hoard…');
+const { treasureTypes, maxQuantity, largestSeed, fieldNames, listFieldNames } = await moduleFacts;
+const singleFieldNames = fieldNames.filter((name) => !listFieldNames.includes(name));
+const quantityRule = `A quantity is a whole number from 0 to ${maxQuantity}.`;
+// As in the window, a quantity has no more digits than the largest.
+const quantityDigits = new RegExp(`^[0-9]{1,${String(maxQuantity).length}}$`);
+const printLimitInputs = [0, 1, 2].map((kind) => $(`PrintLimit_${kind}`));
+
 // ---- The quantities ----------------------------------------------------------------------
 
-const quantityInputs = kTypes.map((type, index) => {
+const quantityInputs = treasureTypes.map((type, index) => {
   const row = document.createElement('div');
   row.className = 'quantity';
   const label = document.createElement('label');
@@ -40,7 +112,7 @@ const quantityInputs = kTypes.map((type, index) => {
   input.id = `NT_${index}`;
   input.type = 'number';
   input.min = '0';
-  input.max = String(kMaxQuantity);
+  input.max = String(maxQuantity);
   input.step = '1';
   input.inputMode = 'numeric';
   input.placeholder = '0';
@@ -50,28 +122,29 @@ const quantityInputs = kTypes.map((type, index) => {
   return input;
 });
 
-// The quantity a box's text stands for: "" is 0, digits up to 32767 their number; anything
-// else is no quantity.
+// The quantity a box's text stands for: "" is 0, digits up to the largest quantity their
+// number; anything else is no quantity.
 function quantityOf(text) {
   if (text === '') return 0;
-  if (!/^[0-9]{1,5}$/.test(text)) return null;
+  if (!quantityDigits.test(text)) return null;
   const value = Number(text);
-  return value <= kMaxQuantity ? value : null;
+  return value <= maxQuantity ? value : null;
 }
 
 function setQuantity(input, value) {
-  input.value = String(Math.min(Math.max(value, 0), kMaxQuantity));
+  input.value = String(Math.min(Math.max(value, 0), maxQuantity));
   input.dataset.good = input.value;
 }
 
 // As in the window: a typed text that is no quantity is refused and the box keeps its last
 // good text; Page Up and Page Down step by 100; "007" shows as 7 once the box is left.
-for (const input of [...quantityInputs, ...[0, 1, 2].map((kind) => $(`PrintLimit_${kind}`))]) {
+for (const input of printLimitInputs) input.max = String(maxQuantity);
+for (const input of [...quantityInputs, ...printLimitInputs]) {
   input.dataset.good = input.value;
   input.addEventListener('input', () => {
     if (input.validity.badInput || quantityOf(input.value) === null) {
       input.value = input.dataset.good;
-      say(kQuantityRule, { alert: true });
+      say(quantityRule, { alert: true });
     } else {
       input.dataset.good = input.value;
     }
@@ -89,7 +162,7 @@ for (const input of [...quantityInputs, ...[0, 1, 2].map((kind) => $(`PrintLimit
 
 function readForm() {
   const quantities = {};
-  kTypes.forEach((type, index) => {
+  treasureTypes.forEach((type, index) => {
     const count = quantityOf(quantityInputs[index].value);
     if (count > 0) quantities[type] = count;
   });
@@ -102,7 +175,7 @@ function readForm() {
 }
 
 function showForm({ quantities, standardSpells, standardMisc, title }) {
-  kTypes.forEach((type, index) => {
+  treasureTypes.forEach((type, index) => {
     const count = quantities[type] ?? 0;
     quantityInputs[index].value = count === 0 ? '' : String(count);
     quantityInputs[index].dataset.good = quantityInputs[index].value;
@@ -112,9 +185,10 @@ function showForm({ quantities, standardSpells, standardMisc, title }) {
   $('Title').value = title;
 }
 
+// A limit whose box holds no quantity is left out, for the module to start it as a report does.
 function printLimits() {
-  const [gems, jewelry, specials] = [0, 1, 2].map(
-    (kind) => quantityOf($(`PrintLimit_${kind}`).value) ?? 30,
+  const [gems, jewelry, specials] = printLimitInputs.map(
+    (input) => quantityOf(input.value) ?? undefined,
   );
   return { gems, jewelry, specials };
 }
@@ -125,7 +199,7 @@ function printLimits() {
 // is not 0, and the switches and the title where they differ from the start.
 function fragmentOf(press) {
   const parameters = new URLSearchParams({ seed: press.seed });
-  for (const type of kTypes) {
+  for (const type of treasureTypes) {
     if (press.quantities[type] > 0) parameters.append(type, String(press.quantities[type]));
   }
   if (press.standardSpells) parameters.append('spells', 'standard');
@@ -144,14 +218,14 @@ function readFragment(fragment) {
     if (seen.has(key)) throw new FragmentError(`it gives “${key}” twice`);
     seen.add(key);
     if (key === 'seed') {
-      if (!/^[0-9]+$/.test(value) || BigInt(value) > kMaxSeed) {
-        throw new FragmentError(`its seed must be a whole number from 0 to ${kMaxSeed}, not “${value}”`);
+      if (!/^[0-9]+$/.test(value) || BigInt(value) > largestSeed) {
+        throw new FragmentError(`its seed must be a whole number from 0 to ${largestSeed}, not “${value}”`);
       }
       options.seed = BigInt(value).toString();
-    } else if (kTypes.includes(key)) {
+    } else if (treasureTypes.includes(key)) {
       const count = /^[0-9]+$/.test(value) ? Number(value) : NaN;
-      if (!(count <= kMaxQuantity)) {
-        throw new FragmentError(`the quantity of ${key} must be a whole number from 0 to ${kMaxQuantity}, not “${value}”`);
+      if (!(count <= maxQuantity)) {
+        throw new FragmentError(`the quantity of ${key} must be a whole number from 0 to ${maxQuantity}, not “${value}”`);
       }
       options.quantities[key] = count;
     } else if (key === 'spells' && ['standard', 'expanded'].includes(value)) {
@@ -236,61 +310,7 @@ class ListView {
   }
 }
 
-const listViews = Object.fromEntries(kListFields.map((field) => [field, new ListView($(field))]));
-
-// ---- The worker --------------------------------------------------------------------------
-
-let worker = null;
-let nextId = 1;
-const pending = new Map();
-
-function startWorker() {
-  worker = new Worker(new URL('worker.js', import.meta.url), { type: 'module' });
-  worker.onmessage = ({ data }) => {
-    const request = pending.get(data.id);
-    if (data.id === undefined || request === undefined) {
-      if (data.type === 'failed') say(data.message, { alert: true });
-      return;
-    }
-    pending.delete(data.id);
-    if (data.type !== 'failed') {
-      request.resolve(data);
-      return;
-    }
-    const error = Object.assign(new Error(data.message), { name: data.name });
-    request.reject(error);
-    // Only a bad argument leaves the module as it was; after anything else, an abort in a roll
-    // or a write, it starts afresh.
-    if (!(data.name === 'RangeError' || data.name === 'TypeError')) restartWorker(error);
-  };
-  worker.onerror = (event) => {
-    event.preventDefault();
-    failAll(new Error(event.message || 'The worker stopped.'));
-  };
-}
-
-function failAll(error) {
-  for (const request of pending.values()) request.reject(error);
-  pending.clear();
-}
-
-// A fresh worker in place of one whose module can no longer be trusted: every request still
-// waiting on the old one fails with error, and the press it held can no longer be written.
-function restartWorker(error) {
-  worker.terminate();
-  failAll(error);
-  press = null;
-  setBusy(rolling);
-  startWorker();
-}
-
-function ask(message) {
-  const id = nextId++;
-  return new Promise((resolve, reject) => {
-    pending.set(id, { resolve, reject });
-    worker.postMessage({ id, ...message });
-  });
-}
+const listViews = Object.fromEntries(listFieldNames.map((field) => [field, new ListView($(field))]));
 
 // ---- Rolling -----------------------------------------------------------------------------
 
@@ -306,8 +326,8 @@ function setBusy(busy) {
 }
 
 function showPress(rolled, lineStarts) {
-  for (const field of kSingleFields) $(field).value = rolled.fields[field];
-  for (const field of kListFields) listViews[field].set(rolled.fields[field], lineStarts[field]);
+  for (const field of singleFieldNames) $(field).value = rolled.fields[field];
+  for (const field of listFieldNames) listViews[field].set(rolled.fields[field], lineStarts[field]);
 }
 
 async function roll(options) {
@@ -418,8 +438,8 @@ $('Hardcopy').addEventListener('click', async () => {
   }
 });
 
-for (const kind of [0, 1, 2]) {
-  $(`PrintLimit_${kind}`).addEventListener('change', () => refreshReport().catch(() => {}));
+for (const input of printLimitInputs) {
+  input.addEventListener('change', () => refreshReport().catch(() => {}));
 }
 
 // ---- Wiring --------------------------------------------------------------------------------
@@ -438,7 +458,6 @@ $('Clear').addEventListener('click', () => {
 
 window.addEventListener('hashchange', rollFragment);
 
-startWorker();
 setBusy(false);
 say('Set the quantities and press “Roll Treasure”.');
 rollFragment();

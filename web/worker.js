@@ -2,13 +2,14 @@
 //
 // Messages in:  {id, type: 'roll', options}            roll() with these options
 //               {id, type: 'write', format, limits}     a document of the last press
-// Messages out: {type: 'failed', name, message}         the module cannot load
+// Messages out: {type: 'ready', facts}                  the module has loaded; facts: its
+//                                                       treasure types, fields and bounds
+//               {type: 'failed', name, message}         the module cannot load
 //               {id, type: 'rolled', press, lineStarts} lineStarts: per list field, where each
 //                                                       of its lines starts (transferred)
 //               {id, type: 'written', text}
 //               {id, type: 'failed', name, message}
 
-const kListFields = ['gemPrint', 'jewelryPrint', 'specialPrint', 'magicItem'];
 const kLineBreak = '\r\n';
 
 const loading = import('./hoard.mjs');
@@ -42,7 +43,9 @@ async function handle({ id, type, options, format, limits }) {
     lastPress = null;
     const press = hoard.roll(options);
     lastPress = press;
-    const starts = Object.fromEntries(kListFields.map((field) => [field, lineStarts(press.fields[field])]));
+    const starts = Object.fromEntries(
+      hoard.listFieldNames.map((field) => [field, lineStarts(press.fields[field])]),
+    );
     postMessage({ id, type: 'rolled', press, lineStarts: starts },
       Object.values(starts).map((array) => array.buffer));
   } else if (type === 'write') {
@@ -65,7 +68,14 @@ self.onmessage = async ({ data }) => {
   }
 };
 
-loading.catch((error) => {
-  const { name, message } = described(error);
-  postMessage({ type: 'failed', name, message: `The module did not load: ${message}` });
-});
+// The page builds its form from what the module holds to, so that it keeps no copy of it.
+loading.then(
+  ({ treasureTypes, maxQuantity, largestSeed, fieldNames, listFieldNames }) => {
+    const facts = { treasureTypes, maxQuantity, largestSeed, fieldNames, listFieldNames };
+    postMessage({ type: 'ready', facts });
+  },
+  (error) => {
+    const { name, message } = described(error);
+    postMessage({ type: 'failed', name, message: `The module did not load: ${message}` });
+  },
+);

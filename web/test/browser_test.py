@@ -247,6 +247,8 @@ class PageTest(unittest.TestCase):
     def test_a_typed_text_that_is_no_quantity_is_refused(self):
         open_page()
         wait_for_message("Set the quantities")
+        for limited in ("NT_0", "NT_21", "PrintLimit_0", "PrintLimit_2"):
+            self.assertEqual(driver.find_element(By.ID, limited).get_attribute("max"), "32767")
         box = driver.find_element(By.ID, "NT_3")
         box.send_keys("4000")
         box.send_keys("x")  # a number box takes no letter at all

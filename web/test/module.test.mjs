@@ -193,3 +193,39 @@ describe('the writers', () => {
     assert.match(hoard.json(renamed), /"gemNo": "12"/);
   });
 });
+
+describe('what the module holds to', () => {
+  test("is hoard-cli's version and licence", () => {
+    assert.equal(runCli(['--version']), `hoard-cli ${hoard.version}\nLicense: ${hoard.license}\n`);
+    assert.match(hoard.version, /^[0-9]+\.[0-9]+\.[0-9]+$/);
+  });
+
+  test("names the fields as hoard-cli --json's keys, in order", () => {
+    assert.deepEqual(hoard.fieldNames, Object.keys(JSON.parse(runCli(['--json', '--seed', '1']))));
+  });
+
+  test('has the four lists as its list fields, and only they break lines', () => {
+    const lists = ['gemPrint', 'jewelryPrint', 'specialPrint', 'magicItem'];
+    assert.deepEqual(hoard.listFieldNames, lists);
+    const { fields } = hoard.roll(presses.find((press) => press.name === 'mixed').options);
+    for (const name of hoard.fieldNames) {
+      assert.equal(fields[name].includes('\r\n'), hoard.listFieldNames.includes(name), name);
+    }
+  });
+
+  test('has the treasure types and the bounds roll() takes', () => {
+    assert.deepEqual(hoard.treasureTypes, kTypes);
+    assert.equal(hoard.maxQuantity, 32767);
+    assert.equal(hoard.largestSeed, 18446744073709551615n);
+    const largest = hoard.roll({ seed: hoard.largestSeed, quantities: { V: hoard.maxQuantity } });
+    assert.equal(largest.seed, `${hoard.largestSeed}`);
+    assert.throws(() => hoard.roll({ seed: hoard.largestSeed + 1n }), RangeError);
+    assert.throws(() => hoard.roll({ quantities: { A: hoard.maxQuantity + 1 } }), RangeError);
+  });
+
+  test('cannot be changed by a caller', () => {
+    for (const names of [hoard.treasureTypes, hoard.fieldNames, hoard.listFieldNames]) {
+      assert.ok(Object.isFrozen(names));
+    }
+  });
+});

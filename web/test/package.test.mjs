@@ -9,6 +9,7 @@ import { after, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const cli = process.env.HOARD_CLI ?? path.join(root, 'build/release/cli/hoard-cli');
 const webFolder = process.env.HOARD_WEB ?? path.join(root, 'build/wasm/web');
 const packageFolder = path.dirname(webFolder);
 const scratch = mkdtempSync(path.join(tmpdir(), 'hoard-package-'));
@@ -21,7 +22,7 @@ const [packed] = JSON.parse(
   }),
 );
 
-test('the package holds the module, its types and the licence, and nothing else', () => {
+test("the package holds the module, its types and the licence alone, at hoard-cli's version", () => {
   assert.deepEqual(packed.files.map((file) => file.path).sort(), [
     'LICENSE',
     'package.json',
@@ -31,6 +32,8 @@ test('the package holds the module, its types and the licence, and nothing else'
   ]);
   const manifest = JSON.parse(readFileSync(path.join(packageFolder, 'package.json'), 'utf8'));
   assert.equal(manifest.license, 'GPL-3.0-or-later');
+  const cliVersion = execFileSync(cli, ['--version'], { encoding: 'utf8' });
+  assert.equal(cliVersion, `hoard-cli ${manifest.version}\nLicense: ${manifest.license}\n`);
   assert.match(readFileSync(path.join(packageFolder, 'LICENSE'), 'utf8'), /GNU GENERAL PUBLIC LICENSE\s+Version 3/);
 });
 
@@ -49,7 +52,6 @@ test('a project that vendors the package rolls through its exports', () => {
       `process.stdout.write(json(roll({ quantities: { H: 2, A: 1 }, seed: '7' })));\n`,
   );
   const vendoredJson = execFileSync(process.execPath, [script], { encoding: 'utf8' });
-  const cli = process.env.HOARD_CLI ?? path.join(root, 'build/release/cli/hoard-cli');
   assert.ok(vendoredJson === execFileSync(cli, ['--json', '--seed', '7', 'H=2', 'A=1'], { encoding: 'utf8' }));
 });
 
@@ -58,16 +60,25 @@ test("the package's types describe its API to TypeScript", () => {
   writeFileSync(
     source,
     [
-      "import { roll, report, fieldNames, type Press, type FieldName } from 'hoard-treasure';",
+      'import {',
+      '  roll, report, fieldNames, listFieldNames, treasureTypes, maxQuantity, largestSeed, version,',
+      "  license, type Press, type FieldName, type TreasureType,",
+      "} from 'hoard-treasure';",
       "const press: Press = roll({ quantities: { H: 2, A: 1 }, seed: 7n, standardMisc: true });",
       "const lines: string = report(press, { gems: 3 });",
       "const names: readonly FieldName[] = fieldNames;",
       "const total: string = press.fields.TotalValue;",
+      'const lists: readonly FieldName[] = listFieldNames;',
+      'const types: readonly TreasureType[] = treasureTypes;',
+      'const bounds: [number, bigint] = [maxQuantity, largestSeed];',
+      'const about: string = `${version} ${license}`;',
+      '// @ts-expect-error: the names cannot be changed',
+      "fieldNames.push('gemNo');",
       '// @ts-expect-error: W is no treasure type',
       "roll({ quantities: { W: 1 } });",
       '// @ts-expect-error: a seed is a decimal string or a bigint',
       "roll({ seed: 7 });",
-      "export { lines, names, total };",
+      'export { lines, names, total, lists, types, bounds, about };',
       '',
     ].join('\n'),
   );
