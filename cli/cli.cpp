@@ -104,10 +104,9 @@ std::string Quoted(std::string_view text) {
         break;
       default:
         if (c < 0x20 || c >= 0x7F) {
-          constexpr char kHex[] = "0123456789abcdef";
+          const std::array<char, 2> hex = HexDigits(c);
           quoted += "\\x";
-          quoted += kHex[c >> 4];
-          quoted += kHex[c & 0xF];
+          quoted.append(hex.data(), hex.size());
         } else {
           quoted += static_cast<char>(c);
         }
