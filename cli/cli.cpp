@@ -3,11 +3,13 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <new>
 #include <ostream>
-#include <set>
+#include <sstream>
 #include <string_view>
 
 #include "core/press.h"
@@ -104,10 +106,9 @@ std::string Quoted(std::string_view text) {
         break;
       default:
         if (c < 0x20 || c >= 0x7F) {
-          constexpr char kHex[] = "0123456789abcdef";
+          const std::array<char, 2> hex = HexDigits(c);
           quoted += "\\x";
-          quoted += kHex[c >> 4];
-          quoted += kHex[c & 0xF];
+          quoted.append(hex.data(), hex.size());
         } else {
           quoted += static_cast<char>(c);
         }
@@ -166,12 +167,25 @@ std::optional<std::string> SetPrintLimits(std::string_view text, PrintLimits& li
   return std::nullopt;
 }
 
-// The seed of a reproducible run: any whole number a 64-bit seed holds, in decimal.
+// The seed of a reproducible run: any whole number a 64-bit seed holds, in decimal. (CLI11
+// reads numbers in C's way: 010 as eight, 0x10 and +3 as numbers.)
 std::optional<std::string> SetSeed(std::string_view text, std::optional<std::uint64_t>& seed) {
   seed = WholeNumber<std::uint64_t>(text);
   if (seed) return std::nullopt;
   return "--seed " + Quoted(text) + ": expected a whole number from 0 to " +
          std::to_string(std::numeric_limits<std::uint64_t>::max());
+}
+
+// Hands the problem one of our checks found in an option's value to CLI11, which passes it on
+// to the failure message as the whole message.
+void Refuse(const std::optional<std::string>& problem) {
+  if (problem) throw CLI::ValidationError(*problem);
+}
+
+// The message for an option hoard-cli does not have, given as argument (with any value).
+std::string UnknownOption(std::string_view argument) {
+  return "unknown option " + Quoted(argument.substr(0, argument.find('='))) +
+         "; see hoard-cli --help";
 }
 
 // An argument that reads as an option rather than as a value: "--json", "-h"; not "-1".
@@ -180,75 +194,101 @@ bool LooksLikeOption(std::string_view argument) {
          (argument[1] == '-' || std::isalpha(static_cast<unsigned char>(argument[1])));
 }
 
-// What CLI11 would read differently from what was meant: an unknown option, an option given
-// twice, a value given to a flag (--json=false), an option without its value, or one whose
-// value looks like another option (--title --json). The first such argument, as a message.
-std::optional<std::string> CheckOptionForms(CLI::App& app,
-                                            const std::vector<std::string>& arguments) {
-  std::set<std::string> given;
+// The arguments as CLI11 parses them (last first), or the first problem of those that stay by
+// hand because CLI11 2.1 reads them otherwise than meant or too late:
+// - an unknown option: CLI11 names it only after it has checked every value and shown any
+//   help, and a mistyped --sed 7 would be reported as the hoard '7';
+// - a flag given a value: disable_flag_override lets --json=true and --json={} through, and
+//   its error for other values does not show the argument;
+// - an option's value that looks like an option (--title --json): CLI11 takes whatever
+//   argument follows; and no value at the end, which CLI11 names only inside its own sentence;
+// - "--title=": CLI11 reads the empty value as none and takes the next argument for it, so a
+//   value after the equals sign is passed as an argument of its own.
+std::variant<std::vector<std::string>, UsageError> ForParsing(
+    const CLI::App& app, const std::vector<std::string>& arguments) {
+  std::vector<std::string> reversed;
+  reversed.reserve(arguments.size() + 1);
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    if (argument == "--") break;  // every later argument is a hoard
-    if (!LooksLikeOption(argument)) continue;
+    if (argument == "--") {  // every later argument is a hoard
+      reversed.insert(reversed.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i),
+                      arguments.end());
+      break;
+    }
+    if (!LooksLikeOption(argument)) {
+      reversed.push_back(argument);
+      continue;
+    }
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
     const CLI::Option* option = app.get_option_no_throw(name);
-    if (option == nullptr) return "unknown option " + Quoted(name) + "; see hoard-cli --help";
-    const std::string canonical = option->get_name();
-    if (!given.insert(canonical).second) return "option " + canonical + " is given twice";
-    const bool flag = option->get_expected_max() == 0;
-    if (flag) {
+    if (option == nullptr) return UsageError{UnknownOption(argument)};
+    if (option->get_expected_max() == 0) {  // a flag
       if (equals != std::string::npos) {
-        return Quoted(argument) + ": option " + name + " takes no value";
+        return UsageError{Quoted(argument) + ": option " + name + " takes no value"};
       }
-      continue;
-    }
-    if (equals != std::string::npos) continue;  // the value stands verbatim after the sign
-    if (i + 1 == arguments.size()) return "option " + name + " needs a value";
-    const std::string& value = arguments[i + 1];
-    if (LooksLikeOption(value)) {
-      return "option " + name + " needs a value, and " + Quoted(value) +
-             " is an option; to give it as the value, write " + Quoted(name + "=" + value);
-    }
-    ++i;
-  }
-  return std::nullopt;
-}
-
-// The arguments as CLI11 parses them: last first. CLI11 reads "--title=" as "--title" without
-// a value and would take the next argument for it, so the empty value after the equals sign
-// is passed as an argument of its own.
-std::vector<std::string> ForParsing(const std::vector<std::string>& arguments) {
-  std::vector<std::string> reversed;
-  reversed.reserve(arguments.size() + 1);
-  bool options = true;  // until "--", after which every argument is a hoard
-  for (const std::string& argument : arguments) {
-    options = options && argument != "--";
-    if (options && argument.size() > 3 && argument.rfind("--", 0) == 0 &&
-        argument.find('=') == argument.size() - 1) {
-      reversed.push_back(argument.substr(0, argument.size() - 1));
-      reversed.emplace_back();
-    } else {
       reversed.push_back(argument);
+    } else if (equals != std::string::npos) {
+      reversed.push_back(name);
+      reversed.push_back(argument.substr(equals + 1));  // verbatim after the sign, even empty
+    } else if (i + 1 == arguments.size()) {
+      return UsageError{"option " + name + " needs a value"};
+    } else {
+      const std::string& value = arguments[++i];
+      if (LooksLikeOption(value)) {
+        return UsageError{"option " + name + " needs a value, and " + Quoted(value) +
+                          " is an option; to give it as the value, write " +
+                          Quoted(name + "=" + value)};
+      }
+      reversed.push_back(argument);
+      reversed.push_back(value);
     }
   }
   std::reverse(reversed.begin(), reversed.end());
   return reversed;
 }
 
-// A message of CLI11's on one line, with what it quotes of the arguments escaped.
-std::string OneLine(std::string_view message) {
-  std::string line = Quoted(message);
-  line = line.substr(1, line.size() - 2);
-  while (line.size() >= 2 && line.compare(line.size() - 2, 2, "\\n") == 0) {
-    line.resize(line.size() - 2);
+// The one line for a problem CLI11 found, in the wording of ours; the arguments it names come
+// from what CLI11 parsed, never from its own English text.
+std::string FailureMessage(const CLI::App* app, const CLI::Error& error) {
+  if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
+    return UnknownOption(app->remaining().front());  // what only CLI11 reads as one: "-."
   }
-  return line;
+  if (dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr) {  // only the format flags
+    std::vector<const char*> given;
+    for (const FormatFlag& flag : kFormatFlags) {
+      if (app->count(flag.name) > 0) given.push_back(flag.name);
+    }
+    return std::string("options ") + given[0] + " and " + given[1] +
+           " ask for two outputs; give one of " + FormatFlagList();
+  }
+  if (dynamic_cast<const CLI::RequiresError*>(&error) != nullptr) {  // only --print-limits
+    return "option --print-limits applies only to --report";
+  }
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+    // The multi-option policy Throw: an option given more often than it takes a value.
+    for (const CLI::Option* option : app->get_options()) {
+      if (option->count() >
+          static_cast<std::size_t>(std::max(1, option->get_items_expected_max()))) {
+        return "option " + option->get_name() + " is given twice";
+      }
+    }
+  }
+  return error.what();  // a problem our own checks found, thrown by Refuse
 }
 
-std::string VersionText() {
-  return std::string(kProgram) + " " + kVersion + "\nLicense: " + kLicense + "\n";
-}
+// CLI11's help less the "Needs:" and "Excludes:" it would append to --print-limits and to each
+// output flag, so the help stays in its own words.
+class HelpFormatter final : public CLI::Formatter {
+ public:
+  std::string make_option_opts(const CLI::Option* option) const override {
+    std::string opts = CLI::Formatter::make_option_opts(option);
+    for (const char* label : {"Needs", "Excludes"}) {
+      opts.resize(std::min(opts.size(), opts.find(" " + get_label(label) + ":")));
+    }
+    return opts;
+  }
+};
 
 // What to say when out could not take the result.
 std::string WriteProblem(const std::ostream& out) {
@@ -263,80 +303,86 @@ bool Flushed(std::ostream& out) {
   return static_cast<bool>(out);
 }
 
+// The options and the hoards of a command line, each read into request by its callback.
+void AddOptions(CLI::App& app, Request& request) {
+  // The help and the version are given as soon as their flag is read, before CLI11 checks the
+  // values (which it does before its own help flag counts).
+  app.set_help_flag();
+  app.add_flag_callback(
+         "-h,--help", [] { throw CLI::CallForHelp(); }, "Print this help message and exit")
+      ->trigger_on_parse();
+  app.add_option_function<std::string>(
+         "--seed", [&request](const std::string& text) { Refuse(SetSeed(text, request.seed)); },
+         "Roll reproducibly: the same seed and arguments give the same press. N is a decimal "
+         "whole number from 0 to 18446744073709551615")
+      ->type_name("N");
+  app.add_flag_callback(
+      "--standard-spells", [&request] { request.state.expanded_spells = false; },
+      "Draw spells from the standard lists (\"Use expanded spell list\" cleared)");
+  app.add_flag_callback(
+      "--standard-misc", [&request] { request.state.marvelous_magic = false; },
+      "Roll miscellaneous items on the standard table (\"Use AC4 - The Book of Marvelous Magic\" "
+      "cleared)");
+  app.add_option("--title", request.state.title, "The hoard's name")->type_name("TEXT");
+  std::vector<CLI::Option*> format_options;
+  for (const FormatFlag& flag : kFormatFlags) {
+    CLI::Option* option = app.add_flag_callback(
+        flag.name, [&request, &flag] { request.format = flag.format; }, flag.meaning);
+    for (CLI::Option* other : format_options) option->excludes(other);
+    format_options.push_back(option);
+  }
+  app.add_option_function<std::string>(
+         "--print-limits",
+         [&request](const std::string& text) {
+           Refuse(SetPrintLimits(text, request.print_limits));
+         },
+         "With --report: the most gems, pieces of jewelry and special treasures it lists one by "
+         "one, each 0 to 32767 (default 30,30,30); a longer list is left out and only its count "
+         "line printed")
+      ->type_name("G,J,S")
+      ->needs(app.get_option("--report"));
+  app.set_version_flag("--version",
+                       std::string(kProgram) + " " + kVersion + "\nLicense: " + kLicense,
+                       "Print the version and the licence and exit")
+      ->trigger_on_parse();
+  // An option given twice is refused, where CLI11 would take a flag's last; the hoards, added
+  // after, take every argument left.
+  for (CLI::Option* option : app.get_options()) {
+    option->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+  }
+  app.add_option_function<std::vector<std::string>>(
+         "hoards",
+         [&request](const std::vector<std::string>& hoards) {
+           std::array<bool, kTreasureTypeCount> given{};
+           for (const std::string& hoard : hoards) {
+             Refuse(SetQuantity(hoard, request.state, given));
+           }
+         },
+         "Roll COUNT hoards (0 to 32767) of treasure type TYPE (A to V), e.g. H=2 A=1")
+      ->type_name("TYPE=COUNT");
+}
+
 }  // namespace
 
 ParseResult ParseArguments(const std::vector<std::string>& arguments) {
   CLI::App app{"Rolls treasure hoards by treasure type A to V and writes the press.", kProgram};
   app.footer(kFooter);
+  app.formatter(std::make_shared<HelpFormatter>());
+  app.failure_message(FailureMessage);
   Request request;
-  std::string seed;
-  bool standard_spells = false;
-  bool standard_misc = false;
-  bool version = false;
-  std::array<bool, kFormatFlags.size()> formats{};
-  std::string print_limits;
-  std::vector<std::string> hoards;
-  CLI::Option* seed_option =
-      app.add_option("--seed", seed,
-                     "Roll reproducibly: the same seed and arguments give the same press. N is a "
-                     "decimal whole number from 0 to 18446744073709551615")
-          ->type_name("N");
-  app.add_flag("--standard-spells", standard_spells,
-               "Draw spells from the standard lists (\"Use expanded spell list\" cleared)");
-  app.add_flag("--standard-misc", standard_misc,
-               "Roll miscellaneous items on the standard table (\"Use AC4 - The Book of "
-               "Marvelous Magic\" cleared)");
-  app.add_option("--title", request.state.title, "The hoard's name")->type_name("TEXT");
-  for (std::size_t i = 0; i < kFormatFlags.size(); ++i) {
-    app.add_flag(kFormatFlags[i].name, formats[i], kFormatFlags[i].meaning);
-  }
-  CLI::Option* limits_option =
-      app.add_option("--print-limits", print_limits,
-                     "With --report: the most gems, pieces of jewelry and special treasures it "
-                     "lists one by one, each 0 to 32767 (default 30,30,30); a longer list is left "
-                     "out and only its count line printed")
-          ->type_name("G,J,S");
-  app.add_flag("--version", version, "Print the version and the licence and exit");
-  app.add_option("hoards", hoards,
-                 "Roll COUNT hoards (0 to 32767) of treasure type TYPE (A to V), e.g. H=2 A=1")
-      ->type_name("TYPE=COUNT");
-
-  if (auto problem = CheckOptionForms(app, arguments)) return UsageError{*problem};
+  AddOptions(app, request);
+  auto for_parsing = ForParsing(app, arguments);
+  if (auto* problem = std::get_if<UsageError>(&for_parsing)) return *problem;
   try {
-    app.parse(ForParsing(arguments));
-  } catch (const CLI::CallForHelp&) {
-    return Information{app.help()};
+    app.parse(std::move(std::get<std::vector<std::string>>(for_parsing)));
   } catch (const CLI::ParseError& error) {
-    return UsageError{OneLine(error.what())};
+    // CLI11 writes the help and the version to out, and a problem, in FailureMessage's
+    // words, to err.
+    std::ostringstream out;
+    std::ostringstream err;
+    if (app.exit(error, out, err) == 0) return Information{out.str()};
+    return UsageError{err.str()};
   }
-  if (version) return Information{VersionText()};
-
-  std::array<bool, kTreasureTypeCount> given{};
-  for (const std::string& hoard : hoards) {
-    if (auto problem = SetQuantity(hoard, request.state, given)) return UsageError{*problem};
-  }
-  std::vector<const FormatFlag*> chosen;
-  for (std::size_t i = 0; i < kFormatFlags.size(); ++i) {
-    if (formats[i]) chosen.push_back(&kFormatFlags[i]);
-  }
-  if (chosen.size() > 1) {
-    return UsageError{std::string("options ") + chosen[0]->name + " and " + chosen[1]->name +
-                      " ask for two outputs; give one of " + FormatFlagList()};
-  }
-  if (!chosen.empty()) request.format = chosen[0]->format;
-  if (limits_option->count() > 0) {
-    if (request.format != output::Format::kReport) {
-      return UsageError{"option --print-limits applies only to --report"};
-    }
-    if (auto problem = SetPrintLimits(print_limits, request.print_limits)) {
-      return UsageError{*problem};
-    }
-  }
-  if (seed_option->count() > 0) {
-    if (auto problem = SetSeed(seed, request.seed)) return UsageError{*problem};
-  }
-  request.state.expanded_spells = !standard_spells;
-  request.state.marvelous_magic = !standard_misc;
   return request;
 }
 

@@ -67,6 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{{"Caf\xC3\xA9=\xFF"}, "'Caf\xC3\xA9=\\xff': unknown treasure type 'Caf\xC3\xA9'"},
         BadInput{{"--frobnicate", "H=1"}, "unknown option '--frobnicate'"},
         BadInput{{"--frob\nnicate=1"}, "unknown option '--frob\\nnicate'"},
+        // A mistyped option is named, not its value read as a hoard, nor the help shown.
+        BadInput{{"--sed", "7", "H=2"}, "unknown option '--sed'; see hoard-cli --help"},
+        BadInput{{"--frob", "--help"}, "unknown option '--frob'"},
+        BadInput{{"-hx"}, "unknown option '-hx'"},
+        BadInput{{"-.", "H=1"}, "unknown option '-.'; see hoard-cli --help"},
         BadInput{{"H=1", "--seed"}, "option --seed needs a value"},
         BadInput{{"--seed", "soon", "H=1"},
                  "--seed 'soon': expected a whole number from 0 to 18446744073709551615"},
@@ -76,6 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{{"--seed=", "H=1"}, "--seed '': expected"},
         BadInput{{"--seed", "1", "--seed=2"}, "option --seed is given twice"},
         BadInput{{"--json", "--json"}, "option --json is given twice"},
+        BadInput{{"--standard-misc", "H=1", "--standard-misc"},
+                 "option --standard-misc is given twice"},
+        BadInput{{"--title=a", "--title", "b"}, "option --title is given twice"},
         BadInput{{"H=1", "--title"}, "option --title needs a value"},
         // A value that looks like an option is an error naming the option and the form to use.
         BadInput{{"--title", "--json", "H=1"},
@@ -87,6 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{{"--", "--title=", "H=1"}, "'--title=': unknown treasure type '--title'"},
         // Flags take no value.
         BadInput{{"--json=false", "H=1"}, "'--json=false': option --json takes no value"},
+        BadInput{{"--json=true"}, "'--json=true': option --json takes no value"},
+        BadInput{{"--press={}"}, "'--press={}': option --press takes no value"},
+        BadInput{{"-h="}, "option -h takes no value"},
         BadInput{{"--standard-spells=1"}, "option --standard-spells takes no value"},
         BadInput{{"--version=yes"}, "option --version takes no value"},
         BadInput{{"--report", "--print-limits", "30,30", "H=1"},
@@ -107,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "options --json and --report ask for two outputs; give one of --json, --report, "
                  "--markdown, --foundry-journal and --press"},
         BadInput{{"--press", "--foundry-journal"}, "options --foundry-journal and --press"},
-        BadInput{{"--markdown", "--report"}, "options --report and --markdown"}));
+        BadInput{{"--markdown", "--report"}, "options --report and --markdown"},
+        BadInput{{"--press", "--markdown", "--json"}, "options --json and --markdown ask"}));
 
 TEST(Run, SameSeedGivesTheSameOutput) {
   const Outcome first = RunWith({"--seed", "7", "H=20", "A=3"});
@@ -223,6 +235,20 @@ TEST(Run, HelpNamesEveryOptionTheExitStatusesAndExamples) {
                             "--title \"Dragon's lair\" H=2"}) {
     EXPECT_NE(outcome.out.find(piece), std::string::npos) << piece;
   }
+  // Which options go together is said in the help's own words, not in CLI11's.
+  EXPECT_EQ(outcome.out.find("Needs"), std::string::npos);
+  EXPECT_EQ(outcome.out.find("Excludes"), std::string::npos);
+}
+
+TEST(Run, HelpAndVersionAreGivenWhateverTheValues) {
+  const Outcome help = RunWith({"W=1", "--seed", "soon", "--json", "--report", "-h"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out, RunWith({"--help"}).out);
+  EXPECT_EQ(help.err, "");
+  const Outcome version = RunWith({"--print-limits", "1", "--version", "W=1"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, RunWith({"--version"}).out);
+  EXPECT_EQ(version.err, "");
 }
 
 TEST(Run, VersionGivesTheProgramVersionAndTheLicence) {
@@ -256,7 +282,7 @@ TEST(Run, EachOutputFlagPicksItsFormat) {
 }
 
 TEST(ParseArguments, AValueAfterAnEqualsSignStandsVerbatim) {
-  for (const std::string title : {"--json", "--Lair=", "-x", "a=b", "--"}) {
+  for (const std::string title : {"--json", "--Lair=", "-x", "a=b", "--", "--help"}) {
     const ParseResult parsed = ParseArguments({"--title=" + title, "H=1"});
     ASSERT_TRUE(std::holds_alternative<Request>(parsed)) << std::get<UsageError>(parsed).message;
     EXPECT_EQ(std::get<Request>(parsed).state.title, title);

@@ -85,8 +85,8 @@ void AppendJsonEscape(BlockWriter& out, unsigned char c) {
       out.Append("\\t");
       return;
     default: {
-      constexpr char kHex[] = "0123456789abcdef";
-      const char escape[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+      const std::array<char, 2> hex = HexDigits(c);
+      const char escape[] = {'\\', 'u', '0', '0', hex[0], hex[1]};
       out.Append(std::string_view(escape, sizeof escape));
     }
   }

@@ -1,6 +1,8 @@
 #ifndef HOARD_TEXT_ESCAPES_H_
 #define HOARD_TEXT_ESCAPES_H_
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -41,6 +43,12 @@ struct Utf8Piece {
 Utf8Piece NextUtf8Piece(std::string_view text);
 
 inline constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+// The two lowercase hexadecimal digits of a byte, as an escape writes them: 0x1B is "1b".
+inline constexpr std::array<char, 2> HexDigits(unsigned char byte) {
+  constexpr std::string_view kDigits = "0123456789abcdef";
+  return {kDigits[static_cast<std::size_t>(byte >> 4)], kDigits[byte & 0xFU]};
+}
 
 }  // namespace hoard
 
