@@ -1,25 +1,30 @@
 // Times the largest press the window allows, from the click on "Roll Treasure" until every
 // field has been painted, on the real window. With --synthetic the press also fills the four
 // list boxes with listings of the size a full press gives once every generator rolls its
-// items, so that the cost of the boxes themselves is known.
+// items, so that the cost of the boxes themselves is known. With --save the last press is then
+// saved as a press file and as JSON, as File ▸ Save As saves them.
 //
-//   window_press_bench [--synthetic] [--runs N]
+//   window_press_bench [--synthetic] [--runs N] [--save]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "core/roll_treasure.h"
+#include "core/press.h"
 #include "gui/main_form.h"
 #include "gui/press_runner.h"
 #include "gui/quantity_control.h"
+#include "gui/save_as.h"
 
 namespace {
 
@@ -44,6 +49,26 @@ double StatusMegabytes(const std::string& key) {
   return 0;
 }
 
+// Saves the press shown as File ▸ Save As does, as a press file (the press rolled again from
+// its seed) and as JSON (the fields read back out of the lists), and says how long each took.
+void TimeSaving(const hoard::gui::MainForm& form) {
+  QTemporaryDir dir;
+  for (const hoard::output::Format format :
+       {hoard::output::Format::kPressFile, hoard::output::Format::kJson}) {
+    const auto& type = *std::find_if(hoard::gui::kSaveTypes.begin(), hoard::gui::kSaveTypes.end(),
+                                     [format](const auto& save) { return save.format == format; });
+    QElapsedTimer timer;
+    timer.start();
+    const std::optional<hoard::Press> press = hoard::gui::PressToSave(form, type);
+    const bool saved = press && hoard::gui::SavePress(nullptr, dir.filePath("largest"), type,
+                                                      *press, hoard::kStartPrintLimits)
+                                    .saved;
+    std::printf("saved as \"%s\": %.3f s%s, peak resident size (VmHWM) %.0f MB\n", type.filter_name,
+                static_cast<double>(timer.nsecsElapsed()) / 1e9, saved ? "" : " (NOT SAVED)",
+                StatusMegabytes("VmHWM"));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,14 +77,15 @@ int main(int argc, char** argv) {
   hoard::gui::UseOneHeapForAllThreads();
   QApplication application(argc, argv);
   bool synthetic = false;
+  bool save = false;
   int runs = 5;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--synthetic") == 0) synthetic = true;
+    if (std::strcmp(argv[i], "--save") == 0) save = true;
     if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) runs = std::atoi(argv[++i]);
   }
 
-  hoard::RandomDice dice(2026);
-  hoard::gui::MainForm form(dice);
+  hoard::gui::MainForm form;
   form.resize(1920, 1080);
   form.show();
   for (int type = 0; type < hoard::kTreasureTypeCount; ++type) {
@@ -72,12 +98,13 @@ int main(int argc, char** argv) {
     lists.jewelry_print = Listing(1'100'000, "Crown = 20000 gold pieces #");
     lists.special_print = Listing(200'000, "Statuette = 700 gold pieces, encumbrance 35 cn #");
     lists.magic_item = Listing(400'000, "Sword +1, +3 vs. Dragons, Intelligence 9, Ego 4 #");
-    form.SetPress([&lists](hoard::Dice& press_dice, hoard::PressState& state) {
-      hoard::RollTreasure(press_dice, state);
-      state.results.gem_print = lists.gem_print;
-      state.results.jewelry_print = lists.jewelry_print;
-      state.results.special_print = lists.special_print;
-      state.results.magic_item = lists.magic_item;
+    form.SetRollFunction([&lists](std::uint64_t seed, hoard::PressState state) {
+      hoard::Press press = hoard::RollPress(seed, std::move(state));
+      press.state.results.gem_print = lists.gem_print;
+      press.state.results.jewelry_print = lists.jewelry_print;
+      press.state.results.special_print = lists.special_print;
+      press.state.results.magic_item = lists.magic_item;
+      return press;
     });
   }
   if (!QTest::qWaitForWindowExposed(&form)) {
@@ -104,5 +131,6 @@ int main(int argc, char** argv) {
   std::printf("largest press%s, click to every field shown: median %.3f s over %d runs\n",
               synthetic ? " with synthetic full listings" : "", seconds[seconds.size() / 2], runs);
   std::printf("peak resident size (VmHWM): %.0f MB\n", StatusMegabytes("VmHWM"));
+  if (save) TimeSaving(form);
   return 0;
 }

@@ -1,9 +1,9 @@
 #include "gui/about_box.h"
 
 #include <QAbstractButton>
-#include <QMessageBox>
 
 #include "core/version.h"
+#include "gui/message_box.h"
 
 namespace hoard::gui {
 
@@ -24,7 +24,7 @@ void ShowAbout(QWidget* parent) {
           .arg(QString::fromLatin1(kLicense)));
   box.setStandardButtons(QMessageBox::Close);
   box.button(QMessageBox::Close)->setAccessibleName(QStringLiteral("Close"));
-  box.exec();
+  ShowMessageBox(box);
 }
 
 }  // namespace hoard::gui

@@ -111,7 +111,9 @@ TEST_F(FindBarTest, CountsAnewWhenAListChangesAndEscapeClosesTheBar) {
   Type("ruby");
   EXPECT_EQ(bar_->Status(), "1 match in Gems");
   lists_[0]->SetText("Ruby\r\nruby\r\nRUBY");
-  QTRY_COMPARE(bar_->Status(), QStringLiteral("3 matches in Gems"));
+  // The count follows once the window has run its events.
+  EXPECT_TRUE(QTest::qWaitFor([this] { return bar_->Status() == "3 matches in Gems"; }))
+      << bar_->Status().toStdString();
   QTest::keyClick(bar_->findChild<QLineEdit*>("FindText"), Qt::Key_Escape);
   EXPECT_FALSE(bar_->isVisible());
   EXPECT_TRUE(lists_[0]->isAncestorOf(QApplication::focusWidget()));

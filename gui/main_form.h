@@ -12,22 +12,15 @@
 #include "core/press.h"
 #include "core/press_state.h"
 #include "core/report.h"
-#include "dice/dice.h"
 #include "gui/list_box.h"
-
-class QCheckBox;
-class QLabel;
-class QLayout;
-class QLineEdit;
-class QPushButton;
+#include "gui/main_form_layout.h"
+#include "gui/press_runner.h"
 
 namespace hoard::gui {
 
 class FindBar;
-class PressRunner;
 class PressStatusBar;
 class PrintOptions;
-class QuantityControl;
 
 // The program's main window ("Form1"): the hoard's name, the two catalogue switches, the 22
 // quantity counters, the buttons and every result field. It only copies between its widgets
@@ -37,19 +30,16 @@ class MainForm : public QWidget {
   Q_OBJECT
 
  public:
-  // What "Roll Treasure" runs; RollTreasure unless a test says otherwise.
-  using PressFunction = std::function<void(Dice& dice, PressState& form)>;
   // The documents being filled for the list boxes of one press, by result field.
   using ListLoadings = std::array<std::unique_ptr<ListBox::Loading>, kResultFieldNames.size()>;
   // Makes the printer for one press of "Print".
   using PrinterFactory = std::function<std::unique_ptr<Printer>()>;
 
-  // Every press draws from dice, which is seeded afresh for each press and must outlive the
-  // window.
-  explicit MainForm(RandomDice& dice, QWidget* parent = nullptr);
+  explicit MainForm(QWidget* parent = nullptr);
   ~MainForm() override;
 
-  void SetPress(PressFunction press);
+  // What "Roll Treasure" rolls with; RollPress unless a test says otherwise.
+  void SetRollFunction(RollFunction roll);
   // The printing question is asked through ask instead of the input dialog.
   void SetPrompt(AskFunction ask);
   void SetPrinterFactory(PrinterFactory make_printer);
@@ -68,14 +58,24 @@ class MainForm : public QWidget {
   // Writes every result field.
   void ShowResults(const ResultFields& results);
 
-  // One press of "Roll Treasure" with the dice seeded with seed, like "Roll Treasure" itself;
-  // once every field is shown, the status bar shows the seed and the command that rolls the
-  // same press, and then runs, when given. Does nothing while another press runs.
+  // Sets the quantities, the name and the switches.
+  void ShowInputs(const PressState& form);
+
+  // One press of "Roll Treasure" from seed, like "Roll Treasure" itself; once every field is
+  // shown, the status bar shows the seed and the command that rolls the same press, and then
+  // runs, when given. Does nothing while another press runs.
   void RollWithSeed(std::uint64_t seed, std::function<void()> then = {});
 
-  // The press shown: the seed, quantities and switches it was rolled with, the name and the
-  // result fields as they stand now.
-  Press CurrentPress() const;
+  // The press as the window shows it, which the report and every document for people are made
+  // of: the seed, quantities and switches it was rolled with, and the name and the result
+  // fields as they stand now, with the user's edits.
+  Press PressAsShown() const;
+
+  // The press as it was rolled, which the press file and the command hold: the seed,
+  // quantities, switches and name it was rolled with and the fields they roll. The fields are
+  // rolled again from the seed rather than kept beside the lists' own copy. Nothing before the
+  // first press.
+  std::optional<Press> PressAsRolled() const;
 
   // Whether a press of "Roll Treasure" is being rolled; the window stays responsive meanwhile.
   bool PressRunning() const;
@@ -85,20 +85,13 @@ class MainForm : public QWidget {
   void PressRunningChanged(bool running);
 
  private:
+  // Connects the buttons and the quantities' Enter.
+  void ConnectControls();
   // The quantities, the name and the switches; the result fields keep their start texts.
   PressState ReadInputs() const;
-  // The window is built area by area, top to bottom.
-  void BuildWindow();
   // The menu bar, the find bar under the lists and the status bar.
   void AddOutputBars();
   void AskSeedAndRoll();
-  QLayout* BuildNameAndSwitches();
-  QLayout* BuildButtons();
-  QWidget* BuildQuantities();
-  // Coins and totals, special treasures, gems, jewelry.
-  QWidget* BuildValuables();
-  QWidget* BuildMagicItems();
-  QPushButton* go() const { return buttons_[1]; }
   // Starts a press on its own thread; the fields show its result once it is done.
   void Roll();
   void SetPressRunning(bool running);
@@ -110,31 +103,19 @@ class MainForm : public QWidget {
   // Notes where a print went, or that it did not print and, in a box titled title, why.
   void ShowPrintOutcome(const PrintOutcome& outcome, const QString& title);
   void Preview();
-  void SaveAs();
-  void Open();
   void CopyReport();
-  // Sets the quantities, the name and the switches.
-  void ShowInputs(const PressState& form);
   std::vector<std::string> Report() const;
   std::string AskWithDialog(std::string_view question);
-  QWidget* Field(const char* name) const;
 
-  RandomDice& dice_;
-  PressFunction press_;
+  RollFunction roll_;
   AskFunction ask_;
   PrinterFactory make_printer_;
-  QLineEdit* title_ = nullptr;
-  QCheckBox* spell_list_ = nullptr;
-  QCheckBox* ac4_book_ = nullptr;
-  // "Clear Treasure Types", "Roll Treasure", "Print", "Print Options".
-  std::array<QPushButton*, 4> buttons_{};
-  std::array<QuantityControl*, kTreasureTypeCount> quantities_{};
-  // One widget per result field, in the order of kResultFieldNames.
-  std::array<QWidget*, kResultFieldNames.size()> fields_{};
+  MainFormControls controls_;
   PrintOptions* print_options_ = nullptr;
   PressStatusBar* press_status_ = nullptr;
   FindBar* find_bar_ = nullptr;
-  // What the press shown was rolled from; nothing before the first press.
+  // What the press shown was rolled from, without its result fields; nothing before the first
+  // press.
   std::optional<Press> rolled_;
   PressRunner* press_runner_ = nullptr;
   // Where the focus was when a press disabled it, and where that moved it.

@@ -28,7 +28,6 @@
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <atomic>
 #include <deque>
 #include <latch>
@@ -47,8 +46,11 @@
 #include "gui/print_options.h"
 #include "gui/qt_printer.h"
 #include "gui/quantity_control.h"
+#include "gui/save_press.h"
 #include "gui/testing/cups_scheduler.h"
 #include "gui/testing/full_folder.h"
+#include "gui/testing/message_box_answers.h"
+#include "gui/testing/next_dialog.h"
 #include "gui/testing/run_program.h"
 #include "gui/testing/scroll_bar_point.h"
 #include "testing/decimal_comma_locale.h"
@@ -62,7 +64,7 @@ using hoard::testing::RecordingPrinter;
 
 class MainFormTest : public ::testing::Test {
  protected:
-  explicit MainFormTest(std::uint64_t seed = 7) : dice_(seed), form_(dice_) {
+  MainFormTest() {
     form_.resize(1280, 800);
     form_.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&form_));
@@ -85,15 +87,9 @@ class MainFormTest : public ::testing::Test {
   void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
 
   // Waits until the press that runs, if any, has shown its fields.
-  void WaitForPress(MainForm& form) {
-    QElapsedTimer waited;
-    waited.start();
-    while (form.PressRunning() && waited.elapsed() < 60'000) {
-      QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    EXPECT_FALSE(form.PressRunning());
+  void WaitForPress() {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !form_.PressRunning(); }, 60'000));
   }
-  void WaitForPress() { WaitForPress(form_); }
 
   // Clicks "Roll Treasure" and waits until the press has shown its fields.
   void RollAndWait() {
@@ -119,45 +115,15 @@ class MainFormTest : public ::testing::Test {
     return printer;
   }
 
-  RandomDice dice_;
+  // Every message box of the window is answered here, none shown.
+  testing::MessageBoxAnswers messages_;
   MainForm form_;
   std::deque<RecordingPrinter> printers_;
 };
 
 using testing::ClickOn;
+using testing::OnNextDialog;
 using testing::PointOf;
-
-// Runs act on the next modal widget of type Dialog as soon as it is open, passing over modal
-// widgets of other types.
-template <typename Dialog>
-void OnNextModal(std::function<void(Dialog*)> act) {
-  auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
-    if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-      timer->stop();
-      timer->deleteLater();
-      act(dialog);
-    }
-  });
-  timer->start(10);
-}
-
-// Runs act on the next modal dialog as soon as it is open.
-void OnNextDialog(std::function<void(QWidget*)> act) { OnNextModal<QWidget>(std::move(act)); }
-
-// Runs act on the next message box as soon as it is open, passing over other dialogs that
-// are still closing.
-void OnNextMessageBox(std::function<void(QMessageBox*)> act) {
-  OnNextModal<QMessageBox>(std::move(act));
-}
-
-// Keeps the text of the next message box in text and accepts the box.
-void AcceptNextMessageBox(QString& text) {
-  OnNextMessageBox([&text](QMessageBox* box) {
-    text = box->text();
-    box->accept();
-  });
-}
 
 constexpr auto kUpperArrow = QStyle::SC_ScrollBarSubLine;
 constexpr auto kLowerArrow = QStyle::SC_ScrollBarAddLine;
@@ -286,6 +252,13 @@ TEST_F(MainFormTest, PlacesEachGroupWhereTheWindowShowsIt) {
 class LayoutTest : public MainFormTest,
                    public ::testing::WithParamInterface<std::pair<QSize, bool>> {};
 
+// A case by the screen's free area and the window's state on it: "1366x738_maximized".
+std::string ScreenName(const ::testing::TestParamInfo<std::pair<QSize, bool>>& screen) {
+  const auto& [area, restored] = screen.param;
+  return std::to_string(area.width()) + 'x' + std::to_string(area.height()) +
+         (restored ? "_restored" : "_maximized");
+}
+
 TEST_P(LayoutTest, EveryGroupIsReadableAndTheMagicItemsGetTheMostRoom) {
   const auto [screen, restored] = GetParam();
   const QSize size = restored ? form_.RestoredSize(screen) : screen;
@@ -300,7 +273,10 @@ TEST_P(LayoutTest, EveryGroupIsReadableAndTheMagicItemsGetTheMostRoom) {
   results.total_coin_value = "4.257823E+09";
   // The bars below the lists in place: the find bar open, the status bar with the command of a
   // press of every type, a name and the largest seed.
-  form_.SetPress([results](Dice&, PressState& form) { form.results = results; });
+  form_.SetRollFunction([results](std::uint64_t seed, PressState form) {
+    form.results = results;
+    return Press{seed, std::move(form)};
+  });
   for (int type = 0; type < kTreasureTypeCount; ++type) {
     Find<QScrollBar>("NT", type)->setValue(-kMaxQuantity);
   }
@@ -372,7 +348,8 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, LayoutTest,
     ::testing::Values(std::pair{QSize(1280, 770), false}, std::pair{QSize(1366, 738), false},
                       std::pair{QSize(1920, 1050), false}, std::pair{QSize(1280, 770), true},
-                      std::pair{QSize(1366, 738), true}, std::pair{QSize(1920, 1050), true}));
+                      std::pair{QSize(1366, 738), true}, std::pair{QSize(1920, 1050), true}),
+    ScreenName);
 
 TEST_F(MainFormTest, OpensInTheNameFieldAndTabWalksTheWindowAsItReads) {
   form_.activateWindow();
@@ -398,7 +375,10 @@ TEST_F(MainFormTest, OpensInTheNameFieldAndTabWalksTheWindowAsItReads) {
 
 TEST_F(MainFormTest, TypedQuantitiesReachTheRollAndEnterInOneRollsTreasure) {
   std::vector<PressState> rolled;
-  form_.SetPress([&](Dice&, PressState& form) { rolled.push_back(form); });
+  form_.SetRollFunction([&](std::uint64_t seed, PressState form) {
+    rolled.push_back(form);
+    return Press{seed, std::move(form)};
+  });
   auto* first = Find<QLineEdit>("NText", 0);
   auto* last = Find<QLineEdit>("NText", 21);
   QTest::keyClicks(first, "12");
@@ -686,11 +666,12 @@ TEST_F(MainFormTest, ShowsTheSameNumbersUnderALocaleWithADecimalComma) {
 TEST_F(MainFormTest, TheSwitchesNameAndQuantitiesReachTheRollUnderABusyCursor) {
   std::vector<PressState> rolled;
   bool busy = false;
-  form_.SetPress([&](Dice&, PressState& form) {
+  form_.SetRollFunction([&](std::uint64_t seed, PressState form) {
     rolled.push_back(form);
     busy = QApplication::overrideCursor() != nullptr &&
            QApplication::overrideCursor()->shape() == Qt::BusyCursor;
     form.results.magic_item = "Sword +1";
+    return Press{seed, std::move(form)};
   });
   // A click near the left edge hits the box of a stretched check box.
   QTest::mouseClick(Find<QCheckBox>("SpellList"), Qt::LeftButton, {}, QPoint(6, 10));
@@ -712,16 +693,17 @@ TEST_F(MainFormTest, TheSwitchesNameAndQuantitiesReachTheRollUnderABusyCursor) {
   EXPECT_EQ(FieldText("magicItem"), "Sword +1");
 }
 
-// A press that runs until the test lets it end.
-class HeldPress {
+// A roll that runs until the test lets it end.
+class HeldRoll {
  public:
-  MainForm::PressFunction Function() {
-    return [this](Dice&, PressState& form) {
+  RollFunction Function() {
+    return [this](std::uint64_t seed, PressState form) {
       ++started_;
       release_.wait();
       form.results.magic_item = "Sword +1";
       form.results.gem_no = "12";
       returned_.count_down();
+      return Press{seed, std::move(form)};
     };
   }
   int started() const { return started_; }
@@ -735,8 +717,8 @@ class HeldPress {
 };
 
 TEST_F(MainFormTest, WhileAPressRunsTheWindowRespondsAndNothingStartsAnotherOrPrints) {
-  HeldPress press;
-  form_.SetPress(press.Function());
+  HeldRoll press;
+  form_.SetRollFunction(press.Function());
   int asked = 0;
   form_.SetPrompt([&asked](std::string_view) {
     ++asked;
@@ -781,9 +763,9 @@ TEST_F(MainFormTest, WhileAPressRunsTheWindowRespondsAndNothingStartsAnotherOrPr
 }
 
 TEST_F(MainFormTest, ClosingTheWindowDuringAPressEndsItAtOnceAndDropsTheResult) {
-  HeldPress press;
-  auto form = std::make_unique<MainForm>(dice_);
-  form->SetPress(press.Function());
+  HeldRoll press;
+  auto form = std::make_unique<MainForm>();
+  form->SetRollFunction(press.Function());
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   QTest::mouseClick(form->findChild<QPushButton*>("go"), Qt::LeftButton);
@@ -891,7 +873,7 @@ TEST_F(MainFormTest, PrintOptionsIsANonModalDialogThatKeepsItsLimits) {
 
 TEST_F(MainFormTest, TheRealPromptAsksWithAnEmptyAnswerAndPrintsOnY) {
   // A window of its own, with the question dialog it opens itself.
-  MainForm form(dice_);
+  MainForm form;
   RecordingPrinter& answered = Record(form);
   QString question;
   QString start_answer;
@@ -930,14 +912,8 @@ TEST_F(MainFormTest, SaysSoWhenThereIsNoPrinterOrItRefuses) {
        "did not take the treasure: out of paper"}};
   for (const auto& [make_printer, problem] : printers) {
     form_.SetPrinterFactory(make_printer);
-    QString shown;
-    OnNextDialog([&](QWidget* dialog) {
-      auto* box = qobject_cast<QMessageBox*>(dialog);
-      ASSERT_NE(box, nullptr);
-      shown = box->text();
-      box->accept();
-    });
     Click("Hardcopy");
+    const QString shown = messages_.TakeOnlyText();
     EXPECT_TRUE(shown.contains(problem)) << shown.toStdString();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   }
@@ -1013,21 +989,17 @@ TEST_F(MainFormTest, MenusOfferEveryEntryWithTheStandardShortcuts) {
 }
 
 TEST_F(MainFormTest, AboutGivesTheVersionTheLicenceAndWhatHoardDoes) {
-  QString text;
-  QString more;
-  OnNextDialog([&](QWidget* dialog) {
-    auto* box = qobject_cast<QMessageBox*>(dialog);
-    ASSERT_NE(box, nullptr);
-    text = box->text();
-    more = box->informativeText();
-    box->accept();
-  });
   Entry(form_, "About")->trigger();
+  ASSERT_EQ(messages_.boxes().size(), 1u);
+  const testing::MessageBoxAnswers::Box& box = messages_.boxes().front();
   EXPECT_TRUE(QRegularExpression("^[0-9]+\\.[0-9]+(\\.[0-9]+)?$").match(HoardVersion()).hasMatch())
       << HoardVersion().toStdString();
-  EXPECT_EQ(text, "Hoard " + HoardVersion());
-  EXPECT_TRUE(more.contains("GPL-3.0-or-later")) << more.toStdString();
-  EXPECT_TRUE(more.contains("treasure")) << more.toStdString();
+  EXPECT_EQ(box.title, "About Hoard");
+  EXPECT_EQ(box.text, "Hoard " + HoardVersion());
+  EXPECT_TRUE(box.informative_text.contains("GPL-3.0-or-later"))
+      << box.informative_text.toStdString();
+  EXPECT_TRUE(box.informative_text.contains("treasure")) << box.informative_text.toStdString();
+  EXPECT_EQ(box.buttons, QMessageBox::Close);
 }
 
 TEST_F(MainFormTest, FindOpensUnderTheListsAndF3StepsThroughTheMatches) {
@@ -1057,19 +1029,14 @@ TEST_F(MainFormTest, AskBeforeMoreThanTwentyPagesAndSaysWhereThePrintWent) {
        {std::pair{25, false}, std::pair{25, true}, std::pair{3, true}}) {
     RecordingPrinter& printer = AnswerAndRecord("Y");
     printer.pages = pages;
-    QString question;
-    if (pages > 20) {
-      OnNextDialog([&question, go_on = go_on](QWidget* dialog) {
-        auto* box = qobject_cast<QMessageBox*>(dialog);
-        ASSERT_NE(box, nullptr);
-        question = box->text();
-        box->button(go_on ? QMessageBox::Yes : QMessageBox::Cancel)->click();
-      });
-    }
+    if (pages > 20) messages_.Next(go_on ? QMessageBox::Yes : QMessageBox::Cancel);
     form_.press_status().Note(QString());
     Click("Hardcopy");
     if (pages > 20) {
+      const QString question = messages_.TakeOnlyText();
       EXPECT_TRUE(question.contains("25 pages")) << question.toStdString();
+    } else {
+      EXPECT_TRUE(messages_.boxes().empty());
     }
     EXPECT_EQ(printer.steps.empty(), !go_on) << pages;
     EXPECT_EQ(form_.press_status().currentMessage(),
@@ -1105,7 +1072,7 @@ TEST_F(MainFormTest, ThePreviewShowsAsManyPagesAsPrintPrints) {
   OnNextDialog([&](QWidget* dialog) {
     auto* preview = dialog->findChild<QPrintPreviewWidget*>();
     ASSERT_NE(preview, nullptr);
-    QTRY_VERIFY(preview->pageCount() > 0);
+    EXPECT_TRUE(QTest::qWaitFor([preview] { return preview->pageCount() > 0; }));
     shown = preview->pageCount();
     title = dialog->windowTitle();
     qobject_cast<QDialog*>(dialog)->reject();
@@ -1136,11 +1103,9 @@ TEST_F(MainFormTest, CopyReportPutsTheReportOfHoardCliOnTheClipboard) {
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), out.str());
 }
 
-// Answers the next file dialog with path, in the filter that starts with filter, then runs
-// after, which may wait for the dialog that follows.
-void ChooseFile(const QString& path, const QString& filter = QString(),
-                std::function<void()> after = {}) {
-  OnNextDialog([path, filter, after = std::move(after)](QWidget* dialog) {
+// Answers the next file dialog with path, in the filter that starts with filter.
+void ChooseFile(const QString& path, const QString& filter = QString()) {
+  OnNextDialog([path, filter](QWidget* dialog) {
     auto* files = qobject_cast<QFileDialog*>(dialog);
     ASSERT_NE(files, nullptr);
     for (const QString& offered : files->nameFilters()) {
@@ -1151,7 +1116,6 @@ void ChooseFile(const QString& path, const QString& filter = QString(),
     ASSERT_NE(name, nullptr);
     name->setText(path);
     static_cast<QDialog*>(files)->accept();
-    if (after) after();
   });
 }
 
@@ -1178,7 +1142,7 @@ TEST_F(MainFormTest, SavesAPressFileThatOpenRollsAgainAndSaysSoWhenItDiffers) {
   ChooseFile(path);
   Entry(form_, "Open")->trigger();
   WaitForPress();
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // no warning: the press is the same
+  EXPECT_TRUE(messages_.boxes().empty());  // no warning: the press is the same
   const PressState opened = form_.ReadForm();
   EXPECT_EQ(opened.quantities, rolled.quantities);
   EXPECT_FALSE(opened.expanded_spells);
@@ -1199,27 +1163,70 @@ TEST_F(MainFormTest, SavesAPressFileThatOpenRollsAgainAndSaysSoWhenItDiffers) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(document);
   file.close();
-  QString warning;
-  ChooseFile(path, QString(), [&warning] { AcceptNextMessageBox(warning); });
+  ChooseFile(path);
   Entry(form_, "Open")->trigger();
   WaitForPress();
+  const QString warning = messages_.TakeOnlyText();
   EXPECT_TRUE(warning.contains("tables have changed")) << warning.toStdString();
   EXPECT_TRUE(warning.contains("gemNo")) << warning.toStdString();
   EXPECT_EQ(form_.ReadForm().results.gem_no, rolled.results.gem_no);
+}
+
+TEST_F(MainFormTest, ThePressFileHoldsThePressAsRolledAndTheReportThePressAsShown) {
+  Find<QScrollBar>("NT", 7)->setValue(-2);
+  QTest::keyClicks(Find<QLineEdit>("Title"), "Lair");
+  form_.RollWithSeed(99);
+  WaitForPress();
+  const PressState rolled = form_.ReadForm();
+  // The user edits a list, a number and the name after the press.
+  Find<ListBox>("magicItem")->SetText("Sword +5");
+  auto* total = Find<QLineEdit>("TotalValue");
+  total->selectAll();
+  QTest::keyClicks(total, "1");
+  auto* title = Find<QLineEdit>("Title");
+  title->selectAll();
+  QTest::keyClicks(title, "Cave");
+  QTemporaryDir dir;
+  const QString path = dir.filePath("lair.hoard.json");
+  ChooseFile(path, "Hoard press");
+  Entry(form_, "SaveAs")->trigger();
+  const auto saved = OpenPress(path);
+  ASSERT_TRUE(std::holds_alternative<Press>(saved)) << std::get<QString>(saved).toStdString();
+  const Press& press = std::get<Press>(saved);
+  EXPECT_EQ(press.seed, 99u);
+  EXPECT_EQ(press.state.title, "Lair");
+  for (const ResultFieldName& field : kResultFieldNames) {
+    EXPECT_EQ(press.state.results.*field.text, rolled.results.*field.text) << field.name;
+  }
+  // The command rolls the press as rolled too; the report is of what the window shows.
+  EXPECT_EQ(form_.press_status().Command(), "hoard-cli --seed 99 --title=Lair H=2");
+  Entry(form_, "CopyReport")->trigger();
+  const QString report = QGuiApplication::clipboard()->text();
+  EXPECT_TRUE(report.startsWith("Cave\n")) << report.toStdString();
+  EXPECT_TRUE(report.contains("The treasure's total value is 1 gp")) << report.toStdString();
+  EXPECT_TRUE(report.contains("Sword +5")) << report.toStdString();
+
+  ChooseFile(path);
+  Entry(form_, "Open")->trigger();
+  WaitForPress();
+  EXPECT_TRUE(messages_.boxes().empty()) << messages_.TakeOnlyText().toStdString();
+  const PressState opened = form_.ReadForm();
+  EXPECT_EQ(opened.title, "Lair");
+  for (const ResultFieldName& field : kResultFieldNames) {
+    EXPECT_EQ(opened.results.*field.text, rolled.results.*field.text) << field.name;
+  }
 }
 
 TEST_F(MainFormTest, SaysWhenMemoryRunsOutInAPressAndShowsNoFieldOfIt) {
   form_.RollWithSeed(3);
   WaitForPress();
   ASSERT_TRUE(form_.press_status().Seed().has_value());
-  form_.SetPress([](Dice&, PressState& form) {
+  form_.SetRollFunction([](std::uint64_t, PressState form) -> Press {
     form.results.gem_print = "Onyx";
     throw std::bad_alloc();
   });
-  QString shown;
-  AcceptNextMessageBox(shown);
   RollAndWait();
-  EXPECT_EQ(shown, "There is not memory enough to roll this press.");
+  EXPECT_EQ(messages_.TakeOnlyText(), "There is not memory enough to roll this press.");
   for (const ResultFieldName& field : kResultFieldNames) {
     EXPECT_EQ(FieldText(field.name), "") << field.name;
   }
@@ -1240,9 +1247,9 @@ TEST_F(MainFormTest, SaveAsNamesTheFileAndTheReasonWhenItCannotWrite) {
   form_.RollWithSeed(3);
   WaitForPress();
   const QString path = full.FilePath("lair.json");
-  QString shown;
-  ChooseFile(path, "JSON", [&shown] { AcceptNextMessageBox(shown); });
+  ChooseFile(path, "JSON");
   Entry(form_, "SaveAs")->trigger();
+  const QString shown = messages_.TakeOnlyText();
   EXPECT_TRUE(shown.contains('"' + path + '"')) << shown.toStdString();
   EXPECT_TRUE(shown.contains("No space left on device")) << shown.toStdString();
   EXPECT_FALSE(QFileInfo::exists(path));
@@ -1254,8 +1261,8 @@ TEST(MainFormPrinting, NamesTheQueueItTakesWithoutADefaultAndWhereThePrintWent) 
   HOARD_START_CUPS_SCHEDULER_OR_END_TEST(scheduler);
   ASSERT_TRUE(scheduler.AddQueue("HoardB"));
   ASSERT_TRUE(scheduler.AddQueue("HoardA"));
-  RandomDice dice(1);
-  MainForm form(dice);
+  testing::MessageBoxAnswers messages;
+  MainForm form;
   form.SetPrompt([&form](std::string_view) {
     // Before anything is printed, the status bar says which queue it will be.
     EXPECT_TRUE(form.press_status().currentMessage().contains("\"HoardA\", the first of 2"))
@@ -1273,8 +1280,8 @@ TEST(MainFormPrinting, PrintToPrintsOnThePrinterChosenInTheSystemDialog) {
   ASSERT_TRUE(scheduler.AddQueue("HoardA"));
   ASSERT_TRUE(scheduler.AddQueue("HoardB"));
   ASSERT_TRUE(scheduler.SetDefault("HoardB"));
-  RandomDice dice(1);
-  MainForm form(dice);
+  testing::MessageBoxAnswers messages;
+  MainForm form;
   ShowLongReport(form);
   QString chosen;
   OnNextDialog([&chosen](QWidget* dialog) {

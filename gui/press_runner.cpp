@@ -6,10 +6,9 @@
 
 #include <mutex>
 #include <new>
-#include <thread>
 #include <utility>
 
-#include "platform/spare_thread.h"
+#include "gui/work_thread.h"
 
 namespace hoard::gui {
 
@@ -18,8 +17,9 @@ namespace hoard::gui {
 struct PressRunner::Job {
   std::mutex mutex;
   PressRunner* runner = nullptr;  // null once the runner is gone
-  PressState form;
-  bool rolled = false;  // false where memory ran out during the press
+  std::uint64_t seed = 0;
+  PressState state;             // what the press is rolled from
+  std::optional<Press> rolled;  // nothing where memory ran out during the roll
 };
 
 PressRunner::PressRunner(QObject* parent) : QObject(parent) {}
@@ -30,26 +30,22 @@ PressRunner::~PressRunner() {
   job_->runner = nullptr;
 }
 
-void PressRunner::Start(const Press& press, PressState form, Dice& dice, const Done& done) {
+void PressRunner::Start(const RollFunction& roll, std::uint64_t seed, PressState state,
+                        const Done& done) {
   if (running()) return;
   job_ = std::make_shared<Job>();
   job_->runner = this;
-  job_->form = std::move(form);
-  std::thread thread =
-      SpareThread([job = job_, press, done, &dice] { Run(job, press, done, dice); });
-  if (thread.joinable()) {
-    thread.detach();
-  } else {
-    Run(job_, press, done, dice);  // the window waits for the press
-  }
+  job_->seed = seed;
+  job_->state = std::move(state);
+  // Where no thread can be started, the press runs here and the window waits for it.
+  RunOnDetachedWorkThread([job = job_, roll, done] { Run(job, roll, done); });
 }
 
-void PressRunner::Run(const std::shared_ptr<Job>& job, const Press& press, Done done, Dice& dice) {
+void PressRunner::Run(const std::shared_ptr<Job>& job, const RollFunction& roll, Done done) {
   try {
-    press(dice, job->form);
-    job->rolled = true;
+    job->rolled = roll(job->seed, std::move(job->state));
   } catch (const std::bad_alloc&) {
-    // What the press has filled so far is no press; done hears that none was rolled.
+    // What the roll has filled so far is no press; done hears that none was rolled.
   }
   const std::lock_guard lock(job->mutex);
   if (job->runner == nullptr) return;
@@ -59,7 +55,7 @@ void PressRunner::Run(const std::shared_ptr<Job>& job, const Press& press, Done 
       [job, done = std::move(done)] {
         PressRunner& runner = *job->runner;
         runner.job_.reset();
-        done(job->rolled ? std::optional(std::move(job->form)) : std::nullopt);
+        done(std::move(job->rolled));
       },
       Qt::QueuedConnection);
 }

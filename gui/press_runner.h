@@ -2,41 +2,45 @@
 #define HOARD_GUI_PRESS_RUNNER_H_
 
 #include <QObject>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "core/press.h"
 #include "core/press_state.h"
-#include "dice/dice.h"
 
 namespace hoard::gui {
 
+// Rolls the press of seed and state: its dice made from seed, its result fields written.
+// RollPress, unless a test stands in for it.
+using RollFunction = std::function<Press(std::uint64_t seed, PressState state)>;
+
 // Runs one press of "Roll Treasure" at a time on a thread of its own, so that the window
 // stays responsive while a large press is rolled; every draw of the press stays on that one
-// thread, in order. The finished form comes back on the thread that owns the runner.
+// thread, in order. The finished press comes back on the thread that owns the runner.
 class PressRunner : public QObject {
   Q_OBJECT
 
  public:
-  using Press = std::function<void(Dice& dice, PressState& form)>;
-  // Given the form as the press left it, or nothing where memory ran out during the press.
-  using Done = std::function<void(std::optional<PressState> form)>;
+  // Given the press rolled, or nothing where memory ran out during the roll.
+  using Done = std::function<void(std::optional<Press> press)>;
 
   explicit PressRunner(QObject* parent = nullptr);
   // A press still running is abandoned: its thread ends on its own and its result is dropped.
   ~PressRunner() override;
 
-  // Runs press on form with dice, which must outlive the press, then done with the form.
-  // Does nothing while another press runs.
-  void Start(const Press& press, PressState form, Dice& dice, const Done& done);
+  // Rolls the press of seed and state with roll, then calls done with it. Does nothing while
+  // another press runs.
+  void Start(const RollFunction& roll, std::uint64_t seed, PressState state, const Done& done);
 
   bool running() const { return job_ != nullptr; }
 
  private:
   struct Job;
 
-  // The press thread's work: the press, then done queued to the runner's thread.
-  static void Run(const std::shared_ptr<Job>& job, const Press& press, Done done, Dice& dice);
+  // The press thread's work: the roll, then done queued to the runner's thread.
+  static void Run(const std::shared_ptr<Job>& job, const RollFunction& roll, Done done);
 
   std::shared_ptr<Job> job_;  // of the press running; none between presses
 };

@@ -13,12 +13,13 @@ PressStatusBar::PressStatusBar(QWidget* parent) : QStatusBar(parent) {
   setObjectName(QStringLiteral("PressStatus"));
   setAccessibleName(QStringLiteral("Status"));
   setSizeGripEnabled(false);
-  press_ = new QLabel(this);
-  press_->setObjectName(QStringLiteral("PressSeed"));
-  press_->setAccessibleName(QStringLiteral("Seed and command of this press"));
-  press_->setTextFormat(Qt::PlainText);
-  press_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  press_->setMinimumWidth(1);
+  seed_and_command_ = new QLabel(this);
+  seed_and_command_->setObjectName(QStringLiteral("PressSeed"));
+  seed_and_command_->setAccessibleName(QStringLiteral("Seed and command of this press"));
+  seed_and_command_->setTextFormat(Qt::PlainText);
+  seed_and_command_->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                             Qt::TextSelectableByKeyboard);
+  seed_and_command_->setMinimumWidth(1);
   copy_ = new QPushButton(QStringLiteral("Copy Command"), this);
   copy_->setObjectName(QStringLiteral("CopyCommand"));
   copy_->setAccessibleName(QStringLiteral("Copy Command"));
@@ -26,13 +27,13 @@ PressStatusBar::PressStatusBar(QWidget* parent) : QStatusBar(parent) {
   copy_->setAutoDefault(false);
   copy_->setEnabled(false);
   connect(copy_, &QPushButton::clicked, this, &PressStatusBar::CopyCommand);
-  addPermanentWidget(press_);
+  addPermanentWidget(seed_and_command_);
   addPermanentWidget(copy_);
 }
 
-void PressStatusBar::ShowPress(const PressState& form, std::uint64_t seed) {
-  seed_ = seed;
-  command_ = QString::fromStdString(HoardCliCommand(form, seed));
+void PressStatusBar::ShowPress(const Press& press) {
+  seed_ = press.seed;
+  command_ = QString::fromStdString(HoardCliCommand(press.state, press.seed));
   ShowCommand();
   copy_->setEnabled(true);
 }
@@ -40,16 +41,17 @@ void PressStatusBar::ShowPress(const PressState& form, std::uint64_t seed) {
 void PressStatusBar::ShowNoPress() {
   seed_.reset();
   command_.clear();
-  press_->clear();
-  press_->setToolTip(QString());
+  seed_and_command_->clear();
+  seed_and_command_->setToolTip(QString());
   copy_->setEnabled(false);
 }
 
 void PressStatusBar::ShowCommand() {
   if (!seed_) return;
   const QString whole = QStringLiteral("Seed %1: %2").arg(QString::number(*seed_), command_);
-  press_->setText(press_->fontMetrics().elidedText(whole, Qt::ElideMiddle, width() * 3 / 5));
-  press_->setToolTip(whole);
+  seed_and_command_->setText(
+      seed_and_command_->fontMetrics().elidedText(whole, Qt::ElideMiddle, width() * 3 / 5));
+  seed_and_command_->setToolTip(whole);
 }
 
 void PressStatusBar::resizeEvent(QResizeEvent* event) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/press_state.h"
+#include "core/press.h"
 
 class QLabel;
 class QPushButton;
@@ -21,8 +21,8 @@ class PressStatusBar : public QStatusBar {
  public:
   explicit PressStatusBar(QWidget* parent = nullptr);
 
-  // Shows the seed and the command of the press that form was rolled with.
-  void ShowPress(const PressState& form, std::uint64_t seed);
+  // Shows the seed and the command of press.
+  void ShowPress(const Press& press);
 
   // Shows no press, as before the first one: no seed, no command, nothing to copy.
   void ShowNoPress();
@@ -49,7 +49,7 @@ class PressStatusBar : public QStatusBar {
 
   std::optional<std::uint64_t> seed_;
   QString command_;
-  QLabel* press_ = nullptr;
+  QLabel* seed_and_command_ = nullptr;
   QPushButton* copy_ = nullptr;
 };
 

@@ -2,12 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QSaveFile>
 #include <ostream>
 #include <streambuf>
 
 #include "gui/busy_cursor.h"
+#include "gui/message_box.h"
 #include "gui/qt_printer.h"
 
 namespace hoard::gui {
@@ -67,10 +67,10 @@ SaveResult SavePdf(QWidget* parent, const QString& path, const Press& press,
   const int pages = pdf->CountPages(steps);
   if (pages > kPdfPagesWithoutAsking) {
     busy.reset();
-    if (QMessageBox::question(parent, QStringLiteral("Save As"),
-                              QStringLiteral("The PDF will have %1 pages. Save it?").arg(pages),
-                              QMessageBox::Save | QMessageBox::Cancel,
-                              QMessageBox::Cancel) != QMessageBox::Save) {
+    if (ShowMessage(parent, QMessageBox::Question, QStringLiteral("Save As"),
+                    QStringLiteral("The PDF will have %1 pages. Save it?").arg(pages),
+                    QMessageBox::Save | QMessageBox::Cancel,
+                    QMessageBox::Cancel) != QMessageBox::Save) {
       return {false, QString()};
     }
     busy.emplace();

@@ -2,19 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <sstream>
 
 #include "cli/cli.h"
 #include "gui/testing/full_folder.h"
+#include "gui/testing/message_box_answers.h"
 #include "gui/testing/run_program.h"
 
 namespace hoard::gui {
@@ -138,17 +136,13 @@ TEST(SavePress, AsksBeforeAPdfOfMoreThanAThousandPages) {
   QTemporaryDir dir;
   Press press = SmallPress();
   for (int line = 0; line < 80000; ++line) press.state.results.magic_item += "Sword +1\r\n";
+  testing::MessageBoxAnswers messages;
   for (const auto& [answer, saved] :
        {std::pair{QMessageBox::Cancel, false}, std::pair{QMessageBox::Save, true}}) {
-    QString question;
-    QTimer::singleShot(0, [&question, answer = answer] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
-      question = box->text();
-      box->button(answer)->click();
-    });
+    messages.Next(answer);
     const QString path = dir.filePath("long.pdf");
     const SaveResult result = SavePress(nullptr, path, kPdfType, press, kStartPrintLimits);
+    const QString question = messages.TakeOnlyText();
     EXPECT_TRUE(question.contains(QRegularExpression("The PDF will have [0-9]{4} pages")))
         << question.toStdString();
     EXPECT_EQ(result.saved, saved);

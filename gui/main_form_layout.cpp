@@ -1,0 +1,386 @@
+#include "gui/main_form_layout.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "gui/flow_layout.h"
+#include "gui/list_box.h"
+#include "gui/quantity_control.h"
+
+namespace hoard::gui {
+namespace {
+
+// Types A to K fill the left column of counters, L to V the right one.
+constexpr int kCountersPerColumn = 11;
+
+// A result field of ResultFields.
+using FieldText = std::string ResultFields::*;
+
+// What assistive technology calls each result field that is not a coin; a coin is called by
+// the name of its kind ("Copper pieces").
+struct FieldAccessibleName {
+  FieldText text;
+  const char* name;
+};
+constexpr std::array<FieldAccessibleName, 13> kFieldAccessibleNames{{
+    {&ResultFields::total_coins, "Coin count"},
+    {&ResultFields::total_coin_value, "Coin value"},
+    {&ResultFields::gem_print, "Gems"},
+    {&ResultFields::gem_no, "Gem count"},
+    {&ResultFields::gem_value, "Gem value"},
+    {&ResultFields::jewelry_print, "Jewelry"},
+    {&ResultFields::jewelry_no, "Jewelry count"},
+    {&ResultFields::jewelry_value, "Jewelry value"},
+    {&ResultFields::total_value, "Total value"},
+    {&ResultFields::special_print, "Special treasures"},
+    {&ResultFields::special_no, "Special treasure count"},
+    {&ResultFields::special_value, "Special treasure value"},
+    {&ResultFields::magic_item, "Magic items"},
+}};
+static_assert(kCoinKinds.size() + kFieldAccessibleNames.size() == kResultFieldNames.size(),
+              "every result field has an accessible name");
+
+QString AccessibleNameOf(FieldText text) {
+  for (const CoinKind& coin : kCoinKinds) {
+    if (coin.amount == text) {
+      return QString::fromLatin1(coin.name.data(), static_cast<qsizetype>(coin.name.size()));
+    }
+  }
+  for (const FieldAccessibleName& field : kFieldAccessibleNames) {
+    if (field.text == text) return QString::fromLatin1(field.name);
+  }
+  return QString();
+}
+
+QLabel* Text(std::string_view text, QWidget* parent) {
+  auto* label =
+      new QLabel(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), parent);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+QLabel* Heading(const char* text, QWidget* parent) {
+  QLabel* label = Text(text, parent);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  return label;
+}
+
+// A line of fixed texts and fields side by side, such as "There are " [gemNo] " gems ...",
+// that continues on another row where the column is too narrow for it. The parts of one
+// group, such as a number and its unit, stay together on one row.
+FlowLayout* Line(std::initializer_list<std::initializer_list<QWidget*>> groups) {
+  auto* line = new FlowLayout;
+  for (const auto& parts : groups) {
+    if (parts.size() == 1) {
+      line->addWidget(*parts.begin());
+      continue;
+    }
+    auto* group = new QWidget((*parts.begin())->parentWidget());
+    auto* row = new QHBoxLayout(group);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    for (QWidget* part : parts) row->addWidget(part);
+    line->addWidget(group);
+  }
+  return line;
+}
+
+// Keeps a row of widgets, such as the count lines under lists side by side, as tall as the
+// tallest of them at its present width, so that the lists above them stay equally tall.
+class EqualHeights : public QObject {
+ public:
+  EqualHeights(std::vector<QWidget*> widgets, QObject* parent)
+      : QObject(parent), widgets_(std::move(widgets)) {
+    for (QWidget* widget : widgets_) widget->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) Equalize();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void Equalize() {
+    int height = 0;
+    for (QWidget* widget : widgets_) {
+      height = std::max(height, widget->layout()->heightForWidth(widget->width()));
+    }
+    for (QWidget* widget : widgets_) widget->setMinimumHeight(height);
+  }
+
+  std::vector<QWidget*> widgets_;
+};
+
+QLineEdit* MakeNumberBox(const char* name, QWidget* parent) {
+  auto* box = new QLineEdit(QStringLiteral("0"), parent);
+  box->setObjectName(QLatin1String(name));
+  box->setAlignment(Qt::AlignRight);
+  // Room for the widest numbers: totals such as "1.234568E+07" and values of 13 digits.
+  box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")) + 14);
+  return box;
+}
+
+// Builds the window's areas, one builder per area, and keeps the controls they make.
+class MainFormLayout {
+ public:
+  explicit MainFormLayout(QWidget& window) : window_(&window) {}
+
+  MainFormControls LayOut();
+
+ private:
+  void MakeFields();
+  QLayout* BuildNameAndSwitches();
+  QLayout* BuildButtons();
+  QWidget* BuildQuantities();
+  // Coins and totals, special treasures, gems, jewelry.
+  QWidget* BuildValuables();
+  QWidget* BuildMagicItems();
+  // Tab walks the window as it reads: the name field, which has the focus when the window
+  // opens, the switches, the buttons, the quantities from A to V, then the result fields.
+  void SetTabOrder();
+  QWidget* Field(FieldText text) const;
+
+  QWidget* window_;
+  MainFormControls controls_;
+};
+
+MainFormControls MainFormLayout::LayOut() {
+  MakeFields();
+  auto* column = new QVBoxLayout(window_);
+  column->addLayout(BuildNameAndSwitches());
+  column->addLayout(BuildButtons());
+
+  // The quantities and the valuables side by side above the magic items, which take every
+  // pixel of height the others do not need; the user may move both dividers.
+  auto* upper = new QWidget(window_);
+  auto* upper_row = new QHBoxLayout(upper);
+  upper_row->setContentsMargins(0, 0, 0, 0);
+  upper_row->addWidget(BuildQuantities());
+  upper_row->addSpacing(8);
+  upper_row->addWidget(BuildValuables(), 1);
+  upper->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  auto* areas = new QSplitter(Qt::Vertical, window_);
+  areas->setObjectName(QStringLiteral("AreaSplitter"));
+  areas->setChildrenCollapsible(false);
+  areas->addWidget(upper);
+  areas->addWidget(BuildMagicItems());
+  areas->setStretchFactor(0, 0);
+  areas->setStretchFactor(1, 1);
+  column->addWidget(areas, 1);
+  SetTabOrder();
+  return controls_;
+}
+
+void MainFormLayout::MakeFields() {
+  for (std::size_t i = 0; i < kResultFieldNames.size(); ++i) {
+    const ResultFieldName& field = kResultFieldNames[i];
+    const QString accessible_name = AccessibleNameOf(field.text);
+    if (field.multi_line) {
+      auto* list = new ListBox(QLatin1String(field.name), window_);
+      list->SetAccessibleName(accessible_name);
+      controls_.fields[i] = list;
+    } else {
+      controls_.fields[i] = MakeNumberBox(field.name, window_);
+      controls_.fields[i]->setAccessibleName(accessible_name);
+    }
+  }
+}
+
+QWidget* MainFormLayout::Field(FieldText text) const {
+  for (std::size_t i = 0; i < kResultFieldNames.size(); ++i) {
+    if (kResultFieldNames[i].text == text) return controls_.fields[i];
+  }
+  return nullptr;
+}
+
+void MainFormLayout::SetTabOrder() {
+  QWidget* previous = controls_.title;
+  const auto TabTo = [&previous](QWidget* next) {
+    QWidget::setTabOrder(previous, next);
+    previous = next;
+  };
+  TabTo(controls_.expanded_spells);
+  TabTo(controls_.marvelous_magic);
+  for (QWidget* button :
+       {controls_.clear, controls_.go, controls_.print, controls_.print_options}) {
+    TabTo(button);
+  }
+  for (QuantityControl* quantity : controls_.quantities) TabTo(quantity->box());
+  for (QWidget* field : controls_.fields) TabTo(field);
+  controls_.title->setFocus();
+}
+
+QLayout* MainFormLayout::BuildNameAndSwitches() {
+  auto* top = new QHBoxLayout;
+  QLineEdit*& title = controls_.title;
+  title = new QLineEdit(window_);
+  title->setObjectName(QStringLiteral("Title"));
+  title->setAccessibleName(QStringLiteral("Treasure name"));
+  title->setMinimumWidth(260);
+  const auto Switch = [this](const char* caption, const char* name) {
+    auto* box = new QCheckBox(QString::fromLatin1(caption), window_);
+    box->setObjectName(QLatin1String(name));
+    box->setChecked(true);
+    return box;
+  };
+  controls_.expanded_spells = Switch("Use expanded spell list", "SpellList");
+  controls_.marvelous_magic = Switch("Use AC4 - The Book of Marvelous Magic", "AC4Book");
+  QLabel* title_caption = Text("Treasure Name:", window_);
+  title_caption->setBuddy(title);
+  top->addWidget(title_caption);
+  top->addWidget(title, 2);
+  top->addSpacing(24);
+  top->addWidget(controls_.expanded_spells);
+  top->addSpacing(24);
+  top->addWidget(controls_.marvelous_magic);
+  top->addStretch(1);
+  return top;
+}
+
+QLayout* MainFormLayout::BuildButtons() {
+  auto* buttons = new QHBoxLayout;
+  const auto Button = [this, buttons](const char* caption, const char* name) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), window_);
+    button->setObjectName(QLatin1String(name));
+    buttons->addWidget(button);
+    return button;
+  };
+  controls_.clear = Button("Clear Treasure Types", "Clear");
+  controls_.go = Button("Roll Treasure", "go");
+  controls_.print = Button("Print", "Hardcopy");
+  controls_.print_options = Button("Print Options", "PrintOps");
+  buttons->addStretch(1);
+  return buttons;
+}
+
+QWidget* MainFormLayout::BuildQuantities() {
+  auto* area = new QWidget(window_);
+  auto* counters = new QGridLayout(area);
+  counters->setContentsMargins(0, 0, 0, 0);
+  counters->setHorizontalSpacing(4);
+  // The counters, a little taller than their boxes, keep the rows apart.
+  counters->setVerticalSpacing(0);
+  for (int column = 0; column < 2; ++column) {
+    counters->addWidget(Heading("Treasure Type", window_), 0, column * 3);
+    counters->addWidget(Heading("Quantity", window_), 0, column * 3 + 1);
+  }
+  counters->setColumnMinimumWidth(2, 16);
+  for (int type = 0; type < kTreasureTypeCount; ++type) {
+    const int row = type % kCountersPerColumn + 1;
+    const int column = type / kCountersPerColumn * 3;
+    auto* letter = new QLabel(QString(QChar('A' + type)), window_);
+    letter->setObjectName(ElementName("Label3", type));
+    letter->setAlignment(Qt::AlignCenter);
+    QuantityControl*& quantity = controls_.quantities[type];
+    quantity = new QuantityControl(
+        ElementName("NText", type), ElementName("NT", type),
+        QStringLiteral("Treasure type %1 quantity").arg(QChar('A' + type)), std::nullopt, window_);
+    counters->addWidget(letter, row, column);
+    counters->addWidget(quantity, row, column + 1);
+  }
+  counters->setRowStretch(kCountersPerColumn + 1, 1);
+  area->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+  return area;
+}
+
+QWidget* MainFormLayout::BuildValuables() {
+  QWidget* const window = window_;
+  // "There are " [count] words [value] unit.
+  const auto CountLine = [this, window](FieldText count, const char* words, FieldText value,
+                                        const char* unit) {
+    return Line({{Text("There are ", window), Field(count)},
+                 {Text(words, window)},
+                 {Field(value), Text(unit, window)}});
+  };
+  // A heading, a list box and its count line.
+  std::vector<QWidget*> count_lines;
+  const auto ListArea = [this, window, &count_lines](const char* heading, FieldText list,
+                                                     QLayout* count_line) {
+    auto* area = new QWidget(window);
+    auto* column = new QVBoxLayout(area);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(Heading(heading, window));
+    column->addWidget(Field(list), 1);
+    auto* line = new QWidget(area);
+    line->setLayout(count_line);
+    count_line->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(line);
+    count_lines.push_back(line);
+    return area;
+  };
+
+  // Coins, their count and value, and the grand total below them.
+  auto* coin_area = new QWidget(window);
+  auto* coin_column = new QVBoxLayout(coin_area);
+  coin_column->setContentsMargins(0, 0, 0, 0);
+  auto* coins = new QGridLayout;
+  coins->setVerticalSpacing(2);
+  coins->addWidget(Heading("Coins:", window), 0, 0, 1, 2);
+  for (int row = 1; const CoinKind& coin : kCoinKinds) {
+    coins->addWidget(Field(coin.amount), row, 0);
+    coins->addWidget(Text(coin.unit, window), row++, 1);
+  }
+  coins->setColumnStretch(2, 1);
+  coin_column->addLayout(coins);
+  coin_column->addLayout(CountLine(&ResultFields::total_coins, "coins for a value of ",
+                                   &ResultFields::total_coin_value, " gp"));
+  coin_column->addSpacing(8);
+  coin_column->addLayout(Line({{Text("This treasure's total monetary value is ", window)},
+                               {Field(&ResultFields::total_value), Text("gp", window)}}));
+  coin_column->addStretch(1);
+  // The coins need no more room than their narrowest arrangement; the lists take the rest.
+  coin_area->setMaximumWidth(coin_area->minimumSizeHint().width());
+
+  // Then the special treasures, the gems and the jewelry at the far right, each as tall as the
+  // others.
+  auto* valuables = new QSplitter(Qt::Horizontal, window);
+  valuables->setObjectName(QStringLiteral("ValuablesSplitter"));
+  valuables->setChildrenCollapsible(false);
+  valuables->addWidget(coin_area);
+  valuables->addWidget(
+      ListArea("Specials:", &ResultFields::special_print,
+               CountLine(&ResultFields::special_no, "special items for a value of ",
+                         &ResultFields::special_value, "gp")));
+  valuables->addWidget(ListArea(
+      "Gems:", &ResultFields::gem_print,
+      CountLine(&ResultFields::gem_no, " gems with a value of ", &ResultFields::gem_value, "gp")));
+  valuables->addWidget(
+      ListArea("Jewelry:", &ResultFields::jewelry_print,
+               CountLine(&ResultFields::jewelry_no, " pieces of jewelry with a value of ",
+                         &ResultFields::jewelry_value, "gp")));
+  // The special treasures have the longest lines.
+  valuables->setStretchFactor(0, 0);
+  valuables->setStretchFactor(1, 4);
+  valuables->setStretchFactor(2, 3);
+  valuables->setStretchFactor(3, 3);
+  new EqualHeights(std::move(count_lines), valuables);
+  return valuables;
+}
+
+QWidget* MainFormLayout::BuildMagicItems() {
+  auto* area = new QWidget(window_);
+  auto* column = new QVBoxLayout(area);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(Heading("Magic Items:", window_));
+  column->addWidget(Field(&ResultFields::magic_item), 1);
+  return area;
+}
+
+}  // namespace
+
+MainFormControls LayOutMainForm(QWidget& window) { return MainFormLayout(window).LayOut(); }
+
+}  // namespace hoard::gui

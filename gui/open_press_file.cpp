@@ -1,0 +1,57 @@
+#include "gui/open_press_file.h"
+
+#include <QFileDialog>
+#include <QStringList>
+#include <memory>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "core/field_comparison.h"
+#include "gui/main_form.h"
+#include "gui/message_box.h"
+#include "gui/press_status_bar.h"
+#include "gui/save_press.h"
+
+namespace hoard::gui {
+namespace {
+
+// Says that the press of path rolled again is not the one stored in it.
+void WarnOfChangedTables(MainForm& form, const QString& path,
+                         const std::vector<std::string_view>& differing) {
+  QStringList names;
+  for (const std::string_view name : differing) {
+    names.push_back(QLatin1String(name.data(), static_cast<qsizetype>(name.size())));
+  }
+  ShowMessage(&form, QMessageBox::Warning, QStringLiteral("Open"),
+              QStringLiteral("Rolled again from its seed, the press of \"%1\" is not the one "
+                             "stored in the file: the treasure tables have changed since it was "
+                             "saved. The window shows the press as this version rolls it. Fields "
+                             "that differ: %2.")
+                  .arg(path, names.join(QStringLiteral(", "))));
+}
+
+}  // namespace
+
+void OpenPressFile(MainForm& form) {
+  const QString path = QFileDialog::getOpenFileName(
+      &form, QStringLiteral("Open"), QString(),
+      FilterOf(kSaveTypes.front()) + QStringLiteral(";;All files (*)"));
+  if (path.isEmpty()) return;
+  std::variant<Press, QString> opened = OpenPress(path);
+  if (const auto* problem = std::get_if<QString>(&opened)) {
+    ShowMessage(&form, QMessageBox::Warning, QStringLiteral("Open"), *problem);
+    return;
+  }
+  auto stored = std::make_shared<Press>(std::get<Press>(std::move(opened)));
+  form.ShowInputs(stored->state);
+  form.RollWithSeed(stored->seed, [&form, path, stored] {
+    const std::vector<std::string_view> differing =
+        DifferingFields(form.ReadForm().results, stored->state.results);
+    form.press_status().Note(
+        QStringLiteral("Opened \"%1\" and rolled it again from its seed.").arg(path));
+    if (!differing.empty()) WarnOfChangedTables(form, path, differing);
+  });
+}
+
+}  // namespace hoard::gui
