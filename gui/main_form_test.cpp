@@ -34,11 +34,9 @@
 #include <new>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
-#include "cli/cli.h"
 #include "gui/about_box.h"
 #include "gui/find_bar.h"
 #include "gui/list_box.h"
@@ -560,10 +558,7 @@ TEST_F(MainFormTest, ClearEmptiesEveryQuantityAndLeavesTheRestAlone) {
 
 // The fields hoard-cli gives for the arguments, by field name.
 nlohmann::json CommandLineFields(const std::vector<std::string>& arguments) {
-  std::ostringstream out;
-  std::ostringstream err;
-  EXPECT_EQ(cli::Run(arguments, out, err), 0) << err.str();
-  return nlohmann::json::parse(out.str());
+  return nlohmann::json::parse(testing::HoardCliOutput(arguments));
 }
 
 TEST_F(MainFormTest, RollWithSeedShowsExactlyTheFieldsOfTheCommandLine) {
@@ -642,10 +637,7 @@ TEST_F(MainFormTest, ShowsTheSameNumbersUnderALocaleWithADecimalComma) {
   // Rolled first in the C locale, by the command line.
   std::vector<std::string> arguments{"--json", "--seed", "42", "--standard-misc"};
   for (const char* hoards : {"A=3", "H=2", "P=5", "R=40", "V=1"}) arguments.push_back(hoards);
-  std::ostringstream out;
-  std::ostringstream err;
-  ASSERT_EQ(cli::Run(arguments, out, err), 0) << err.str();
-  const auto expected = nlohmann::json::parse(out.str());
+  const auto expected = nlohmann::json::parse(testing::HoardCliOutput(arguments));
   ASSERT_NE(expected["TotalCoinValue"].get<std::string>().find('.'), std::string::npos);
 
   const hoard::testing::DecimalCommaLocale german;
@@ -1094,13 +1086,9 @@ TEST_F(MainFormTest, CopyReportPutsTheReportOfHoardCliOnTheClipboard) {
   form_.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
   QTest::keyClick(&form_, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-  std::ostringstream out;
-  std::ostringstream err;
-  ASSERT_EQ(
-      cli::Run({"--report", "--print-limits", "2,30,30", "--seed", "99", "--title", "Lair", "H=2"},
-               out, err),
-      0);
-  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), out.str());
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+            testing::HoardCliOutput({"--report", "--print-limits", "2,30,30", "--seed", "99",
+                                     "--title", "Lair", "H=2"}));
 }
 
 // Answers the next file dialog with path, in the filter that starts with filter.

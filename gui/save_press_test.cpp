@@ -8,9 +8,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <sstream>
 
-#include "cli/cli.h"
 #include "gui/testing/full_folder.h"
 #include "gui/testing/message_box_answers.h"
 #include "gui/testing/run_program.h"
@@ -34,10 +32,7 @@ Press SmallPress() {
 std::string CommandLine(std::vector<std::string> arguments) {
   arguments.insert(arguments.end(),
                    {"--seed", std::to_string(kSeed), "--title", "Dragon's lair", "H=2", "A=1"});
-  std::ostringstream out;
-  std::ostringstream err;
-  EXPECT_EQ(cli::Run(arguments, out, err), 0) << err.str();
-  return out.str();
+  return testing::HoardCliOutput(arguments);
 }
 
 std::string Contents(const QString& path) {

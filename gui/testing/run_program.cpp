@@ -1,5 +1,7 @@
 #include "gui/testing/run_program.h"
 
+#include <gtest/gtest.h>
+
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -17,6 +19,19 @@ ProgramRun RunProgram(const QString& program, const QStringList& arguments, int 
 
 bool Succeeds(const QString& program, const QStringList& arguments) {
   return RunProgram(program, arguments).status == 0;
+}
+
+std::string HoardCliOutput(const std::vector<std::string>& arguments) {
+  QStringList words;
+  for (const std::string& argument : arguments) words << QString::fromStdString(argument);
+  QProcess process;
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.start(QStringLiteral(HOARD_CLI), words);
+  const bool finished = process.waitForFinished(60000);
+  const QByteArray out = process.readAllStandardOutput();
+  EXPECT_TRUE(finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+      << "hoard-cli failed: " << process.readAllStandardError().toStdString();
+  return out.toStdString();
 }
 
 std::optional<int> PdfPages(const QString& path) {

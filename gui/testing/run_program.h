@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace hoard::gui::testing {
 
@@ -17,6 +19,11 @@ ProgramRun RunProgram(const QString& program, const QStringList& arguments, int 
 
 // Whether the program ran to its end with exit status 0.
 bool Succeeds(const QString& program, const QStringList& arguments);
+
+// What the hoard-cli program built beside the tests writes to its standard output for
+// arguments, byte for byte; a test failure, naming its error output, where it does not end with
+// exit status 0.
+std::string HoardCliOutput(const std::vector<std::string>& arguments);
 
 // The pages of the PDF file at path, as pdfinfo counts them; nothing when it cannot read it.
 std::optional<int> PdfPages(const QString& path);
