@@ -119,7 +119,7 @@ bash packaging/check_installed.sh /usr
 
 remove
 trap - EXIT
-for file in /usr/bin/hoard-cli /usr/bin/hoard; do
+for file in /usr/bin/hoard-cli /usr/bin/hoard /usr/share/mime/packages/org.example.Hoard.xml; do
   if [ -e "$file" ]; then
     echo "removing the packages left $file behind" >&2
     exit 1
