@@ -21,9 +21,9 @@ packages=(
   # static checks (tools/lint.sh)
   clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
   # installing and packaging: the .deb's dependencies, its checks, and the man, desktop, icon,
-  # metainfo and completion files it carries
+  # metainfo, MIME type and completion files it carries
   dpkg-dev file fakeroot lintian man-db groff-base desktop-file-utils appstream bash-completion
-  librsvg2-bin
+  librsvg2-bin shared-mime-info xdg-utils libfile-mimeinfo-perl
   # the number forms are tested under a locale with a decimal comma, generated below
   locales
 )
