@@ -1,6 +1,7 @@
 #include "valuables/gems.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "dice/range_table.h"
