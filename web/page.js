@@ -525,9 +525,16 @@ let rolling = false;
 let linkWaiting = false;
 const pressButtons = ['Hardcopy', 'CopyReport', 'CopyLink', 'CopyCommand'];
 
+// The buttons that start a press stay focusable while one rolls (aria-disabled, and their
+// handlers wait), so that the focus stays where it was rather than falling to the page.
+const startButtons = ['go', 'RollWithSeed', 'OpenPress'];
+
 function setBusy(busy) {
   rolling = busy;
-  for (const id of ['go', 'RollWithSeed', 'OpenPress']) $(id).disabled = busy;
+  for (const id of startButtons) {
+    $(id).disabled = false;
+    $(id).setAttribute('aria-disabled', String(busy));
+  }
   for (const id of [...pressButtons, ...downloads.map(({ id: button }) => button)]) {
     $(id).disabled = busy || press === null;
   }
@@ -747,7 +754,9 @@ async function openPressFile(file) {
   await roll({ type: 'open', document }, { busyText: `Opening ${file.name}…`, opened: file.name });
 }
 
-$('OpenPress').addEventListener('click', () => $('PressFile').click());
+$('OpenPress').addEventListener('click', () => {
+  if (!rolling) $('PressFile').click();
+});
 $('PressFile').addEventListener('change', () => {
   const [file] = $('PressFile').files;
   $('PressFile').value = '';
@@ -865,6 +874,7 @@ document.addEventListener('keydown', (event) => {
 $('largest-seed').textContent = String(largestSeed);
 
 $('RollWithSeed').addEventListener('click', () => {
+  if (rolling) return;
   $('seed-problem').textContent = '';
   $('Seed').removeAttribute('aria-invalid');
   $('seed-dialog').showModal();
@@ -938,6 +948,8 @@ window.addEventListener('hashchange', rollFragment);
 
 $('About').disabled = false;
 setBusy(false);
+// The form shows once it is whole, so that nothing moves as it is built.
+$('press').hidden = false;
 rollFragment();
 keepOffline().catch((error) => {
   say(`Hoard will not work offline here: ${error.message}`, { alert: true });

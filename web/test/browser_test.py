@@ -556,12 +556,20 @@ class PageTest(unittest.TestCase):
         wait_until(lambda: shown_press()["seed"] != "4")
         self.assertEqual(shown_press()["title"], "Old\r\nkeep\nvault")
 
-    def test_enter_in_a_quantity_box_keeps_the_focus_there(self):
+    def test_rolling_from_the_keyboard_keeps_the_focus_where_it_was(self):
         open_page()
         wait_for_message("Set the quantities")
         driver.find_element(By.ID, "NT_2").send_keys("3", Keys.ENTER)
         wait_for_message("Rolled 3 hoards")
         self.assertEqual(driver.switch_to.active_element.get_attribute("id"), "NT_2")
+        driver.execute_script(
+            "for (let i = 0; i < 22; ++i) document.getElementById('NT_' + i).value = '32767';"
+        )
+        driver.find_element(By.ID, "go").send_keys(Keys.SPACE)
+        wait_for_message("Rolling 720,874 hoards")
+        self.assertEqual(driver.switch_to.active_element.get_attribute("id"), "go")
+        wait_for_message("Rolled 720,874 hoards")
+        self.assertEqual(driver.switch_to.active_element.get_attribute("id"), "go")
 
     def test_a_print_limit_shows_the_limit_used_and_steps_the_report(self):
         open_page("#seed=8&H=30")
@@ -583,7 +591,8 @@ class PageTest(unittest.TestCase):
         notice = message()
         self.assertIn("python3 -m http.server", notice)
         self.assertTrue(driver.find_element(By.ID, "message").is_displayed())
-        driver.find_element(By.ID, "Title").send_keys("Lair", Keys.ENTER)
+        self.assertFalse(driver.find_element(By.ID, "go").is_displayed())
+        driver.execute_script("document.getElementById('press').requestSubmit()")
         time.sleep(0.5)
         self.assertEqual(urllib.parse.urlsplit(driver.current_url).query, "")
         self.assertTrue(driver.current_url.endswith("index.html"))
