@@ -572,17 +572,23 @@ class PageTest(unittest.TestCase):
         self.assertEqual(driver.switch_to.active_element.get_attribute("id"), "go")
 
     def test_a_print_limit_shows_the_limit_used_and_steps_the_report(self):
-        open_page("#seed=8&H=30")
-        wait_for_message("Rolled 30 hoards")
+        open_page("#seed=8&H=200")
+        wait_for_message("Rolled 200 hoards")
+        self.assertGreater(int(driver.find_element(By.ID, "gemNo").text), 130)
         report = "return document.getElementById('report').textContent"
         driver.find_element(By.CSS_SELECTOR, "summary").click()
         box = driver.find_element(By.ID, "PrintLimit_0")
         self.assertEqual(box.get_attribute("value"), "30")
-        box.send_keys(Keys.BACKSPACE, Keys.BACKSPACE, Keys.TAB)
+        box.click()
+        with_control("a")
+        press_keys(Keys.BACKSPACE)
+        self.assertEqual(box.get_attribute("value"), "")
+        press_keys(Keys.TAB)
         self.assertEqual(box.get_attribute("value"), "30")
-        box.send_keys(Keys.PAGE_DOWN)
-        self.assertEqual(box.get_attribute("value"), "0")
-        expected = cli("--report", "--print-limits", "0,30,30", "--seed", "8", "H=30")
+        box.send_keys(Keys.PAGE_UP)
+        self.assertEqual(box.get_attribute("value"), "130")
+        self.assertEqual(driver.switch_to.active_element.get_attribute("id"), "PrintLimit_0")
+        expected = cli("--report", "--print-limits", "130,30,30", "--seed", "8", "H=200")
         wait_until(lambda: driver.execute_script(report).encode() == expected)
 
     def test_the_page_opened_as_a_file_says_it_must_be_served(self):
