@@ -1,5 +1,6 @@
 #include "text/escapes.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -24,7 +25,8 @@ constexpr std::array<JsonByte, 256> JsonBytes() {
 constexpr std::array<JsonByte, 256> kJsonBytes = JsonBytes();
 
 // What a byte of text needs in Markdown.
-enum class MarkdownByte : unsigned char { kPlain, kMarkup, kControl, kMultiByte };
+// kLink: ':' and '.', markup only where they would start an autolink ("://", "www.").
+enum class MarkdownByte : unsigned char { kPlain, kMarkup, kLink, kControl, kMultiByte };
 
 constexpr std::array<MarkdownByte, 256> MarkdownBytes() {
   std::array<MarkdownByte, 256> bytes{};
@@ -32,9 +34,10 @@ constexpr std::array<MarkdownByte, 256> MarkdownBytes() {
     bytes[c] =
         c < 0x20 || c == 0x7F ? MarkdownByte::kControl
         : c >= 0x80           ? MarkdownByte::kMultiByte
-        : std::string_view("*_`|\\[]<>~&").find(static_cast<char>(c)) != std::string_view::npos
+        : std::string_view("*_`|\\[]<>~&#").find(static_cast<char>(c)) != std::string_view::npos
             ? MarkdownByte::kMarkup
-            : MarkdownByte::kPlain;
+        : c == ':' || c == '.' ? MarkdownByte::kLink
+                               : MarkdownByte::kPlain;
   }
   return bytes;
 }
@@ -93,6 +96,15 @@ void AppendJsonEscape(BlockWriter& out, unsigned char c) {
 }
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// True when the ':' or '.' at text[at] would make GitHub-flavoured Markdown read a link out of
+// the text ("https://", "www."), which would keep the backslashes of the escapes in its address.
+bool StartsAutolink(std::string_view text, std::size_t at) {
+  if (text[at] == ':') return text.substr(at + 1, 2) == "//";
+  if (at < 3) return false;
+  const std::string_view before = text.substr(at - 3, 3);
+  return std::all_of(before.begin(), before.end(), [](char c) { return c == 'w' || c == 'W'; });
+}
 
 }  // namespace
 
@@ -197,10 +209,10 @@ void AppendJsonString(BlockWriter& out, std::string_view text) {
 
 void AppendMarkdownEscaped(BlockWriter& out, std::string_view text) {
   std::size_t at = 0;
-  // Markup that only counts at the start of a line: a heading, a list item, a quote, a setext
-  // underline, an ordered list's "1." or "1)".
+  // Markup that only counts at the start of a line: a list item, a setext underline, an
+  // ordered list's "1." or "1)" (a heading's "#" is escaped wherever it stands).
   const std::size_t digits = text.find_first_not_of("0123456789");
-  if (!text.empty() && std::string_view("#+-=").find(text[0]) != std::string_view::npos) {
+  if (!text.empty() && std::string_view("+-=").find(text[0]) != std::string_view::npos) {
     out.Append('\\');
   } else if (digits != 0 && digits != std::string_view::npos &&
              (text[digits] == '.' || text[digits] == ')')) {
@@ -215,6 +227,12 @@ void AppendMarkdownEscaped(BlockWriter& out, std::string_view text) {
       case MarkdownByte::kPlain:
         ++at;
         continue;
+      case MarkdownByte::kLink:
+        if (!StartsAutolink(text, at)) {
+          ++at;
+          continue;
+        }
+        [[fallthrough]];
       case MarkdownByte::kMarkup:
         out.Append(text.substr(run, at - run));
         out.Append('\\');

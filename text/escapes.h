@@ -28,9 +28,10 @@ void AppendJsonEscaped(BlockWriter& out, std::string_view text);
 void AppendJsonString(BlockWriter& out, std::string_view text);
 
 // Appends text as GitHub-flavoured Markdown that renders as exactly that text: every ASCII
-// punctuation character that Markdown may read as markup (* _ ` | \ [ ] < > ~ & and a leading
-// # + - = or an ordered-list number's dot) gets a backslash; a control character, which would
-// end the line, becomes a blank; ill-formed UTF-8 becomes U+FFFD.
+// punctuation character that Markdown may read as markup (* _ ` | \ [ ] < > ~ & #, a leading
+// + - = or an ordered-list number's dot, and the ':' of "://" and the '.' of "www." that would
+// start a link) gets a backslash; a control character, which would end the line, becomes a
+// blank; ill-formed UTF-8 becomes U+FFFD.
 void AppendMarkdownEscaped(BlockWriter& out, std::string_view text);
 
 // The length of the piece of text at its start: a well-formed UTF-8 sequence (valid) or the

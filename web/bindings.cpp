@@ -11,6 +11,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <variant>
 
 #include "core/press.h"
 #include "core/press_state.h"
@@ -116,6 +117,31 @@ val WritePress(output::Format format, const std::string& seed, const val& quanti
   return Written(format, press, limits);
 }
 
+// The press a press file holds, as {seed, quantities, expandedSpells, marvelousMagic, title,
+// fields}, fields in the order of FieldDescriptions; or {problem} naming what is wrong.
+val ReadPressFile(const std::string& document) {
+  std::variant<Press, output::PressFileError> read = output::ReadPressFile(document);
+  val result = val::object();
+  if (const auto* error = std::get_if<output::PressFileError>(&read)) {
+    result.set("problem", val(error->message));
+    return result;
+  }
+  const Press& press = std::get<Press>(read);
+  val quantities = val::array();
+  for (const int quantity : press.state.quantities) quantities.call<void>("push", quantity);
+  val fields = val::array();
+  for (const ResultFieldName& field : kResultFieldNames) {
+    fields.call<void>("push", val(press.state.results.*field.text));
+  }
+  result.set("seed", val(std::to_string(press.seed)));
+  result.set("quantities", quantities);
+  result.set("expandedSpells", val(press.state.expanded_spells));
+  result.set("marvelousMagic", val(press.state.marvelous_magic));
+  result.set("title", val(press.state.title));
+  result.set("fields", fields);
+  return result;
+}
+
 // The result fields in the window's order, each as {name, list}: list is true for the four
 // lists, whose texts hold a line each.
 val FieldDescriptions() {
@@ -159,6 +185,7 @@ EMSCRIPTEN_BINDINGS(hoard) {
       .function("write", &RolledPress::Write);
   emscripten::function("writePress", &WritePress);
   emscripten::function("releaseDocument", &ReleaseDocument);
+  emscripten::function("readPressFile", &ReadPressFile);
   emscripten::function("fieldDescriptions", &FieldDescriptions);
   emscripten::function("largestSeed", &LargestSeed);
   emscripten::function("version", &Version);

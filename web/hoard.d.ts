@@ -21,7 +21,7 @@ export interface RollOptions {
   standardSpells?: boolean;
   /** Miscellaneous items from the standard table (hoard-cli --standard-misc). */
   standardMisc?: boolean;
-  /** The hoard's name. */
+  /** The hoard's name; a lone UTF-16 surrogate in it becomes U+FFFD. */
   title?: string;
 }
 
@@ -64,6 +64,12 @@ export function foundryJournal(press: Press): string;
 /** The Hoard press file (.hoard.json): hoard-cli --press. */
 export function pressFile(press: Press): string;
 
+/**
+ * The press a Hoard press file holds. Throws a SyntaxError naming what is wrong when the text
+ * is no press file of this version (not JSON, a key missing, a quantity out of range).
+ */
+export function readPressFile(document: string): Press;
+
 /** Hoard's version, as hoard-cli --version gives it ("0.2.0"). */
 export const version: string;
 /** Hoard's licence as an SPDX expression: "GPL-3.0-or-later". */
@@ -74,6 +80,8 @@ export const treasureTypes: readonly TreasureType[];
 export const maxQuantity: number;
 /** The largest seed: 18446744073709551615n. */
 export const largestSeed: bigint;
+/** The print limit a report starts with when a limit is left out: 30. */
+export const startPrintLimit: number;
 /** The result fields' names, in the window's order. */
 export const fieldNames: readonly FieldName[];
 /** The names of the four fields that are lists, in the window's order. */

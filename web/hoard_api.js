@@ -23,7 +23,17 @@ async function loadBinary() {
   return response.arrayBuffer();
 }
 
-const core = await createHoardCore({ wasmBinary: await loadBinary() });
+// A binary that is not WebAssembly (cut short, or a server's error page) is named as such
+// rather than left to the loader, whose message speaks to the module's builders.
+async function loadCore() {
+  const binary = await loadBinary();
+  if (!WebAssembly.validate(binary)) {
+    throw new Error(`${new URL('hoard.wasm', import.meta.url)} is damaged: it is no WebAssembly module`);
+  }
+  return createHoardCore({ wasmBinary: binary });
+}
+
+const core = await loadCore();
 const kFields = core.fieldDescriptions();
 
 // The core's own facts, for a caller to check against and show.
@@ -39,13 +49,14 @@ export const maxQuantity = core.maxQuantity;
 export const largestSeed = BigInt(core.largestSeed());
 /** The result fields' names, in the window's order. */
 export const fieldNames = Object.freeze(kFields.map((field) => field.name));
+/** The print limit a report starts with, for each of gems, jewelry and specials. */
+export const startPrintLimit = core.startPrintLimit;
 /** The names of the four fields that are lists, a line an entry, in the window's order. */
 export const listFieldNames = Object.freeze(
   kFields.filter((field) => field.list).map((field) => field.name),
 );
 
 const kTypeRange = `${treasureTypes[0]} to ${treasureTypes.at(-1)}`;
-const kStartPrintLimit = core.startPrintLimit;
 // The last press roll() rolled, kept in the core with the parts it was rolled from: a press
 // handed to a writer with exactly these parts is written from there.
 let lastRolled = null;
@@ -129,9 +140,14 @@ function readSwitch(value, name) {
   return value;
 }
 
+// A UTF-16 surrogate without its other half, which UTF-8 cannot hold.
+const kLoneSurrogate = /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g;
+
+// The title, each lone surrogate replaced by U+FFFD as the writers replace bytes that are not
+// UTF-8: the core would otherwise read the character after it as the surrogate's other half.
 function readTitle(value, name) {
   if (typeof value !== 'string') throw new TypeError(`${name} must be a string, got ${shown(value)}`);
-  return value;
+  return value.replace(kLoneSurrogate, '\uFFFD');
 }
 
 /**
@@ -171,7 +187,7 @@ function readLimits(limits) {
   }
   checkKeys(limits, kLimitKeys, 'limits');
   return kLimitKeys.map((kind) =>
-    wholeNumber(limits[kind] ?? kStartPrintLimit, `limits.${kind}`, maxQuantity),
+    wholeNumber(limits[kind] ?? startPrintLimit, `limits.${kind}`, maxQuantity),
   );
 }
 
@@ -249,4 +265,24 @@ export function foundryJournal(press) {
 /** The Hoard press file, as hoard-cli --press writes it. */
 export function pressFile(press) {
   return write(core.Format.pressFile, press);
+}
+
+/**
+ * The press a Hoard press file (.hoard.json) holds, as roll() returns one. Throws a TypeError
+ * when document is not a string and a SyntaxError naming what is wrong when it is no press file.
+ */
+export function readPressFile(document) {
+  if (typeof document !== 'string') {
+    throw new TypeError(`readPressFile() takes the press file's text, got ${shown(document)}`);
+  }
+  const read = core.readPressFile(document);
+  if (read.problem !== undefined) throw new SyntaxError(read.problem);
+  return {
+    seed: read.seed,
+    title: read.title,
+    quantities: quantitiesObject(read.quantities),
+    standardSpells: !read.expandedSpells,
+    standardMisc: !read.marvelousMagic,
+    fields: Object.fromEntries(fieldNames.map((name, index) => [name, read.fields[index]])),
+  };
 }

@@ -1,24 +1,42 @@
-// The page: the window's form and result fields, with the press rolled and written by the
-// module in a Web Worker, and the press kept in the address so that a link rolls it again.
-// The treasure types, the result fields and the bounds of a quantity and a seed are the
-// module's, from the worker's first message.
+// The page: the window's form, result fields and commands, with the press rolled and written
+// by the module in a Web Worker, and the press kept in the address so that a link rolls it
+// again. The treasure types, the result fields, the bounds of a quantity and a seed, the
+// version and the licence are the module's, from the worker's first message.
 
 const kPageStep = 100;
 // Browsers stop growing an element at some tens of millions of pixels; a longer list scrolls
 // through its lines in proportion instead.
 const kMaxScrollHeight = 8_000_000;
+// The longest piece of a link's value that a message repeats.
+const kEchoLength = 40;
+// The printed report: 10 pt lines 12 pt apart within half-inch margins, the lines of Letter
+// paper (the shorter) and the columns of A4 (the narrower); a wrapped line goes on indented.
+const kPrintLinesPerPage = 60;
+const kPrintColumns = 86;
+const kPrintIndent = 4;
+// Above this many pages, Print asks first, as the window does.
+const kPagesAskedAbout = 20;
 
 const $ = (id) => document.getElementById(id);
 const numberFormat = new Intl.NumberFormat('en-US');
+const plural = (count, one, many) => `${numberFormat.format(count)} ${count === 1 ? one : many}`;
 
 // ---- Messages ----------------------------------------------------------------------------
 
 function say(text, { alert = false, busy = false } = {}) {
+  $('message').classList.remove('unserved');
   $('message').textContent = text;
   $('status').setAttribute('role', alert ? 'alert' : 'status');
   $('status').classList.toggle('problem', alert);
   $('progress').hidden = !busy;
 }
+
+// A value from a link, cut short enough for a message.
+function echo(value) {
+  return value.length > kEchoLength ? `${value.slice(0, kEchoLength)}…` : value;
+}
+
+say('Loading Hoard…');
 
 // ---- The worker --------------------------------------------------------------------------
 
@@ -31,6 +49,8 @@ let hasFacts = false;
 const moduleFacts = new Promise((resolve) => {
   takeFacts = resolve;
 });
+// What the module throws for an argument it refuses, which leaves it as it was.
+const kRefusals = ['RangeError', 'TypeError', 'SyntaxError'];
 
 function startWorker() {
   worker = new Worker(new URL('worker.js', import.meta.url), { type: 'module' });
@@ -52,15 +72,15 @@ function startWorker() {
     }
     const error = Object.assign(new Error(data.message), { name: data.name });
     request.reject(error);
-    // Only a bad argument leaves the module as it was; after anything else, an abort in a roll
-    // or a write, it starts afresh.
-    if (!(data.name === 'RangeError' || data.name === 'TypeError')) restartWorker(error);
+    // After anything but a refused argument, an abort in a roll or a write, the module starts
+    // afresh.
+    if (!kRefusals.includes(data.name)) restartWorker(error);
   };
   worker.onerror = (event) => {
     event.preventDefault();
     const message = event.message || 'The worker stopped.';
     // Without the module's facts the page has no form to show, so it says why.
-    if (!hasFacts) say(`Hoard did not start: ${message}`, { alert: true });
+    if (!hasFacts) say(`Hoard could not start: ${message}`, { alert: true });
     failAll(new Error(message));
   };
 }
@@ -91,8 +111,8 @@ function ask(message) {
 // ---- What the module holds to --------------------------------------------------------------
 
 startWorker();
-say('Loading Hoard…');
-const { treasureTypes, maxQuantity, largestSeed, fieldNames, listFieldNames } = await moduleFacts;
+const facts = await moduleFacts;
+const { treasureTypes, maxQuantity, largestSeed, startPrintLimit, fieldNames, listFieldNames } = facts;
 const singleFieldNames = fieldNames.filter((name) => !listFieldNames.includes(name));
 const quantityRule = `A quantity is a whole number from 0 to ${maxQuantity}.`;
 // As in the window, a quantity has no more digits than the largest.
@@ -137,9 +157,14 @@ function setQuantity(input, value) {
 }
 
 // As in the window: a typed text that is no quantity is refused and the box keeps its last
-// good text; Page Up and Page Down step by 100; "007" shows as 7 once the box is left.
-for (const input of printLimitInputs) input.max = String(maxQuantity);
+// good text; Page Up and Page Down step by 100; "007" shows as 7 once the box is left. An
+// empty quantity is 0, as its placeholder shows; an empty print limit shows the start limit.
+for (const input of printLimitInputs) {
+  input.max = String(maxQuantity);
+  setQuantity(input, startPrintLimit);
+}
 for (const input of [...quantityInputs, ...printLimitInputs]) {
+  const emptyValue = printLimitInputs.includes(input) ? startPrintLimit : null;
   input.dataset.good = input.value;
   input.addEventListener('input', () => {
     if (input.validity.badInput || quantityOf(input.value) === null) {
@@ -154,11 +179,45 @@ for (const input of [...quantityInputs, ...printLimitInputs]) {
     if (step === undefined) return;
     event.preventDefault();
     setQuantity(input, (quantityOf(input.value) ?? 0) + step);
+    input.dispatchEvent(new Event('change'));
   });
   input.addEventListener('change', () => {
     if (input.value !== '') setQuantity(input, quantityOf(input.value));
+    else if (emptyValue !== null) setQuantity(input, emptyValue);
   });
 }
+
+// ---- The title ---------------------------------------------------------------------------
+
+// The box shows a title's line breaks as a text area holds them, each as "\n"; while it shows
+// the title of the press unchanged, that title stands for it, "\r\n" and all.
+let shownTitle = '';
+const boxText = (title) => title.replace(/\r\n?/g, '\n');
+
+function titleOfBox() {
+  const text = $('Title').value;
+  return text === boxText(shownTitle) ? shownTitle : text;
+}
+
+function fitTitleBox() {
+  $('Title').rows = Math.min(5, $('Title').value.split('\n').length);
+}
+
+function showTitle(title) {
+  shownTitle = title;
+  $('Title').value = boxText(title);
+  fitTitleBox();
+}
+
+$('Title').addEventListener('input', fitTitleBox);
+// Enter rolls, as in a one-line box; Shift+Enter breaks the line.
+$('Title').addEventListener('keydown', (event) => {
+  if (event.key !== 'Enter' || event.shiftKey) return;
+  event.preventDefault();
+  $('press').requestSubmit();
+});
+
+// ---- The form ----------------------------------------------------------------------------
 
 function readForm() {
   const quantities = {};
@@ -170,7 +229,7 @@ function readForm() {
     quantities,
     standardSpells: !$('SpellList').checked,
     standardMisc: !$('AC4Book').checked,
-    title: $('Title').value,
+    title: titleOfBox(),
   };
 }
 
@@ -182,50 +241,57 @@ function showForm({ quantities, standardSpells, standardMisc, title }) {
   });
   $('SpellList').checked = !standardSpells;
   $('AC4Book').checked = !standardMisc;
-  $('Title').value = title;
+  showTitle(title);
 }
 
-// A limit whose box holds no quantity is left out, for the module to start it as a report does.
+const kStartForm = { quantities: {}, standardSpells: false, standardMisc: false, title: '' };
+
+// The most of each print limit the report lists.
 function printLimits() {
   const [gems, jewelry, specials] = printLimitInputs.map(
-    (input) => quantityOf(input.value) ?? undefined,
+    (input) => quantityOf(input.value) ?? startPrintLimit,
   );
   return { gems, jewelry, specials };
 }
 
-// ---- The press in the address --------------------------------------------------------------
+// ---- The press in the address and as a command ---------------------------------------------
 
 // "#seed=123&H=2&A=1&spells=standard&misc=standard&title=Lair": the seed, every quantity that
 // is not 0, and the switches and the title where they differ from the start.
-function fragmentOf(press) {
-  const parameters = new URLSearchParams({ seed: press.seed });
+function fragmentOf(rolled) {
+  const parameters = new URLSearchParams({ seed: rolled.seed });
   for (const type of treasureTypes) {
-    if (press.quantities[type] > 0) parameters.append(type, String(press.quantities[type]));
+    if (rolled.quantities[type] > 0) parameters.append(type, String(rolled.quantities[type]));
   }
-  if (press.standardSpells) parameters.append('spells', 'standard');
-  if (press.standardMisc) parameters.append('misc', 'standard');
-  if (press.title !== '') parameters.append('title', press.title);
+  if (rolled.standardSpells) parameters.append('spells', 'standard');
+  if (rolled.standardMisc) parameters.append('misc', 'standard');
+  if (rolled.title !== '') parameters.append('title', rolled.title);
   return `#${parameters}`;
 }
 
 class FragmentError extends Error {}
 
+// A decimal seed of the module's range as its canonical text; null for anything else.
+function seedOf(text) {
+  return /^[0-9]+$/.test(text) && BigInt(text) <= largestSeed ? BigInt(text).toString() : null;
+}
+
 // The options of the press a fragment holds; throws FragmentError naming what is wrong.
 function readFragment(fragment) {
-  const options = { quantities: {}, standardSpells: false, standardMisc: false, title: '' };
+  const options = { ...kStartForm, quantities: {} };
   const seen = new Set();
   for (const [key, value] of new URLSearchParams(fragment.slice(1))) {
-    if (seen.has(key)) throw new FragmentError(`it gives “${key}” twice`);
+    if (seen.has(key)) throw new FragmentError(`it gives “${echo(key)}” twice`);
     seen.add(key);
     if (key === 'seed') {
-      if (!/^[0-9]+$/.test(value) || BigInt(value) > largestSeed) {
-        throw new FragmentError(`its seed must be a whole number from 0 to ${largestSeed}, not “${value}”`);
+      options.seed = seedOf(value);
+      if (options.seed === null) {
+        throw new FragmentError(`its seed must be a whole number from 0 to ${largestSeed}, not “${echo(value)}”`);
       }
-      options.seed = BigInt(value).toString();
     } else if (treasureTypes.includes(key)) {
       const count = /^[0-9]+$/.test(value) ? Number(value) : NaN;
       if (!(count <= maxQuantity)) {
-        throw new FragmentError(`the quantity of ${key} must be a whole number from 0 to ${maxQuantity}, not “${value}”`);
+        throw new FragmentError(`the quantity of ${key} must be a whole number from 0 to ${maxQuantity}, not “${echo(value)}”`);
       }
       options.quantities[key] = count;
     } else if (key === 'spells' && ['standard', 'expanded'].includes(value)) {
@@ -235,15 +301,34 @@ function readFragment(fragment) {
     } else if (key === 'title') {
       options.title = value;
     } else {
-      throw new FragmentError(`“${key}=${value}” is not part of a press`);
+      throw new FragmentError(`“${echo(`${key}=${value}`)}” is not part of a press`);
     }
   }
   if (options.seed === undefined) throw new FragmentError('it has no seed');
   return options;
 }
 
+// The word as a POSIX shell reads it back unchanged, as the window's status bar quotes it.
+function shellQuoted(word) {
+  return /^[A-Za-z0-9\-_./=:,+@%]+$/.test(word) ? word : `'${word.replaceAll("'", "'\\''")}'`;
+}
+
+// The hoard-cli command that rolls the same press.
+function commandOf(rolled) {
+  const words = ['hoard-cli', '--seed', rolled.seed];
+  if (rolled.standardSpells) words.push('--standard-spells');
+  if (rolled.standardMisc) words.push('--standard-misc');
+  if (rolled.title !== '') words.push(shellQuoted(`--title=${rolled.title}`));
+  for (const type of treasureTypes) {
+    if (rolled.quantities[type] > 0) words.push(`${type}=${rolled.quantities[type]}`);
+  }
+  return words.join(' ');
+}
+
 // ---- The lists: only the lines in view are in the page -------------------------------------
 
+// A list of lines of which only those in view are drawn. The keyboard and the mouse move a
+// cursor line and select a range of lines, which Ctrl+C copies; Ctrl+A selects every line.
 class ListView {
   constructor(element) {
     this.element = element;
@@ -255,49 +340,98 @@ class ListView {
     this.set('', new Uint32Array(0));
     element.addEventListener('scroll', () => this.render(), { passive: true });
     new ResizeObserver(() => this.render()).observe(element);
+    element.addEventListener('keydown', (event) => this.onKey(event));
+    element.addEventListener('mousedown', (event) => this.onPointer(event, event.shiftKey));
+    element.addEventListener('mousemove', (event) => {
+      if (event.buttons === 1) this.onPointer(event, true);
+    });
   }
 
   set(text, starts) {
     this.text = text;
     this.starts = starts;
+    this.cursor = -1;
+    this.anchor = -1;
+    this.found = -1;
     this.element.scrollTop = 0;
     this.element.scrollLeft = 0;
     this.render();
   }
 
-  line(index) {
-    const end = index + 1 < this.starts.length ? this.starts[index + 1] - 2 : this.text.length;
-    return this.text.slice(this.starts[index], end);
+  get count() {
+    return this.starts.length;
   }
 
-  render() {
-    const count = this.starts.length;
-    const rowHeight = this.rowHeight ??= this.measureRow();
-    const fullHeight = count * rowHeight;
+  lineEnd(index) {
+    return index + 1 < this.count ? this.starts[index + 1] - 2 : this.text.length;
+  }
+
+  line(index) {
+    return this.text.slice(this.starts[index], this.lineEnd(index));
+  }
+
+  // The selected lines as the list's text holds them, or null without a selection.
+  selection() {
+    if (this.cursor < 0) return null;
+    const first = Math.min(this.anchor, this.cursor);
+    const last = Math.max(this.anchor, this.cursor);
+    return { lines: last - first + 1, text: this.text.slice(this.starts[first], this.lineEnd(last)) };
+  }
+
+  geometry() {
+    const rowHeight = (this.rowHeight ??= this.measureRow());
+    const fullHeight = this.count * rowHeight;
     const height = Math.min(fullHeight, kMaxScrollHeight);
-    this.spacer.style.height = `${height}px`;
     const viewport = this.element.clientHeight;
-    const shown = Math.min(count, Math.ceil(viewport / rowHeight) + 1);
-    const scrollTop = this.element.scrollTop;
-    let first;
-    let top;
-    if (fullHeight === height) {
-      first = Math.floor(scrollTop / rowHeight);
-      top = first * rowHeight;
-    } else {
-      const fraction = scrollTop / Math.max(1, height - viewport);
-      first = Math.round(fraction * (count - shown));
-      top = scrollTop;
-    }
-    first = Math.max(0, Math.min(first, count - shown));
-    const lines = [];
-    for (let index = first; index < first + shown; ++index) lines.push(this.line(index));
-    this.rows.style.transform = `translateY(${top}px)`;
-    this.rows.replaceChildren(...lines.map((text) => {
+    return { rowHeight, fullHeight, height, viewport };
+  }
+
+  // Where in the whole list, in pixels, the view starts.
+  position({ fullHeight, height, viewport }) {
+    if (fullHeight === height) return this.element.scrollTop;
+    const fraction = Math.min(1, this.element.scrollTop / Math.max(1, height - viewport));
+    return fraction * Math.max(0, fullHeight - viewport);
+  }
+
+  // Scrolls as little as it takes to show the whole of line index.
+  reveal(index) {
+    const geometry = this.geometry();
+    const { rowHeight, fullHeight, height, viewport } = geometry;
+    let at = this.position(geometry);
+    if (index * rowHeight < at) at = index * rowHeight;
+    else if ((index + 1) * rowHeight > at + viewport) at = (index + 1) * rowHeight - viewport;
+    this.element.scrollTop =
+      fullHeight === height ? at : (at / Math.max(1, fullHeight - viewport)) * (height - viewport);
+    this.render();
+  }
+
+  // Draws the lines in view. The first is the line at the view's start, and they are placed
+  // so that the last line ends at the end of the scrolled height, never past it.
+  render() {
+    const geometry = this.geometry();
+    const { rowHeight, height, viewport } = geometry;
+    this.spacer.style.height = `${height}px`;
+    const at = this.position(geometry);
+    const first = Math.max(0, Math.min(Math.floor(at / rowHeight), this.count - 1));
+    const top = this.element.scrollTop - (at - first * rowHeight);
+    const shown = Math.max(0, Math.min(
+      this.count - first,
+      Math.ceil(viewport / rowHeight) + 1,
+      Math.floor((height - top) / rowHeight + 1e-6),
+    ));
+    this.first = first;
+    const selection = this.cursor < 0 ? [-1, -1] : [Math.min(this.anchor, this.cursor), Math.max(this.anchor, this.cursor)];
+    const rows = [];
+    for (let index = first; index < first + shown; ++index) {
       const row = document.createElement('div');
-      row.textContent = text;
-      return row;
-    }));
+      row.textContent = this.line(index);
+      if (index >= selection[0] && index <= selection[1]) row.classList.add('selected');
+      if (index === this.cursor) row.classList.add('cursor');
+      if (index === this.found) row.classList.add('found');
+      rows.push(row);
+    }
+    this.rows.style.transform = `translateY(${top}px)`;
+    this.rows.replaceChildren(...rows);
   }
 
   measureRow() {
@@ -308,33 +442,126 @@ class ListView {
     probe.remove();
     return height;
   }
+
+  moveCursor(index, extend) {
+    if (this.count === 0) return;
+    this.cursor = Math.max(0, Math.min(index, this.count - 1));
+    if (!extend || this.anchor < 0) this.anchor = this.cursor;
+    this.reveal(this.cursor);
+  }
+
+  onKey(event) {
+    if ((event.ctrlKey || event.metaKey) && event.key === 'a') {
+      event.preventDefault();
+      if (this.count === 0) return;
+      this.anchor = 0;
+      this.cursor = this.count - 1;
+      this.render();
+      return;
+    }
+    const page = Math.max(1, Math.floor(this.element.clientHeight / this.geometry().rowHeight) - 1);
+    const from = Math.max(this.cursor, 0);
+    const target = {
+      ArrowUp: from - 1,
+      ArrowDown: this.cursor < 0 ? 0 : from + 1,
+      PageUp: from - page,
+      PageDown: from + page,
+      Home: 0,
+      End: this.count - 1,
+    }[event.key];
+    if (target === undefined || event.altKey) return;
+    event.preventDefault();
+    this.moveCursor(target, event.shiftKey);
+  }
+
+  onPointer(event, extend) {
+    const geometry = this.geometry();
+    const box = this.element.getBoundingClientRect();
+    const y = event.clientY - box.top - this.element.clientTop;
+    if (y < 0 || y >= geometry.viewport) return;
+    this.moveCursor(Math.floor((this.position(geometry) + y) / geometry.rowHeight), extend);
+  }
 }
 
 const listViews = Object.fromEntries(listFieldNames.map((field) => [field, new ListView($(field))]));
+
+// ---- Copying -------------------------------------------------------------------------------
+
+// The text the next copy event puts on the clipboard, for the copy command of a page without
+// the clipboard's API (one served over plain http under another name than localhost).
+let textToCopy = null;
+
+document.addEventListener('copy', (event) => {
+  const list = Object.values(listViews).find((view) => view.element === document.activeElement);
+  const text = textToCopy ?? list?.selection()?.text;
+  if (text === undefined || text === null) return;
+  event.clipboardData.setData('text/plain', text);
+  event.preventDefault();
+  if (textToCopy === null) say(`Copied ${plural(list.selection().lines, 'line', 'lines')}.`);
+});
+
+// Puts text on the clipboard; says what was copied, or why nothing was.
+async function copy(text, what) {
+  try {
+    if (navigator.clipboard?.writeText !== undefined) {
+      await navigator.clipboard.writeText(text);
+    } else {
+      textToCopy = text;
+      const copied = document.execCommand('copy');
+      textToCopy = null;
+      if (!copied) throw new Error('the browser lets a page copy only when it is served securely (https, or this computer’s own address)');
+    }
+    say(`${what} is on the clipboard.`);
+  } catch (error) {
+    say(`${what} was not copied: ${error.message}.`, { alert: true });
+  }
+}
 
 // ---- Rolling -----------------------------------------------------------------------------
 
 let press = null;
 let rolling = false;
+// A link opened while a press was rolling: it is rolled once that press is done.
+let linkWaiting = false;
+const pressButtons = ['Hardcopy', 'CopyReport', 'CopyLink', 'CopyCommand'];
+
+// The buttons that start a press stay focusable while one rolls (aria-disabled, and their
+// handlers wait), so that the focus stays where it was rather than falling to the page.
+const startButtons = ['go', 'RollWithSeed', 'OpenPress'];
 
 function setBusy(busy) {
   rolling = busy;
-  $('go').disabled = busy;
-  for (const id of ['Hardcopy', 'CopyReport', 'DownloadText', 'DownloadJson', 'DownloadMarkdown', 'DownloadFoundry']) {
+  for (const id of startButtons) {
+    $(id).disabled = false;
+    $(id).setAttribute('aria-disabled', String(busy));
+  }
+  for (const id of [...pressButtons, ...downloads.map(({ id: button }) => button)]) {
     $(id).disabled = busy || press === null;
   }
 }
 
 function showPress(rolled, lineStarts) {
-  for (const field of singleFieldNames) $(field).value = rolled.fields[field];
-  for (const field of listFieldNames) listViews[field].set(rolled.fields[field], lineStarts[field]);
+  for (const field of singleFieldNames) $(field).textContent = rolled?.fields[field] ?? '0';
+  for (const field of listFieldNames) {
+    listViews[field].set(rolled?.fields[field] ?? '', lineStarts?.[field] ?? new Uint32Array(0));
+  }
+  $('command').textContent = rolled === null ? '' : commandOf(rolled);
+  forgetFound();
 }
 
-async function roll(options) {
+// The page without a press: what it showed can no longer be written.
+function clearPress() {
+  press = null;
+  showPress(null);
+  showReport('');
+  setBusy(rolling);
+}
+
+// Rolls what request asks the worker for, a roll or a press file; from a link, the press
+// takes the link's place in the history, otherwise it is a new entry.
+async function roll(request, { busyText, fromLink = false, opened = null }) {
   if (rolling) return;
-  const hoards = Object.values(options.quantities).reduce((sum, count) => sum + count, 0);
-  const rollingText = `Rolling ${numberFormat.format(hoards)} ${hoards === 1 ? 'hoard' : 'hoards'}…`;
-  say(rollingText, { busy: true });
+  say(busyText, { busy: true });
   setBusy(true);
   const started = performance.now();
   // The core rolls a press in one call, so the page shows how long it has been at it (to the
@@ -342,12 +569,11 @@ async function roll(options) {
   const ticker = setInterval(() => {
     $('elapsed').textContent = `${((performance.now() - started) / 1000).toFixed(1)} s`;
   }, 250);
-  let lineStarts;
+  let rolled;
   try {
-    ({ press, lineStarts } = await ask({ type: 'roll', options }));
+    rolled = await ask(request);
   } catch (error) {
-    // The worker holds no press now; the one shown can no longer be written.
-    press = null;
+    clearPress();
     say(`Nothing was rolled: ${error.message}`, { alert: true });
     return;
   } finally {
@@ -355,12 +581,27 @@ async function roll(options) {
     $('elapsed').textContent = '';
     setBusy(false);
   }
-  showPress(press, lineStarts);
+  if (linkWaiting) {
+    linkWaiting = false;
+    rollFragment();
+    return;
+  }
+  press = rolled.press;
+  setBusy(false);
+  showPress(press, rolled.lineStarts);
   showForm(press);
   const fragment = fragmentOf(press);
-  if (location.hash !== fragment) history.pushState(null, '', fragment);
+  if (location.hash !== fragment) history[fromLink ? 'replaceState' : 'pushState'](null, '', fragment);
   const seconds = ((performance.now() - started) / 1000).toFixed(2);
-  say(`Rolled ${numberFormat.format(hoards)} ${hoards === 1 ? 'hoard' : 'hoards'} with seed ${press.seed} in ${seconds} s.`);
+  const hoards = Object.values(press.quantities).reduce((sum, count) => sum + count, 0);
+  const summary = `${plural(hoards, 'hoard', 'hoards')} with seed ${press.seed} in ${seconds} s`;
+  if (opened === null) {
+    say(`Rolled ${summary}.`);
+  } else if (rolled.differing.length === 0) {
+    say(`Opened ${opened} and rolled it again from its seed: ${summary}.`);
+  } else {
+    say(`Opened ${opened} and rolled it again from its seed, but the press stored in the file is not the one its seed rolls now: the treasure tables have changed since it was saved. The page shows the press as this version rolls it. Fields that differ: ${rolled.differing.join(', ')}.`, { alert: true });
+  }
   try {
     await refreshReport();
   } catch (error) {
@@ -368,19 +609,40 @@ async function roll(options) {
   }
 }
 
+function rollOptions(options) {
+  const hoards = Object.values(options.quantities).reduce((sum, count) => sum + count, 0);
+  return { busyText: `Rolling ${plural(hoards, 'hoard', 'hoards')}…` };
+}
+
+function showStart() {
+  clearPress();
+  showForm(kStartForm);
+  say('Set the quantities and press “Roll Treasure”.');
+}
+
+// Rolls the press of the address's link; without one, shows the page as it starts.
 function rollFragment() {
-  if (location.hash === '' || location.hash === '#') return;
+  if (rolling) {
+    linkWaiting = true;
+    say('A link was opened: it rolls when this press is done.', { busy: true });
+    return;
+  }
+  if (location.hash === '' || location.hash === '#') {
+    showStart();
+    return;
+  }
   if (press !== null && location.hash === fragmentOf(press)) return;
   let options;
   try {
     options = readFragment(location.hash);
   } catch (error) {
     if (!(error instanceof FragmentError)) throw error;
+    clearPress();
     say(`This link cannot be read: ${error.message}. Nothing was rolled.`, { alert: true });
     return;
   }
   showForm(options);
-  roll(options);
+  roll({ type: 'roll', options }, { ...rollOptions(options), fromLink: true });
 }
 
 // ---- Documents -----------------------------------------------------------------------------
@@ -390,15 +652,21 @@ async function write(format) {
   return text;
 }
 
-const downloads = {
-  DownloadText: { format: 'text', suffix: '.txt', type: 'text/plain' },
-  DownloadJson: { format: 'json', suffix: '.json', type: 'application/json' },
-  DownloadMarkdown: { format: 'markdown', suffix: '.md', type: 'text/markdown' },
-  DownloadFoundry: { format: 'foundryJournal', suffix: '.foundry.json', type: 'application/json' },
-};
+// The documents a press is downloaded as, one a row.
+const downloads = [
+  { id: 'DownloadPress', label: 'Press file', format: 'pressFile', suffix: '.hoard.json', type: 'application/json' },
+  { id: 'DownloadText', label: 'Text', format: 'text', suffix: '.txt', type: 'text/plain' },
+  { id: 'DownloadJson', label: 'JSON', format: 'json', suffix: '.json', type: 'application/json' },
+  { id: 'DownloadMarkdown', label: 'Markdown', format: 'markdown', suffix: '.md', type: 'text/markdown' },
+  { id: 'DownloadFoundry', label: 'Foundry journal', format: 'foundryJournal', suffix: '.foundry.json', type: 'application/json' },
+];
 
-for (const [id, { format, suffix, type }] of Object.entries(downloads)) {
-  $(id).addEventListener('click', async () => {
+for (const { id, label, format, suffix, type } of downloads) {
+  const button = document.createElement('button');
+  Object.assign(button, { id, type: 'button', textContent: label, disabled: true });
+  button.setAttribute('aria-label', `Download as ${label}`);
+  $('downloads').append(button);
+  button.addEventListener('click', async () => {
     try {
       const blob = new Blob([await write(format)], { type: `${type};charset=utf-8` });
       const link = document.createElement('a');
@@ -417,36 +685,256 @@ for (const [id, { format, suffix, type }] of Object.entries(downloads)) {
 
 $('CopyReport').addEventListener('click', async () => {
   try {
-    await navigator.clipboard.writeText(await write('report'));
-    say('The report is on the clipboard.');
+    await copy(await write('report'), 'The report');
   } catch (error) {
     say(`The report was not copied: ${error.message}`, { alert: true });
   }
 });
+$('CopyLink').addEventListener('click', () => copy(location.href, 'The link'));
+$('CopyCommand').addEventListener('click', () => copy(commandOf(press), 'The command'));
 
-// The print style sheet prints the report alone, so the browser's own Print prints it too.
+// The report as the print style sheet prints it, a line each, so that the browser's own Print
+// prints it too.
+function showReport(text) {
+  const lines = text === '' ? [] : text.replace(/\n$/, '').split('\n');
+  $('report').replaceChildren(...lines.map((line) => {
+    const row = document.createElement('div');
+    row.textContent = `${line}\n`;
+    return row;
+  }));
+  return lines;
+}
+
 async function refreshReport() {
-  $('report').textContent = press === null ? '' : await write('report');
+  return showReport(press === null ? '' : await write('report'));
+}
+
+// The pages the report's lines take on paper, each wrapped line going on indented.
+function pagesOf(lines) {
+  let printed = 0;
+  for (const { length } of lines) {
+    printed += length <= kPrintColumns
+      ? 1
+      : 1 + Math.ceil((length - kPrintColumns) / (kPrintColumns - kPrintIndent));
+  }
+  return Math.max(1, Math.ceil(printed / kPrintLinesPerPage));
 }
 
 $('Hardcopy').addEventListener('click', async () => {
+  let pages;
   try {
-    await refreshReport();
-    window.print();
+    pages = pagesOf(await refreshReport());
   } catch (error) {
     say(`Nothing was printed: ${error.message}`, { alert: true });
+    return;
   }
+  const count = `about ${plural(pages, 'page', 'pages')}`;
+  if (pages > kPagesAskedAbout && !window.confirm(`The report takes ${count}. Print it?`)) {
+    say(`Nothing was printed: the report takes ${count}.`);
+    return;
+  }
+  say(`Printing the report: ${count}.`);
+  window.print();
 });
 
 for (const input of printLimitInputs) {
   input.addEventListener('change', () => refreshReport().catch(() => {}));
 }
 
+// ---- Press files ---------------------------------------------------------------------------
+
+async function openPressFile(file) {
+  let document;
+  try {
+    document = await file.text();
+  } catch (error) {
+    say(`${file.name} could not be read: ${error.message}`, { alert: true });
+    return;
+  }
+  await roll({ type: 'open', document }, { busyText: `Opening ${file.name}…`, opened: file.name });
+}
+
+$('OpenPress').addEventListener('click', () => {
+  if (!rolling) $('PressFile').click();
+});
+$('PressFile').addEventListener('change', () => {
+  const [file] = $('PressFile').files;
+  $('PressFile').value = '';
+  if (file !== undefined) openPressFile(file);
+});
+
+// A press file dropped anywhere on the page opens.
+document.addEventListener('dragover', (event) => {
+  if (!event.dataTransfer.types.includes('Files')) return;
+  event.preventDefault();
+  document.body.classList.add('dropping');
+});
+document.addEventListener('dragleave', () => document.body.classList.remove('dropping'));
+document.addEventListener('drop', (event) => {
+  document.body.classList.remove('dropping');
+  const [file] = event.dataTransfer.files;
+  if (file === undefined) return;
+  event.preventDefault();
+  if (rolling) say(`${file.name} was not opened: a press is rolling.`, { alert: true });
+  else openPressFile(file);
+});
+
+// ---- Finding in the lists ------------------------------------------------------------------
+
+// Every line of every list that holds the text sought, in the lists' order, and the one shown.
+const finding = { query: '', lines: null, total: 0, at: -1 };
+
+function forgetFound() {
+  Object.assign(finding, { query: '', lines: null, total: 0, at: -1 });
+  for (const view of Object.values(listViews)) view.found = -1;
+  $('find-count').textContent = '';
+}
+
+// The list and line of match number index.
+function matchAt(index) {
+  let rest = index;
+  for (const field of listFieldNames) {
+    if (rest < finding.lines[field].length) return { field, line: finding.lines[field][rest] };
+    rest -= finding.lines[field].length;
+  }
+  return null;
+}
+
+function showMatch(index) {
+  for (const view of Object.values(listViews)) {
+    view.found = -1;
+    view.render();
+  }
+  finding.at = (index + finding.total) % finding.total;
+  const { field, line } = matchAt(finding.at);
+  listViews[field].found = line;
+  listViews[field].reveal(line);
+  $('find-count').textContent = `${numberFormat.format(finding.at + 1)} of ${plural(finding.total, 'match', 'matches')}`;
+}
+
+async function find(step) {
+  const query = $('FindText').value;
+  if (query === '' || press === null) {
+    forgetFound();
+    if (query !== '') $('find-count').textContent = 'No press to search yet';
+    return;
+  }
+  if (query !== finding.query) {
+    const { lines } = await ask({ type: 'find', query });
+    const total = Object.values(lines).reduce((sum, found) => sum + found.length, 0);
+    Object.assign(finding, { query, lines, total, at: step > 0 ? -1 : 0 });
+  }
+  if (finding.total === 0) {
+    for (const view of Object.values(listViews)) view.found = -1;
+    $('find-count').textContent = 'No matches';
+    return;
+  }
+  showMatch(finding.at + step);
+}
+
+function openFindBar() {
+  $('find-bar').hidden = false;
+  $('FindText').focus();
+  $('FindText').select();
+}
+
+function closeFindBar() {
+  $('find-bar').hidden = true;
+  forgetFound();
+  for (const view of Object.values(listViews)) view.render();
+}
+
+$('FindText').addEventListener('input', () => find(1));
+$('FindText').addEventListener('keydown', (event) => {
+  if (event.key === 'Enter') {
+    event.preventDefault();
+    find(event.shiftKey ? -1 : 1);
+  } else if (event.key === 'Escape') {
+    event.preventDefault();
+    closeFindBar();
+  }
+});
+$('FindNext').addEventListener('click', () => find(1));
+$('FindPrevious').addEventListener('click', () => find(-1));
+$('FindClose').addEventListener('click', closeFindBar);
+
+document.addEventListener('keydown', (event) => {
+  if ((event.ctrlKey || event.metaKey) && !event.shiftKey && event.key === 'f') {
+    event.preventDefault();
+    openFindBar();
+  } else if (event.key === 'F3') {
+    event.preventDefault();
+    if ($('find-bar').hidden) openFindBar();
+    else find(event.shiftKey ? -1 : 1);
+  }
+});
+
+// ---- Roll with seed and About --------------------------------------------------------------
+
+$('largest-seed').textContent = String(largestSeed);
+
+$('RollWithSeed').addEventListener('click', () => {
+  if (rolling) return;
+  $('seed-problem').textContent = '';
+  $('Seed').removeAttribute('aria-invalid');
+  $('seed-dialog').showModal();
+});
+$('SeedCancel').addEventListener('click', () => $('seed-dialog').close());
+$('Seed').setAttribute('aria-describedby', 'seed-problem');
+$('seed-form').addEventListener('submit', (event) => {
+  event.preventDefault();
+  const seed = seedOf($('Seed').value.trim());
+  if (seed === null) {
+    $('Seed').setAttribute('aria-invalid', 'true');
+    $('seed-problem').textContent = `A seed is a whole number from 0 to ${largestSeed}.`;
+    return;
+  }
+  $('seed-dialog').close();
+  const options = { ...readForm(), seed };
+  roll({ type: 'roll', options }, rollOptions(options));
+});
+
+$('about-version').textContent = `Hoard ${facts.version}: rolls treasure by treasure type A to V.`;
+$('about-license').textContent = `Licence: ${facts.license} (the GNU General Public License, version 3 or later).`;
+$('About').addEventListener('click', () => $('about-dialog').showModal());
+$('AboutClose').addEventListener('click', () => $('about-dialog').close());
+
+// ---- Offline -------------------------------------------------------------------------------
+
+// The service worker keeps the page's files, so that the page loads and rolls offline. A new
+// build waits until the page is reloaded for it, so the page says that there is one.
+function offerUpdate(waiting) {
+  $('Update').hidden = false;
+  if (!rolling) say('A new version of Hoard has been installed: reload the page to use it.');
+  $('Update').addEventListener('click', () => {
+    navigator.serviceWorker.addEventListener('controllerchange', () => location.reload());
+    waiting.postMessage('take over');
+  }, { once: true });
+}
+
+async function keepOffline() {
+  // Browsers have service workers only on a secure page.
+  if (!('serviceWorker' in navigator)) return;
+  const registration = await navigator.serviceWorker.register('sw.js');
+  if (registration.waiting !== null && navigator.serviceWorker.controller !== null) {
+    offerUpdate(registration.waiting);
+  }
+  registration.addEventListener('updatefound', () => {
+    const installing = registration.installing;
+    installing.addEventListener('statechange', () => {
+      if (installing.state === 'installed' && navigator.serviceWorker.controller !== null) {
+        offerUpdate(installing);
+      }
+    });
+  });
+}
+
 // ---- Wiring --------------------------------------------------------------------------------
 
 $('press').addEventListener('submit', (event) => {
   event.preventDefault();
-  roll(readForm());
+  const options = readForm();
+  roll({ type: 'roll', options }, rollOptions(options));
 });
 
 $('Clear').addEventListener('click', () => {
@@ -458,6 +946,11 @@ $('Clear').addEventListener('click', () => {
 
 window.addEventListener('hashchange', rollFragment);
 
+$('About').disabled = false;
 setBusy(false);
-say('Set the quantities and press “Roll Treasure”.');
+// The form shows once it is whole, so that nothing moves as it is built.
+$('press').hidden = false;
 rollFragment();
+keepOffline().catch((error) => {
+  say(`Hoard will not work offline here: ${error.message}`, { alert: true });
+});

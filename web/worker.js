@@ -1,12 +1,23 @@
-// The page's Web Worker: rolls and writes presses with the module, off the page's thread.
+// The page's Web Worker: rolls, opens, searches and writes presses with the module, off the
+// page's thread.
 //
 // Messages in:  {id, type: 'roll', options}            roll() with these options
+//               {id, type: 'open', document}           rolls the press a press file holds again
+//                                                       from its seed
+//               {id, type: 'find', query}              the lines of the last press's lists that
+//                                                       hold query, in any case
 //               {id, type: 'write', format, limits}     a document of the last press
 // Messages out: {type: 'ready', facts}                  the module has loaded; facts: its
-//                                                       treasure types, fields and bounds
+//                                                       version, licence, treasure types,
+//                                                       fields and bounds
 //               {type: 'failed', name, message}         the module cannot load
-//               {id, type: 'rolled', press, lineStarts} lineStarts: per list field, where each
-//                                                       of its lines starts (transferred)
+//               {id, type: 'rolled', press, lineStarts, differing}
+//                                                       lineStarts: per list field, where each
+//                                                       of its lines starts (transferred);
+//                                                       differing: after 'open', the fields
+//                                                       that differ from the file's
+//               {id, type: 'found', lines}              lines: per list field, the numbers of
+//                                                       the lines found (transferred)
 //               {id, type: 'written', text}
 //               {id, type: 'failed', name, message}
 
@@ -14,6 +25,10 @@ const kLineBreak = '\r\n';
 
 const loading = import('./hoard.mjs');
 let lastPress = null;
+// Per list field of the last press: where its lines start, and its text in lower case once a
+// search has needed it.
+let lastStarts = null;
+let lowerCase = {};
 
 // Where each line of a list text starts; a text without lines has none.
 function lineStarts(text) {
@@ -29,27 +44,75 @@ function lineStarts(text) {
   return starts;
 }
 
+// The line of starts that holds the character at offset.
+function lineAt(starts, offset) {
+  let low = 0;
+  let high = starts.length - 1;
+  while (low < high) {
+    const middle = (low + high + 1) >> 1;
+    if (starts[middle] <= offset) low = middle;
+    else high = middle - 1;
+  }
+  return low;
+}
+
+// The numbers of the lines of a list that hold query (already in lower case), each once.
+function findLines(field, query) {
+  lowerCase[field] ??= lastPress.fields[field].toLowerCase();
+  const text = lowerCase[field];
+  const starts = lastStarts[field];
+  const found = [];
+  for (let at = text.indexOf(query); at !== -1; ) {
+    const line = lineAt(starts, at);
+    found.push(line);
+    const next = line + 1 < starts.length ? starts[line + 1] : text.length;
+    at = text.indexOf(query, next);
+  }
+  return Uint32Array.from(found);
+}
+
 const writers = {
   text: (hoard) => hoard.text(lastPress),
   json: (hoard) => hoard.json(lastPress),
   markdown: (hoard) => hoard.markdown(lastPress),
   foundryJournal: (hoard) => hoard.foundryJournal(lastPress),
+  pressFile: (hoard) => hoard.pressFile(lastPress),
   report: (hoard, limits) => hoard.report(lastPress, limits),
 };
 
-async function handle({ id, type, options, format, limits }) {
+function postRolled(hoard, id, options, differingFrom) {
+  lastPress = null;
+  lowerCase = {};
+  const press = hoard.roll(options);
+  lastPress = press;
+  lastStarts = Object.fromEntries(
+    hoard.listFieldNames.map((field) => [field, lineStarts(press.fields[field])]),
+  );
+  const starts = Object.fromEntries(
+    Object.entries(lastStarts).map(([field, array]) => [field, array.slice()]),
+  );
+  const differing = differingFrom === undefined ? [] : hoard.fieldNames.filter(
+    (field) => press.fields[field] !== differingFrom.fields[field],
+  );
+  postMessage({ id, type: 'rolled', press, lineStarts: starts, differing },
+    Object.values(starts).map((array) => array.buffer));
+}
+
+async function handle({ id, type, options, document, query, format, limits }) {
   const hoard = await loading;
   if (type === 'roll') {
-    lastPress = null;
-    const press = hoard.roll(options);
-    lastPress = press;
-    const starts = Object.fromEntries(
-      hoard.listFieldNames.map((field) => [field, lineStarts(press.fields[field])]),
+    postRolled(hoard, id, options);
+  } else if (type === 'open') {
+    const { seed, quantities, standardSpells, standardMisc, title, fields } = hoard.readPressFile(document);
+    postRolled(hoard, id, { seed, quantities, standardSpells, standardMisc, title }, { fields });
+  } else if (lastPress === null) {
+    throw new Error('There is no press yet.');
+  } else if (type === 'find') {
+    const lines = Object.fromEntries(
+      hoard.listFieldNames.map((field) => [field, findLines(field, query.toLowerCase())]),
     );
-    postMessage({ id, type: 'rolled', press, lineStarts: starts },
-      Object.values(starts).map((array) => array.buffer));
+    postMessage({ id, type: 'found', lines }, Object.values(lines).map((array) => array.buffer));
   } else if (type === 'write') {
-    if (lastPress === null) throw new Error('There is no press to write yet.');
     postMessage({ id, type: 'written', text: writers[format](hoard, limits) });
   }
 }
@@ -70,12 +133,12 @@ self.onmessage = async ({ data }) => {
 
 // The page builds its form from what the module holds to, so that it keeps no copy of it.
 loading.then(
-  ({ treasureTypes, maxQuantity, largestSeed, fieldNames, listFieldNames }) => {
-    const facts = { treasureTypes, maxQuantity, largestSeed, fieldNames, listFieldNames };
+  ({ version, license, treasureTypes, maxQuantity, largestSeed, startPrintLimit, fieldNames, listFieldNames }) => {
+    const facts = { version, license, treasureTypes, maxQuantity, largestSeed, startPrintLimit, fieldNames, listFieldNames };
     postMessage({ type: 'ready', facts });
   },
   (error) => {
     const { name, message } = described(error);
-    postMessage({ type: 'failed', name, message: `The module did not load: ${message}` });
+    postMessage({ type: 'failed', name, message: `Hoard could not start: ${message}. Reload the page; if this stays, the web server lacks Hoard's files.` });
   },
 );

@@ -1,9 +1,11 @@
 """The page in Debian's headless Chromium, against hoard-cli.
 
 Serves the built web folder with Python's http.server, drives Chromium through chromedriver and
-compares what the page shows and downloads with hoard-cli's output for the shown seed.
+compares what the page shows and downloads with hoard-cli's output for the shown seed. Every
+page is served with the strict Content-Security-Policy the README gives for a web host.
 
 Environment: HOARD_WEB, the built web folder (build/wasm/web); HOARD_CLI, a hoard-cli;
+HOARD_AXE, axe-core's axe.min.js (build/web-tools/node_modules/axe-core/axe.min.js);
 HOARD_SCREENSHOTS, a folder to save screenshots of the page after a press in (optional).
 """
 
@@ -12,6 +14,7 @@ import http.server
 import json
 import os
 import pathlib
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -22,6 +25,7 @@ import urllib.parse
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -29,6 +33,9 @@ from selenium.webdriver.support.ui import WebDriverWait
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 WEB = pathlib.Path(os.environ.get("HOARD_WEB", ROOT / "build/wasm/web"))
 CLI = os.environ.get("HOARD_CLI", str(ROOT / "build/release/cli/hoard-cli"))
+AXE = pathlib.Path(
+    os.environ.get("HOARD_AXE", ROOT / "build/web-tools/node_modules/axe-core/axe.min.js")
+)
 SCREENSHOTS = os.environ.get("HOARD_SCREENSHOTS")
 TYPES = "ABCDEFGHIJKLMNOPQRSTUV"
 SINGLE_FIELDS = [
@@ -36,48 +43,106 @@ SINGLE_FIELDS = [
     "gemNo", "gemValue", "jewelryNo", "jewelryValue", "TotalValue", "specialNo", "specialValue",
 ]
 LIST_FIELDS = ["gemPrint", "jewelryPrint", "specialPrint", "magicItem"]
+DOWNLOADS = ["DownloadPress", "DownloadText", "DownloadJson", "DownloadMarkdown", "DownloadFoundry"]
 ROLL_TIMEOUT = 60
 # The largest press takes about 2 s here; twice the 3 s it should take at most leaves room for
 # a machine busy with other builds.
 LARGEST_PRESS_SECONDS = 6
 LONG_TASK_MS = 200
+LARGEST = "&".join(f"{t}=32767" for t in TYPES)
+# The policy the README gives for a web host to send.
+CSP = (
+    "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
+    "img-src 'self' blob: data:; connect-src 'self'; worker-src 'self'; manifest-src 'self'; "
+    "object-src 'none'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'"
+)
+# A name that is not localhost, so that a page served under it over http is not secure.
+INSECURE_HOST = "hoard.test"
 
-server = None
 driver = None
 downloads = None
+servers = {}
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
+class Server:
+    """The web folder served on a port of its own, so each serving is an origin of its own.
+
+    wasm: None serves hoard.wasm as it is, "missing" answers 404, "corrupt" cuts it short.
+    """
+
+    def __init__(self, folder=WEB, wasm=None):
+        self.wasm = wasm
+        server = self
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            def log_message(self, *args):
+                pass
+
+            def end_headers(self):
+                self.send_header("Content-Security-Policy", CSP)
+                super().end_headers()
+
+            def do_GET(self):
+                if self.path.split("?")[0] == "/hoard.wasm" and server.wasm is not None:
+                    if server.wasm == "missing":
+                        self.send_error(404, "File not found")
+                        return
+                    body = (folder / "hoard.wasm").read_bytes()[:1000]
+                    self.send_response(200)
+                    self.send_header("Content-Type", "application/wasm")
+                    self.send_header("Content-Length", str(len(body)))
+                    self.end_headers()
+                    self.wfile.write(body)
+                    return
+                super().do_GET()
+
+        self.httpd = http.server.ThreadingHTTPServer(
+            ("127.0.0.1", 0), functools.partial(Handler, directory=str(folder))
+        )
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def url(self, fragment="", host="127.0.0.1"):
+        return f"http://{host}:{self.httpd.server_address[1]}/{fragment}"
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
 
 
 def setUpModule():
-    global server, driver, downloads
-    handler = functools.partial(QuietHandler, directory=str(WEB))
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
+    global driver, downloads
+    servers["main"] = Server()
     downloads = tempfile.TemporaryDirectory()
+    profile = tempfile.mkdtemp(prefix="hoard-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
-    options.add_argument("--headless=new")
+    for flag in ("--headless=new", "--disable-gpu", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update",
+                 "--disable-sync", f"--user-data-dir={profile}",
+                 f"--host-resolver-rules=MAP {INSECURE_HOST} 127.0.0.1",
+                 "--window-size=1280,800"):
+        options.add_argument(flag)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")  # Chromium's sandbox refuses to run as root
-    options.add_argument("--window-size=1280,800")
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     driver.execute_cdp_cmd(
         "Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads.name}
+    )
+    driver.execute_cdp_cmd(
+        "Browser.grantPermissions",
+        {"origin": url().rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]},
     )
 
 
 def tearDownModule():
     driver.quit()
-    server.shutdown()
+    for server in servers.values():
+        server.stop()
     downloads.cleanup()
 
 
 def url(fragment=""):
-    return f"http://127.0.0.1:{server.server_address[1]}/{fragment}"
+    return servers["main"].url(fragment)
 
 
 def cli(*arguments):
@@ -99,14 +164,14 @@ def message():
     return driver.find_element(By.ID, "message").text
 
 
-def wait_for_message(*starts):
-    WebDriverWait(driver, ROLL_TIMEOUT).until(lambda _: message().startswith(starts))
+def wait_for_message(*starts, timeout=ROLL_TIMEOUT):
+    WebDriverWait(driver, timeout).until(lambda _: message().startswith(starts))
     return message()
 
 
-def open_page(fragment=""):
+def open_page(fragment="", address=None):
     driver.get("about:blank")
-    driver.get(url(fragment))
+    driver.get(address or url(fragment))
     WebDriverWait(driver, ROLL_TIMEOUT).until(
         lambda _: driver.execute_script("return document.readyState") == "complete"
     )
@@ -125,7 +190,10 @@ def shown_press():
 
 
 def shown_rows(field):
-    return [row.text for row in driver.find_elements(By.CSS_SELECTOR, f"#{field} .rows div")]
+    return driver.execute_script(
+        "return [...document.querySelectorAll(`#${arguments[0]} .rows div`)].map((row) => row.textContent)",
+        field,
+    )
 
 
 def set_viewport(width, height):
@@ -133,6 +201,30 @@ def set_viewport(width, height):
         "Emulation.setDeviceMetricsOverride",
         {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 600},
     )
+
+
+def clipboard():
+    return driver.execute_async_script(
+        "navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('failed: ' + e))"
+    )
+
+
+def press_keys(*keys):
+    ActionChains(driver).send_keys(*keys).perform()
+
+
+def with_control(key):
+    ActionChains(driver).key_down(Keys.CONTROL).send_keys(key).key_up(Keys.CONTROL).perform()
+
+
+def wait_until(condition, timeout=20):
+    return WebDriverWait(driver, timeout).until(lambda _: condition())
+
+
+def downloaded(name):
+    path = pathlib.Path(downloads.name, name)
+    wait_until(lambda: path.exists() and path.stat().st_size)
+    return path
 
 
 class PageTest(unittest.TestCase):
@@ -168,7 +260,7 @@ class PageTest(unittest.TestCase):
                 set_viewport(width, height)
                 time.sleep(0.3)
                 driver.save_screenshot(os.path.join(SCREENSHOTS, f"page-{width}.png"))
-            driver.execute_script("document.getElementById('coins-heading').scrollIntoView()")
+            driver.execute_script("document.querySelector('.coins').scrollIntoView()")
             time.sleep(0.3)
             driver.save_screenshot(os.path.join(SCREENSHOTS, "page-390-results.png"))
             driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
@@ -349,9 +441,435 @@ class PageTest(unittest.TestCase):
         self.assertLess(max(long_tasks, default=0), LONG_TASK_MS)
         self.assertLess(seconds, LARGEST_PRESS_SECONDS)
 
+    def assertListShowsItsEnds(self, field, lines):
+        """End shows the list's last line whole, again and again; Home its first."""
+        driver.find_element(By.ID, field).click()
+        press_keys(Keys.END)
+        height = driver.execute_script(f"return document.getElementById('{field}').scrollHeight")
+        for _ in range(3):
+            press_keys(Keys.END)
+            self.assertEqual(shown_rows(field)[-1], lines[-1], field)
+            gap = driver.execute_script(
+                """const list = document.getElementById(arguments[0]);
+                const rows = list.querySelectorAll('.rows div');
+                const box = list.getBoundingClientRect();
+                return box.top + list.clientTop + list.clientHeight
+                  - rows[rows.length - 1].getBoundingClientRect().bottom;""",
+                field,
+            )
+            self.assertGreaterEqual(gap, -0.5, field)
+            self.assertEqual(
+                driver.execute_script(f"return document.getElementById('{field}').scrollHeight"),
+                height, field,
+            )
+        press_keys(Keys.HOME)
+        self.assertEqual(shown_rows(field)[0], lines[0], field)
+
+    def test_every_line_of_a_list_can_be_seen(self):
+        for fragment in ("#seed=3&H=40&S=30&V=20", f"#seed=0&{LARGEST}"):
+            with self.subTest(fragment=fragment[:20]):
+                open_page(fragment)
+                wait_for_message("Rolled")
+                _, expected = self.assertShowsCliPress()
+                for field in LIST_FIELDS:
+                    lines = expected[field].split("\r\n") if expected[field] else []
+                    if len(lines) > 12:
+                        self.assertListShowsItsEnds(field, lines)
+
+    def test_a_link_takes_its_own_place_in_the_history(self):
+        links = {
+            "#H=2&seed=7": "#seed=7&H=2",
+            "#seed=007&H=02": "#seed=7&H=2",
+            "#seed=7&H=2&title=Dragon%27s%20lair": "#seed=7&H=2&title=Dragon%27s+lair",
+            "#seed=7&H=2": "#seed=7&H=2",
+        }
+        for link, canonical in links.items():
+            with self.subTest(link=link):
+                open_page(link)
+                wait_for_message("Rolled 2 hoards with seed 7")
+                self.assertEqual(driver.execute_script("return location.hash"), canonical)
+                driver.back()
+                wait_until(lambda: driver.current_url == "about:blank")
+
+    def test_a_roll_is_a_new_entry_and_back_shows_the_start(self):
+        open_page()
+        wait_for_message("Set the quantities")
+        driver.find_element(By.ID, "NT_7").send_keys("2")
+        driver.find_element(By.ID, "go").click()
+        wait_for_message("Rolled 2 hoards")
+        driver.find_element(By.ID, "NT_0").send_keys("1")
+        driver.find_element(By.ID, "go").click()
+        wait_for_message("Rolled 3 hoards")
+        driver.back()
+        wait_for_message("Rolled 2 hoards")
+        self.assertShowsCliPress()
+        driver.back()
+        wait_for_message("Set the quantities")
+        self.assertEqual(driver.find_element(By.ID, "TotalValue").text, "0")
+        self.assertEqual(driver.find_element(By.ID, "NT_7").get_attribute("value"), "")
+        self.assertTrue(driver.find_element(By.ID, "DownloadJson").get_attribute("disabled"))
+
+    def test_a_bad_link_after_a_press_clears_it(self):
+        open_page("#seed=5&H=4")
+        wait_for_message("Rolled 4 hoards")
+        driver.execute_script("location.hash = '#seed=5&H=x'")
+        wait_for_message("This link cannot be read")
+        self.assertEqual(driver.find_element(By.ID, "TotalValue").text, "0")
+        self.assertEqual(shown_rows("magicItem"), [])
+        for button in ("CopyReport", "Hardcopy", *DOWNLOADS):
+            self.assertTrue(driver.find_element(By.ID, button).get_attribute("disabled"), button)
+
+    def test_a_link_opened_while_a_press_rolls_rolls_after_it(self):
+        open_page()
+        wait_for_message("Set the quantities")
+        driver.execute_script(
+            "for (let i = 0; i < 22; ++i) document.getElementById('NT_' + i).value = '32767';"
+        )
+        driver.find_element(By.ID, "go").click()
+        driver.execute_script("location.hash = '#seed=5&H=1'")
+        wait_for_message("Rolled 1 hoard with seed 5")
+        self.assertEqual(shown_press()["quantities"], {"H": 1})
+        self.assertShowsCliPress()
+
+    def test_a_long_value_in_a_link_is_cut_in_the_message(self):
+        open_page("#seed=" + "9" * 100000)
+        shown = wait_for_message("This link cannot be read")
+        self.assertLess(len(shown), 300)
+        self.assertLessEqual(
+            driver.execute_script("return document.documentElement.scrollWidth"),
+            driver.execute_script("return innerWidth"),
+        )
+
+    def test_the_title_box_shows_line_breaks_and_the_next_roll_keeps_them(self):
+        open_page("#seed=4&A=1&title=Old%0D%0Akeep%0Avault")
+        wait_for_message("Rolled 1 hoard")
+        self.assertEqual(
+            driver.find_element(By.ID, "Title").get_attribute("value"), "Old\nkeep\nvault"
+        )
+        report = "return document.getElementById('report').textContent"
+        wait_until(lambda: driver.execute_script(report))
+        self.assertEqual(
+            driver.execute_script(report).encode(),
+            cli("--report", "--seed", "4", "--title=Old\r\nkeep\nvault", "A=1"),
+        )
+        driver.find_element(By.ID, "go").click()
+        wait_until(lambda: shown_press()["seed"] != "4")
+        self.assertEqual(shown_press()["title"], "Old\r\nkeep\nvault")
+
+    def test_rolling_from_the_keyboard_keeps_the_focus_where_it_was(self):
+        open_page()
+        wait_for_message("Set the quantities")
+        driver.find_element(By.ID, "NT_2").send_keys("3", Keys.ENTER)
+        wait_for_message("Rolled 3 hoards")
+        self.assertEqual(driver.switch_to.active_element.get_attribute("id"), "NT_2")
+        driver.execute_script(
+            "for (let i = 0; i < 22; ++i) document.getElementById('NT_' + i).value = '32767';"
+        )
+        driver.find_element(By.ID, "go").send_keys(Keys.SPACE)
+        wait_for_message("Rolling 720,874 hoards")
+        self.assertEqual(driver.switch_to.active_element.get_attribute("id"), "go")
+        wait_for_message("Rolled 720,874 hoards")
+        self.assertEqual(driver.switch_to.active_element.get_attribute("id"), "go")
+
+    def test_a_print_limit_shows_the_limit_used_and_steps_the_report(self):
+        open_page("#seed=8&H=200")
+        wait_for_message("Rolled 200 hoards")
+        self.assertGreater(int(driver.find_element(By.ID, "gemNo").text), 130)
+        report = "return document.getElementById('report').textContent"
+        driver.find_element(By.CSS_SELECTOR, "summary").click()
+        box = driver.find_element(By.ID, "PrintLimit_0")
+        self.assertEqual(box.get_attribute("value"), "30")
+        box.click()
+        with_control("a")
+        press_keys(Keys.BACKSPACE)
+        self.assertEqual(box.get_attribute("value"), "")
+        press_keys(Keys.TAB)
+        self.assertEqual(box.get_attribute("value"), "30")
+        box.send_keys(Keys.PAGE_UP)
+        self.assertEqual(box.get_attribute("value"), "130")
+        self.assertEqual(driver.switch_to.active_element.get_attribute("id"), "PrintLimit_0")
+        expected = cli("--report", "--print-limits", "130,30,30", "--seed", "8", "H=200")
+        wait_until(lambda: driver.execute_script(report).encode() == expected)
+
+    def test_the_page_opened_as_a_file_says_it_must_be_served(self):
+        open_page(address=(WEB / "index.html").as_uri())
+        time.sleep(2)
+        notice = message()
+        self.assertIn("python3 -m http.server", notice)
+        self.assertTrue(driver.find_element(By.ID, "message").is_displayed())
+        self.assertFalse(driver.find_element(By.ID, "go").is_displayed())
+        driver.execute_script("document.getElementById('press').requestSubmit()")
+        time.sleep(0.5)
+        self.assertEqual(urllib.parse.urlsplit(driver.current_url).query, "")
+        self.assertTrue(driver.current_url.endswith("index.html"))
+
+    def test_serving_conditions(self):
+        cases = [
+            ("insecure origin", {}, INSECURE_HOST, "Set the quantities"),
+            ("missing module binary", {"wasm": "missing"}, "127.0.0.1", "Hoard could not start"),
+            ("corrupt module binary", {"wasm": "corrupt"}, "127.0.0.1", "Hoard could not start"),
+        ]
+        for name, settings, host, start in cases:
+            with self.subTest(name):
+                server = servers.setdefault(name, Server(**settings))
+                open_page(address=server.url("#seed=6&H=3", host=host))
+                shown = wait_for_message(start, "Rolled 3 hoards")
+                self.assertNotIn("ASSERTIONS", shown)
+                if "wasm" in settings:
+                    self.assertIn("hoard.wasm", shown)
+                    self.assertIn("damaged" if settings["wasm"] == "corrupt" else "404", shown)
+                    continue
+                press = shown_press()
+                driver.find_element(By.ID, "CopyReport").click()
+                wait_for_message("The report is on the clipboard")
+                open_page()
+                self.assertEqual(clipboard().encode(), cli("--report", *cli_arguments(press)))
+
+    def test_the_page_loads_and_rolls_offline(self):
+        server = Server()
+        open_page(address=server.url())
+        wait_for_message("Set the quantities")
+        wait_until(lambda: driver.execute_script("return navigator.serviceWorker.controller !== null"))
+        server.stop()
+        driver.refresh()
+        wait_for_message("Set the quantities")
+        driver.execute_script("location.hash = '#seed=12&H=2&A=1'")
+        wait_for_message("Rolled 3 hoards")
+        self.assertShowsCliPress()
+
+    def test_a_new_build_is_picked_up_on_the_next_load(self):
+        folder = pathlib.Path(tempfile.mkdtemp(prefix="hoard-web-"))
+        try:
+            shutil.copytree(WEB, folder, dirs_exist_ok=True)
+            server = Server(folder)
+            open_page(address=server.url())
+            wait_for_message("Set the quantities")
+            wait_until(lambda: driver.execute_script("return navigator.serviceWorker.controller !== null"))
+            worker = folder / "sw.js"
+            worker.write_text(worker.read_text().replace("const kBuild = '", "const kBuild = 'new"))
+            driver.refresh()
+            wait_for_message("A new version of Hoard has been installed")
+            driver.find_element(By.ID, "Update").click()
+            wait_until(lambda: driver.execute_script(
+                "return caches.keys().then((names) => names.join())"
+            ).startswith("hoard-new"))
+            wait_for_message("Set the quantities")
+            server.stop()
+        finally:
+            shutil.rmtree(folder)
+
+    def test_the_page_can_be_installed(self):
+        open_page()
+        wait_for_message("Set the quantities")
+        wait_until(lambda: driver.execute_script("return navigator.serviceWorker.controller !== null"))
+        errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+        self.assertEqual(errors.get("installabilityErrors"), [])
+
+    def test_a_press_file_is_saved_and_opened_by_picker_and_by_drop(self):
+        open_page("#seed=21&H=3&S=5&title=Lair")
+        wait_for_message("Rolled 8 hoards")
+        press = shown_press()
+        driver.find_element(By.ID, "DownloadPress").click()
+        path = downloaded(f"hoard-{press['seed']}.hoard.json")
+        self.assertEqual(path.read_bytes(), cli("--press", *cli_arguments(press)))
+        open_page()
+        wait_for_message("Set the quantities")
+        driver.execute_script("document.getElementById('PressFile').hidden = false")
+        driver.find_element(By.ID, "PressFile").send_keys(str(path))
+        wait_for_message(f"Opened {path.name} and rolled it again from its seed")
+        self.assertEqual(shown_press(), press)
+        self.assertShowsCliPress()
+        stored = json.loads(path.read_text())
+        stored["fields"]["TotalValue"] = "1"
+        open_page()
+        wait_for_message("Set the quantities")
+        driver.execute_script(
+            """const file = new File([arguments[0]], 'changed.hoard.json');
+            const transfer = new DataTransfer();
+            transfer.items.add(file);
+            document.body.dispatchEvent(new DragEvent('drop', {dataTransfer: transfer, bubbles: true}));""",
+            json.dumps(stored),
+        )
+        shown = wait_for_message("Opened changed.hoard.json")
+        self.assertIn("Fields that differ: TotalValue.", shown)
+        self.assertShowsCliPress()
+
+    def test_roll_with_seed_and_the_copies_of_link_and_command(self):
+        open_page()
+        wait_for_message("Set the quantities")
+        driver.find_element(By.ID, "NT_7").send_keys("2")
+        driver.find_element(By.ID, "Title").send_keys("Dragon's lair")
+        driver.find_element(By.ID, "RollWithSeed").click()
+        seed = driver.find_element(By.ID, "Seed")
+        seed.send_keys("18446744073709551616", Keys.ENTER)
+        self.assertIn("0 to 18446744073709551615", driver.find_element(By.ID, "seed-problem").text)
+        seed.clear()
+        seed.send_keys("0042", Keys.ENTER)
+        wait_for_message("Rolled 2 hoards with seed 42")
+        self.assertShowsCliPress()
+        driver.find_element(By.ID, "CopyLink").click()
+        wait_for_message("The link is on the clipboard")
+        self.assertEqual(clipboard(), driver.current_url)
+        driver.find_element(By.ID, "CopyCommand").click()
+        wait_for_message("The command is on the clipboard")
+        command = clipboard()
+        self.assertEqual(command, "hoard-cli --seed 42 '--title=Dragon'\\''s lair' H=2")
+        self.assertEqual(driver.find_element(By.ID, "command").text, command)
+        ran = subprocess.run(
+            ["sh", "-c", command.replace("hoard-cli", '"$0"', 1) + " --json", CLI],
+            check=True, capture_output=True,
+        ).stdout
+        self.assertEqual(ran, cli("--json", "--seed", "42", "--title=Dragon's lair", "H=2"))
+
+    def test_find_goes_through_every_line_of_the_lists(self):
+        open_page("#seed=2&H=200&S=40")
+        wait_for_message("Rolled 240 hoards")
+        _, expected = self.assertShowsCliPress()
+        query = "of"
+        found = [
+            (field, line) for field in LIST_FIELDS if expected[field]
+            for line in expected[field].split("\r\n") if query in line.lower()
+        ]
+        self.assertGreater(len(found), 20)
+        with_control("f")
+        self.assertEqual(driver.switch_to.active_element.get_attribute("id"), "FindText")
+        driver.switch_to.active_element.send_keys(query.upper())
+        count = lambda: driver.find_element(By.ID, "find-count").text
+        wait_until(lambda: count() == f"1 of {len(found)} matches")
+        for index in list(range(1, len(found))) + [0]:
+            driver.switch_to.active_element.send_keys(Keys.ENTER)
+            wait_until(lambda: count().startswith(f"{index + 1} of"))
+            field, line = found[index]
+            marked = driver.execute_script(
+                "return [...document.querySelectorAll(`#${arguments[0]} .rows div.found`)]"
+                ".map((row) => row.textContent)",
+                field,
+            )
+            self.assertEqual(marked, [line])
+        driver.switch_to.active_element.send_keys(Keys.SHIFT, Keys.ENTER)
+        wait_until(lambda: count().startswith(f"{len(found)} of"))
+
+    def test_a_range_of_a_list_is_selected_and_copied(self):
+        open_page("#seed=2&H=200")
+        wait_for_message("Rolled 200 hoards")
+        _, expected = self.assertShowsCliPress()
+        lines = expected["magicItem"].split("\r\n")
+        driver.find_elements(By.CSS_SELECTOR, "#magicItem .rows div")[1].click()
+        ActionChains(driver).key_down(Keys.SHIFT).send_keys(Keys.END).key_up(Keys.SHIFT).perform()
+        with_control("c")
+        wait_for_message(f"Copied {len(lines) - 1} lines")
+        self.assertEqual(clipboard(), "\r\n".join(lines[1:]))
+        with_control("a")
+        with_control("c")
+        wait_for_message(f"Copied {len(lines)} lines")
+        self.assertEqual(clipboard(), expected["magicItem"])
+
+    def test_print_says_how_many_pages_and_asks_above_twenty(self):
+        cases = [("#seed=3&H=1", "about 1 page", False), ("#seed=3&H=6000", "pages", True)]
+        for fragment, pages, asks in cases:
+            with self.subTest(fragment=fragment):
+                open_page(fragment)
+                wait_for_message("Rolled")
+                driver.execute_script("window.printed = 0; window.print = () => ++window.printed;")
+                driver.find_element(By.CSS_SELECTOR, "summary").click()
+                if asks:
+                    limit = driver.find_element(By.ID, "PrintLimit_0")
+                    for _ in range(330):
+                        limit.send_keys(Keys.PAGE_UP)
+                driver.find_element(By.ID, "Hardcopy").click()
+                if asks:
+                    alert = WebDriverWait(driver, 20).until(lambda d: d.switch_to.alert)
+                    self.assertRegex(alert.text, r"^The report takes about [0-9,]+ pages\. Print it\?$")
+                    alert.dismiss()
+                    wait_for_message("Nothing was printed: the report takes about")
+                    self.assertEqual(driver.execute_script("return window.printed"), 0)
+                else:
+                    wait_for_message(f"Printing the report: {pages}")
+                    self.assertEqual(driver.execute_script("return window.printed"), 1)
+        open_page()
+        wait_for_message("Set the quantities")
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+        try:
+            self.assertIn("No treasure has been rolled yet", driver.execute_script(
+                "return getComputedStyle(document.getElementById('report'), '::before').content"
+            ))
+        finally:
+            driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+
+    def test_about_gives_the_version_and_licence(self):
+        open_page()
+        wait_for_message("Set the quantities")
+        driver.find_element(By.ID, "About").click()
+        version = cli("--version").decode().split("\n")[0].split()[-1]
+        self.assertIn(f"Hoard {version}", driver.find_element(By.ID, "about-version").text)
+        self.assertIn("GPL-3.0-or-later", driver.find_element(By.ID, "about-license").text)
+        driver.find_element(By.ID, "AboutClose").click()
+        self.assertFalse(driver.find_element(By.ID, "about-dialog").is_displayed())
+
+    def test_a_gem_line_fits_its_list_at_1280_pixels(self):
+        open_page("#seed=2&H=40")
+        wait_for_message("Rolled 40 hoards")
+        widths = driver.execute_script(
+            """const list = document.getElementById('gemPrint');
+            return [list.clientWidth, Math.max(...[...list.querySelectorAll('.rows div')].map(
+              (row) => row.scrollWidth))];"""
+        )
+        self.assertGreaterEqual(widths[0], widths[1])
+
+    def axe_violations(self):
+        driver.execute_script(AXE.read_text())
+        result = driver.execute_async_script(
+            "axe.run(document).then((r) => arguments[0](r.violations.map("
+            "(v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '))))"
+        )
+        return result
+
+    def test_axe_finds_no_violation(self):
+        states = [
+            ("at start", 1280, "", "Set the quantities"),
+            ("after a press", 1280, "#seed=9&H=20&S=10", "Rolled"),
+            ("on an error", 1280, "#seed=x", "This link cannot be read"),
+            ("at 390 px", 390, "#seed=9&H=20&S=10", "Rolled"),
+        ]
+        try:
+            for name, width, fragment, shown in states:
+                with self.subTest(name):
+                    set_viewport(width, 844 if width < 600 else 800)
+                    open_page(fragment)
+                    wait_for_message(shown)
+                    self.assertEqual(self.axe_violations(), [])
+        finally:
+            driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def test_a_press_announces_one_summary_and_moves_nothing_on_a_phone(self):
+        set_viewport(390, 844)
+        try:
+            open_page()
+            wait_for_message("Set the quantities")
+            live = driver.execute_script(
+                "return document.querySelectorAll('[aria-live], [role=status], [role=alert], "
+                "[role=log], output').length"
+            )
+            self.assertEqual(live, 1)
+            driver.execute_script(
+                """window.shifts = 0;
+                new PerformanceObserver((list) => {
+                  for (const entry of list.getEntries()) window.shifts += entry.value;
+                }).observe({type: 'layout-shift'});"""
+            )
+            driver.execute_script("location.hash = '#seed=18446744073709551615&A=3&G=40&R=7'")
+            wait_for_message("Rolled 50 hoards")
+            driver.execute_script("location.hash = '#seed=1&H=40000'")
+            wait_for_message("This link cannot be read")
+            time.sleep(0.5)
+            self.assertLess(driver.execute_script("return window.shifts"), 0.1)
+        finally:
+            driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
 
 if __name__ == "__main__":
     result = unittest.main(exit=False, verbosity=2).result
-    failed = len(result.failures) + len(result.errors)
+    # A test whose subtests fail is listed once for each of them.
+    failed = len({getattr(test, "test_case", test).id() for test, _ in result.failures + result.errors})
     print(f"{result.testsRun - failed} passed, {failed} failed")
     sys.exit(1 if failed else 0)

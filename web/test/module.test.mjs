@@ -229,3 +229,83 @@ describe('what the module holds to', () => {
     }
   });
 });
+
+describe('titles', () => {
+  // What cmark-gfm renders a Markdown heading as, as plain text.
+  function renderedHeading(markdown) {
+    const html = execFileSync('cmark-gfm', ['-e', 'autolink', '-e', 'strikethrough', '-e', 'table'], {
+      input: markdown.split('\n')[0],
+      encoding: 'utf8',
+    });
+    const entities = { '&amp;': '&', '&lt;': '<', '&gt;': '>', '&quot;': '"', '&#39;': "'" };
+    return html
+      .replace(/<[^>]*>/g, '')
+      .replace(/&(amp|lt|gt|quot|#39);/g, (entity) => entities[entity])
+      .trim();
+  }
+
+  const rendered = [
+    'Lair #',
+    '# Lair ##',
+    'See https://example.org/a_b_c or www.example.org/d_e',
+    'mail to a_b@example.org',
+    '*Keep* _of_ `the` ~~Old~~ <b>King</b> [x](y) | & \\ !',
+    '1. First',
+    '2) Second',
+    '+ more',
+    '- less',
+    '= so',
+    'Ünder the "Keep" & <Vault> *1*',
+  ];
+  for (const title of rendered) {
+    test(`${JSON.stringify(title)} renders in Markdown as it reads`, () => {
+      const markdown = hoard.markdown(hoard.roll({ seed: '1', quantities: { H: 1 }, title }));
+      assert.equal(renderedHeading(markdown), title);
+    });
+  }
+
+  const surrogates = [
+    ['Lair\uD83D', 'Lair\uFFFD'],
+    ['\uD800x', '\uFFFDx'],
+    ['a\uDC00b', 'a\uFFFDb'],
+    ['\uDE00\uD83D', '\uFFFD\uFFFD'],
+    ['Dragon \uD83D\uDC09', 'Dragon \uD83D\uDC09'],
+  ];
+  for (const [title, kept] of surrogates) {
+    test(`${JSON.stringify(title)} keeps every character, a lone surrogate as U+FFFD`, () => {
+      const press = hoard.roll({ seed: '1', quantities: { A: 1 }, title });
+      assert.equal(press.title, kept);
+      assert.equal(JSON.parse(hoard.pressFile(press)).title, kept);
+      assert.equal(hoard.markdown(press).split('\n')[0], `# ${kept}`);
+    });
+  }
+});
+
+describe('readPressFile', () => {
+  test('reads back the press pressFile wrote, as roll() gave it', () => {
+    const press = hoard.roll(presses.find(({ name }) => name === 'mixed').options);
+    assert.deepEqual(hoard.readPressFile(hoard.pressFile(press)), press);
+  });
+
+  test("reads hoard-cli --press's file", () => {
+    const read = hoard.readPressFile(runCli(['--press', '--seed', '9', '--standard-misc', '--title=Lair', 'H=2']));
+    assert.equal(read.seed, '9');
+    assert.equal(read.quantities.H, 2);
+    assert.equal(read.standardMisc, true);
+    assert.equal(read.standardSpells, false);
+    assert.equal(read.title, 'Lair');
+    assert.deepEqual(read.fields, JSON.parse(runCli(['--json', '--seed', '9', '--standard-misc', '--title=Lair', 'H=2'])));
+  });
+
+  const refused = [
+    ['{', SyntaxError, /not valid JSON/],
+    ['[]', SyntaxError, /not a JSON object/],
+    ['{"format": "other"}', SyntaxError, /not a Hoard press file/],
+    [3, TypeError, /takes the press file's text/],
+  ];
+  for (const [document, type, message] of refused) {
+    test(`refuses ${JSON.stringify(document)}`, () => {
+      assert.throws(() => hoard.readPressFile(document), (error) => error instanceof type && message.test(error.message));
+    });
+  }
+});

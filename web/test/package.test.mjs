@@ -22,9 +22,10 @@ const [packed] = JSON.parse(
   }),
 );
 
-test("the package holds the module, its types and the licence alone, at hoard-cli's version", () => {
+test("the package holds the module, its types, a README and the licence alone, at hoard-cli's version", () => {
   assert.deepEqual(packed.files.map((file) => file.path).sort(), [
     'LICENSE',
+    'README.md',
     'package.json',
     'web/hoard.d.ts',
     'web/hoard.mjs',
@@ -35,6 +36,17 @@ test("the package holds the module, its types and the licence alone, at hoard-cl
   const cliVersion = execFileSync(cli, ['--version'], { encoding: 'utf8' });
   assert.equal(cliVersion, `hoard-cli ${manifest.version}\nLicense: ${manifest.license}\n`);
   assert.match(readFileSync(path.join(packageFolder, 'LICENSE'), 'utf8'), /GNU GENERAL PUBLIC LICENSE\s+Version 3/);
+});
+
+test('nothing in the package is executable', () => {
+  const listing = execFileSync('tar', ['-tvzf', path.join(scratch, packed.filename)], { encoding: 'utf8' });
+  const modes = listing.trim().split('\n').map((line) => line.split(/\s+/));
+  assert.ok(modes.some(([, , , , , name]) => name === 'package/web/hoard.wasm'));
+  for (const [mode, , , , , name] of modes) assert.doesNotMatch(mode, /x/, name);
+});
+
+test("the package's README shows how to roll", () => {
+  assert.match(readFileSync(path.join(packageFolder, 'README.md'), 'utf8'), /import \{ roll.* from 'hoard-treasure'/);
 });
 
 // A project of its own that has the package unpacked among its dependencies.

@@ -1,4 +1,5 @@
-# Removes "export default EXPORT;" that emscripten ends an ES module with from FILE.
+# Finishes the linked module: removes "export default EXPORT;" that emscripten ends the ES
+# module FILE with, and takes the executable bit off WASM, which the linker sets on it.
 file(READ "${FILE}" text)
 set(statement "export default ${EXPORT};")
 string(FIND "${text}" "${statement}" at)
@@ -7,3 +8,4 @@ if(at EQUAL -1)
 endif()
 string(REPLACE "${statement}" "" text "${text}")
 file(WRITE "${FILE}" "${text}")
+file(CHMOD "${WASM}" FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
