@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/listed_press.h"
+#include "core/press_records.h"
 #include "core/press_state.h"
 
 namespace hoard {
@@ -30,8 +31,16 @@ std::string TotalValueText(float coin_value, std::int64_t valuables);
 void AppendValueLines(std::string& text, const ValuableList& part);
 void AppendSpecialLines(std::string& text, const ValuableList& part);
 
-// Writes every result field from the press's totals, listed valuables and magic items.
-void WriteResultFields(ListedPress press, ResultFields& fields);
+// Appends the lines of part for valuables of kind (special treasures as AppendSpecialLines,
+// gems and jewelry as AppendValueLines) and, given records, the record of each line, named
+// without the blanks its name begins with.
+void AppendValuableLines(std::string& text, const ValuableList& part, ItemKind kind,
+                         std::vector<ItemRecord>* records);
+
+// Writes every result field from the press's totals, listed valuables and magic items, and,
+// given records, the press's records: its exact coins, the records the valuables were listed
+// with and one record per magic item line (named without its count and the blanks after it).
+void WriteResultFields(ListedPress press, ResultFields& fields, PressRecords* records = nullptr);
 
 }  // namespace hoard
 
