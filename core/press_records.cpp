@@ -10,8 +10,10 @@
 namespace hoard {
 namespace {
 
-// A coin's worth in hundredths of a gold piece, cp to pp.
-constexpr std::array<std::int64_t, kCoinKinds.size()> kCoinCents{1, 10, 50, 100, 500};
+constexpr std::array<std::string_view, 4> kKindNames{"gem", "jewelry", "special", "magic"};
+constexpr std::array<std::string_view, kMagicCategoryCount + 1> kCategoryNames{
+    "potion", "scroll",         "wand-staff-rod", "ring",   "miscellaneous",
+    "armor",  "missile-weapon", "sword",          "weapon", ""};
 
 constexpr std::string_view kEquals = " = ";
 constexpr std::string_view kGoldPieces = " gold pieces";
@@ -85,6 +87,12 @@ std::vector<ItemRecord> RecordsOfList(const std::string& text, RecordOfLine reco
 }
 
 }  // namespace
+
+std::string_view ItemKindName(ItemKind kind) { return kKindNames[static_cast<std::size_t>(kind)]; }
+
+std::string_view MagicCategoryName(MagicCategory category) {
+  return kCategoryNames[static_cast<std::size_t>(category)];
+}
 
 std::string ResultFields::*ListOf(ItemKind kind) {
   switch (kind) {

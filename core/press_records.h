@@ -19,6 +19,15 @@ enum class Records : bool { kNone, kKept };
 // The kinds of the lines of the window's four lists.
 enum class ItemKind : std::uint8_t { kGem, kJewelry, kSpecial, kMagic };
 
+// The names of the kinds ("gem", "jewelry", "special", "magic") and of the magic categories
+// ("potion", "scroll", "wand-staff-rod", "ring", "miscellaneous", "armor", "missile-weapon",
+// "sword", "weapon"; empty for kCount), as the structured outputs write them.
+std::string_view ItemKindName(ItemKind kind);
+std::string_view MagicCategoryName(MagicCategory category);
+
+// A coin's worth in hundredths of a gold piece, cp to pp.
+inline constexpr std::array<std::int64_t, kCoinKinds.size()> kCoinCents{1, 10, 50, 100, 500};
+
 // What a gem and a piece of jewelry weigh, in cn (coin weights).
 inline constexpr std::int64_t kGemWeightCn = 1;
 inline constexpr std::int64_t kJewelryWeightCn = 10;
