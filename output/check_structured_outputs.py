@@ -1,10 +1,12 @@
 """Checks the structured outputs (the items document, the CSV, the Foundry actor and the forms
 of the hoards one by one) against their schemas and against the press's own fields.
 
-  check_structured_outputs.py WRITE_DRIVER OUTPUT_DIR [--largest]
+  check_structured_outputs.py WRITE_DRIVER OUTPUT_DIR --largest
+  check_structured_outputs.py WRITE_DRIVER OUTPUT_DIR WORK_DIR
 
 WRITE_DRIVER writes a format of a rolled press (see output/write_driver.cpp); OUTPUT_DIR holds
-the schemas. With --largest only the items document of the largest press is checked.
+the schemas; WORK_DIR takes the press file of hostile names. With --largest only the items
+document of the largest press is checked.
 """
 import csv
 import io
@@ -60,7 +62,9 @@ def strip_inner_blanks(lines):
     return [line.replace("x  ", "x ", 1) for line in lines]
 
 
-def check_items(document, fields, problems):
+def check_items(document, fields, problems, rolled=True):
+    """Totals are the items' sums; with fields, the items reproduce their lists line for line,
+    and for a rolled press (not one read back from edited fields) equal their totals too."""
     items = document["items"]
     totals = document["totals"]
     for kind, key in (("gem", "gemValue"), ("jewelry", "jewelryValue"),
@@ -68,7 +72,7 @@ def check_items(document, fields, problems):
         value = sum(i["value"] for i in items if i["kind"] == kind)
         if value != totals[key]:
             problems.append("%s items add up to %d, not %s" % (kind, value, totals[key]))
-        if fields is not None and str(value) != (fields[key] or "0"):
+        if rolled and fields is not None and str(value) != (fields[key] or "0"):
             problems.append("%s differs from the field %r" % (key, fields[key]))
     coins = document["coins"]
     cents = coins["cp"] + 10 * coins["sp"] + 50 * coins["ep"] + 100 * coins["gp"] + 500 * coins["pp"]
@@ -88,7 +92,7 @@ def check_items(document, fields, problems):
                       ("pp", "ppPrint")):
         if coins[unit] < 2 ** 24 and str(coins[unit]) != (fields[key] or "0"):
             problems.append("%s %d differs from the field %r" % (unit, coins[unit], fields[key]))
-    if any(i["kind"] == "magic" and "category" not in i for i in items):
+    if rolled and any(i["kind"] == "magic" and "category" not in i for i in items):
         problems.append("a magic item of a rolled press has no category")
 
 
@@ -202,6 +206,43 @@ def check_each_hoard(driver, schemas, arguments):
     return problems
 
 
+# List lines that a spreadsheet, a JSON reader or a browser could misread, in every list.
+HOSTILE_LINES = ["Star \"Opal\", cut = 2000 gold pieces", "<script>x</script> = 5 gold pieces",
+                 "a\nb\rc = 7 gold pieces", "=SUM(A1:A9) = 1 gold pieces"]
+
+
+def check_hostile_names(driver, schemas, directory):
+    """A press file whose lines were edited into hostile names: every structured output keeps
+    each name exactly, escaped for its format."""
+    problems = []
+    fields = json.loads(run(driver, ["json", "--seed", "1", "H=1"]))
+    fields["gemPrint"] = "\r\n".join(HOSTILE_LINES)
+    fields["magicItem"] = "2x <b>Sword</b> & \"Shield\", +1\r\n'Wand', 3 charges"
+    names = [line.rsplit(" = ", 1)[0] for line in HOSTILE_LINES]
+    magic = ["<b>Sword</b> & \"Shield\", +1", "'Wand', 3 charges"]
+    press = json.loads(run(driver, ["press", "--seed", "1", "H=1"]))
+    press["fields"] = fields
+    path = "%s/hostile.hoard.json" % directory
+    with open(path, "w", encoding="utf-8") as press_file:
+        json.dump(press, press_file)
+    document = json.loads(run(driver, ["items", "--press-file", path]))
+    problems += schema_problems(schemas["items"], document)
+    check_items(document, fields, problems, rolled=False)
+    if any("category" in i for i in document["items"]):
+        problems.append("magic items read back from fields have a category")
+    if [i["name"] for i in document["items"] if i["kind"] in ("gem", "magic")] != names + magic:
+        problems.append("the items document changed a hostile name")
+    rows = list(csv.reader(io.StringIO(run(driver, ["csv", "--press-file", path]), newline="")))
+    if [row[2] for row in rows if row[0] in ("gem", "magic")] != names + magic:
+        problems.append("the CSV does not read back as its names")
+    actor = json.loads(run(driver, ["actor", "--press-file", path]))
+    problems += [e.message for e in schemas["actor"].iter_errors(actor)]
+    descriptions = [item["system"].get("description") for item in actor["items"]]
+    if "<p>&lt;b&gt;Sword&lt;/b&gt; &amp; &quot;Shield&quot;, +1</p>" not in descriptions:
+        problems.append("the actor's descriptions are not escaped HTML")
+    return problems
+
+
 def main():
     driver, directory = sys.argv[1], sys.argv[2]
     schemas = {name: validator("%s/%s.schema.json" % (directory, name.split(" ")[0]),
@@ -212,6 +253,8 @@ def main():
     failures = 0
     checks = ([(lambda *a: check_items_of(*a)[0], LARGEST)] if "--largest" in sys.argv else
               [(check, press) for press in PRESSES for check in (check_press, check_each_hoard)])
+    if "--largest" not in sys.argv:
+        checks.append((lambda d, s, a: check_hostile_names(d, s, a[0]), [sys.argv[3]]))
     for check, arguments in checks:
         try:
             problems = check(driver, schemas, arguments)

@@ -73,9 +73,7 @@ void AppendCsvRows(BlockWriter& out, const Press& press, std::optional<std::stri
     StartRow(out, hoard);
     out.Append(ItemKindName(record.kind));
     out.Append(',');
-    if (record.kind == ItemKind::kMagic && record.category < MagicCategory::kCount) {
-      out.Append(MagicCategoryName(record.category));
-    }
+    out.Append(MagicCategoryName(record.category));  // empty for valuables
     out.Append(',');
     AppendField(out, NameOf(press.state.results, record));
     out.Append(',');

@@ -25,9 +25,11 @@ std::int64_t SumOfValues(const std::vector<ItemRecord>& records) {
 void AppendItem(BlockWriter& out, const ResultFields& fields, const ItemRecord& record) {
   out.Append("{\"kind\": \"");
   out.Append(ItemKindName(record.kind));
-  if (record.kind == ItemKind::kMagic && record.category < MagicCategory::kCount) {
+  // Valuables have no category, nor magic items read back from fields.
+  const std::string_view category = MagicCategoryName(record.category);
+  if (!category.empty()) {
     out.Append("\", \"category\": \"");
-    out.Append(MagicCategoryName(record.category));
+    out.Append(category);
   }
   out.Append("\", \"name\": ");
   AppendJsonString(out, NameOf(fields, record));

@@ -5,11 +5,15 @@
 //
 //   write_driver FORMAT [--each-hoard] [--seed N] [--standard-spells] [--standard-misc]
 //                [--title=TEXT] TYPE=COUNT ...
+//   write_driver FORMAT --press-file PATH      writes the press of a press file as it stands
 // FORMAT: text, json, report, markdown, journal, press, items, csv, actor.
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <map>
+#include <sstream>
 #include <string>
+#include <variant>
 
 #include "core/each_hoard.h"
 #include "core/press.h"
@@ -40,6 +44,17 @@ int Usage(const std::string& argument) {
 int main(int argc, char** argv) {
   if (argc < 2 || kFormatNames.count(argv[1]) == 0) return Usage(argc < 2 ? "" : argv[1]);
   const Format format = kFormatNames.at(argv[1]);
+  std::ios::sync_with_stdio(false);
+  if (argc == 4 && std::string(argv[2]) == "--press-file") {
+    std::ifstream file(argv[3], std::ios::binary);
+    std::ostringstream document;
+    document << file.rdbuf();
+    const auto read = hoard::output::ReadPressFile(document.str());
+    if (!file || !std::holds_alternative<hoard::Press>(read)) return Usage(argv[3]);
+    hoard::output::Write(format, std::get<hoard::Press>(read), hoard::kStartPrintLimits, std::cout);
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+  }
   hoard::Press press;
   bool each_hoard = false;
   for (int i = 2; i < argc; ++i) {
@@ -65,7 +80,6 @@ int main(int argc, char** argv) {
       return Usage(argument);
     }
   }
-  std::ios::sync_with_stdio(false);
   const hoard::Records records =
       hoard::output::NeedsRecords(format) ? hoard::Records::kKept : hoard::Records::kNone;
   if (each_hoard) {
