@@ -21,9 +21,10 @@ namespace hoard::output {
 // pipe) it stays failed and the writer hands it nothing more; the caller flushes out and checks
 // its state, and must not pass the document off as written when it failed.
 //
-// Text: every writer of a document for another program (JSON, Markdown, the Foundry journal,
-// the press file) replaces ill-formed UTF-8 by U+FFFD (see escapes.h); the text for people and
-// the report lines write the texts' bytes as they stand, as the window shows and prints them.
+// Text: every writer of a document for another program (JSON, Markdown, the Foundry journal
+// and actor, the press file, the items document, the CSV) replaces ill-formed UTF-8 by U+FFFD
+// (see escapes.h); the text for people and the report lines write the texts' bytes as they
+// stand, as the window shows and prints them.
 
 // The formats a press is written in.
 enum class Format {
