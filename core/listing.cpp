@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <limits>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
@@ -18,8 +20,6 @@
 
 namespace hoard {
 namespace {
-
-constexpr std::int64_t kCentsPerGoldPiece = 100;
 
 // A listing is written in two passes over its pieces: one adds up their lengths, the other
 // writes them into a text of exactly that size, so that the text, which for a large press is
@@ -106,17 +106,15 @@ ItemRecord RecordOf(std::string_view name, std::size_t offset, ItemKind kind) {
   return record;
 }
 
+// What a valuable of kind weighs for want of a weight rolled for it: a gem or a piece of
+// jewelry its kind's, a special treasure nothing known.
+std::int64_t WeightOfKind(ItemKind kind) {
+  if (kind == ItemKind::kGem) return kGemWeightCn;
+  return kind == ItemKind::kJewelry ? kJewelryWeightCn : 0;
+}
+
 std::int64_t WeightOf(ItemKind kind, const ValuableList& part, std::size_t i) {
-  switch (kind) {
-    case ItemKind::kGem:
-      return kGemWeightCn;
-    case ItemKind::kJewelry:
-      return kJewelryWeightCn;
-    case ItemKind::kSpecial:
-    case ItemKind::kMagic:
-      break;
-  }
-  return part.encumbrances[i];
+  return kind == ItemKind::kSpecial ? part.encumbrances[i] : WeightOfKind(kind);
 }
 
 template <typename Started>
@@ -231,6 +229,61 @@ std::vector<ItemRecord> MagicItemRecords(const std::vector<std::string>& items,
   return records;
 }
 
+// The number that a text of digits only stands for, when it ends with suffix; nothing else.
+std::optional<std::int64_t> NumberBefore(std::string_view text, std::string_view suffix) {
+  if (!text.ends_with(suffix)) return std::nullopt;
+  return WholeNumber<std::int64_t>(text.substr(0, text.size() - suffix.size()));
+}
+
+// A line of a valuables list read back: "NAME = V gold pieces", for special treasures
+// "NAME = V gold pieces, encumbrance E cn"; a line of another form is a name alone.
+ItemRecord ValuableOfLine(std::string_view line, std::size_t at, ItemKind kind) {
+  const std::size_t equals = line.rfind(kEquals);
+  const std::string_view rest =
+      equals == std::string_view::npos ? std::string_view() : line.substr(equals + kEquals.size());
+  std::optional<std::int64_t> value;
+  std::optional<std::int64_t> weight = WeightOfKind(kind);
+  if (kind == ItemKind::kSpecial) {
+    const std::size_t middle = rest.find(kEncumbrance);
+    value = WholeNumber<std::int64_t>(rest.substr(0, middle));
+    weight = middle == std::string_view::npos
+                 ? std::nullopt
+                 : NumberBefore(rest.substr(middle + kEncumbrance.size()), kCn);
+  } else {
+    value = NumberBefore(rest, kGoldPieces);
+  }
+  if (!value || !weight) {
+    ItemRecord record = RecordOf(line, at, kind);
+    record.weight_cn = WeightOfKind(kind);
+    return record;
+  }
+  ItemRecord record = RecordOf(line.substr(0, equals), at, kind);
+  record.value = *value;
+  record.weight_cn = *weight;
+  return record;
+}
+
+// A magic item line read back: "3x NAME" for merged items, else the name alone.
+ItemRecord MagicOfLine(std::string_view line, std::size_t at) {
+  const std::size_t x = line.find("x ");
+  const std::optional<std::int32_t> count =
+      x == std::string_view::npos ? std::nullopt : WholeNumber<std::int32_t>(line.substr(0, x));
+  if (!count || *count < 2) return RecordOf(line, at, ItemKind::kMagic);
+  ItemRecord record = RecordOf(line.substr(x + 2), at + x + 2, ItemKind::kMagic);
+  record.count = *count;
+  return record;
+}
+
+// The records of the lines of a list field that are not empty.
+template <typename RecordOfLine>
+std::vector<ItemRecord> RecordsOfList(const std::string& text, RecordOfLine record_of) {
+  std::vector<ItemRecord> records;
+  ForEachLine(text, [&](std::string_view line) {
+    if (!line.empty()) records.push_back(record_of(line, line.data() - text.data()));
+  });
+  return records;
+}
+
 }  // namespace
 
 void MergeEqualItems(std::vector<std::string>& items) { MergeCounting(items); }
@@ -314,6 +367,26 @@ void WriteResultFields(ListedPress result, ResultFields& fields, PressRecords* r
   records->jewelry = std::move(result.jewelry.records);
   records->specials = std::move(result.specials.records);
   records->magic_items = MagicItemRecords(items, copies, categories);
+}
+
+PressRecords RecordsOfFields(const ResultFields& fields) {
+  PressRecords records;
+  for (std::size_t coin = 0; coin < kCoinKinds.size(); ++coin) {
+    const std::string& amount = fields.*kCoinKinds[coin].amount;
+    const double number = amount.empty() ? 0.0 : CLocaleNumber(amount);
+    // A field that is no number of coins (edited) counts none.
+    records.coins[coin] = number >= 0 && number < 9e18 ? std::llround(number) : 0;
+  }
+  for (const ItemKind kind : {ItemKind::kGem, ItemKind::kJewelry, ItemKind::kSpecial}) {
+    std::vector<ItemRecord>& list = kind == ItemKind::kGem       ? records.gems
+                                    : kind == ItemKind::kJewelry ? records.jewelry
+                                                                 : records.specials;
+    list = RecordsOfList(fields.*ListOf(kind), [kind](std::string_view line, std::size_t at) {
+      return ValuableOfLine(line, at, kind);
+    });
+  }
+  records.magic_items = RecordsOfList(fields.magic_item, MagicOfLine);
+  return records;
 }
 
 }  // namespace hoard

@@ -25,6 +25,8 @@ enum class ItemKind : std::uint8_t { kGem, kJewelry, kSpecial, kMagic };
 std::string_view ItemKindName(ItemKind kind);
 std::string_view MagicCategoryName(MagicCategory category);
 
+inline constexpr std::int64_t kCentsPerGoldPiece = 100;
+
 // A coin's worth in hundredths of a gold piece, cp to pp.
 inline constexpr std::array<std::int64_t, kCoinKinds.size()> kCoinCents{1, 10, 50, 100, 500};
 
@@ -81,12 +83,6 @@ void ForEachItem(const PressRecords& records, ItemFunction&& item) {
 // The value of the coins in hundredths of a gold piece (cp 1, sp 10, ep 50, gp 100, pp 500),
 // exact where the field's single precision rounds.
 std::int64_t CoinValueCents(const PressRecords& records);
-
-// The records as the fields show them, for a press that kept none (read back from a press
-// file, or whose fields were edited): each list line read back by its form (name, count,
-// value, encumbrance; a line of another form is a name alone), magic items without a
-// category, and the coins as their fields show them, rounded past 2^24.
-PressRecords RecordsOfFields(const ResultFields& fields);
 
 }  // namespace hoard
 

@@ -110,13 +110,15 @@ void AppendItems(BlockWriter& out, const Press& press) {
   }
   const ResultFields& fields = press.state.results;
   for (const ItemRecord& gem : records.gems) {
-    items.Treasure(NameOf(fields, gem), 1, gem.value * 100, gem.weight_cn, "gems");
+    items.Treasure(NameOf(fields, gem), 1, gem.value * kCentsPerGoldPiece, gem.weight_cn, "gems");
   }
   for (const ItemRecord& piece : records.jewelry) {
-    items.Treasure(NameOf(fields, piece), 1, piece.value * 100, piece.weight_cn, "jewelry");
+    items.Treasure(NameOf(fields, piece), 1, piece.value * kCentsPerGoldPiece, piece.weight_cn,
+                   "jewelry");
   }
   for (const ItemRecord& special : records.specials) {
-    items.Treasure(NameOf(fields, special), 1, special.value * 100, special.weight_cn, "");
+    items.Treasure(NameOf(fields, special), 1, special.value * kCentsPerGoldPiece,
+                   special.weight_cn, "");
   }
   // Armour with a shield is two things to take: an item per line, each of the entry's count.
   for (const ItemRecord& magic : records.magic_items) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/listing.h"
 #include "output/documents.h"
 #include "output/writers.h"
 #include "text/block_writer.h"
@@ -13,8 +14,6 @@ namespace {
 
 constexpr std::string_view kFormatName = "hoard-items";
 constexpr int kVersion = 1;
-
-constexpr std::int64_t kCentsPerGoldPiece = 100;
 
 std::int64_t SumOfValues(const std::vector<ItemRecord>& records) {
   std::int64_t sum = 0;
@@ -102,7 +101,8 @@ void AppendItemsDocument(BlockWriter& out, const Press& press, std::string_view 
   out.Append(", \"specialValue\": ");
   AppendWholeNumber(out, valuables[2]);
   out.Append(", \"totalValue\": ");
-  AppendGoldPieces(out, coin_cents + (valuables[0] + valuables[1] + valuables[2]) * 100);
+  AppendGoldPieces(out,
+                   coin_cents + (valuables[0] + valuables[1] + valuables[2]) * kCentsPerGoldPiece);
   out.Append("}");
   key("\"items\": [");
   bool first = true;

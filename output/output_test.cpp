@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/each_hoard.h"
+#include "core/listing.h"
 #include "output/writers.h"
 #include "testing/roll_case.h"
 #include "text/block_writer.h"
