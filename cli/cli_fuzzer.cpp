@@ -57,13 +57,13 @@ std::string Written(output::Format format, const Press& press, const PrintLimits
 }
 
 // Every format of the press: the documents for other programs are valid UTF-8 and, but for
-// Markdown, valid JSON; the press file reads back as the press.
+// Markdown and CSV, valid JSON; the press file reads back as the press.
 void CheckWriters(const Press& press, const PrintLimits& limits) {
   for (const output::Format format : output::kFormats) {
     const std::string document = Written(format, press, limits);
     if (format == output::Format::kText || format == output::Format::kReport) continue;
     Require(ValidUtf8(document) == document, "a document is not valid UTF-8");
-    if (format == output::Format::kMarkdown) continue;
+    if (format == output::Format::kMarkdown || format == output::Format::kCsv) continue;
     const auto parsed = nlohmann::json::parse(document, nullptr, false);
     Require(!parsed.is_discarded(), "a JSON document does not parse");
     if (format != output::Format::kPressFile) continue;

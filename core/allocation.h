@@ -1,13 +1,15 @@
 #ifndef HOARD_CORE_ALLOCATION_H_
 #define HOARD_CORE_ALLOCATION_H_
 
+#include <cstdint>
+
 #include "core/treasure_types.h"
 #include "dice/dice.h"
 
 namespace hoard {
 
 // The categories of magic items, in the order they are rolled and listed.
-enum class MagicCategory {
+enum class MagicCategory : std::uint8_t {
   kPotion,
   kScroll,
   kWandStaffRod,

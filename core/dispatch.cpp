@@ -94,21 +94,21 @@ void Prepare(ValuableList& list, int count, bool with_encumbrance) {
 }
 
 // One kind of valuables: how many the totals call for, whether they have an encumbrance, how
-// they are rolled and how they are listed.
+// they are rolled and which lines list them.
 template <typename AnyDice>
 struct ValuableKind {
   std::optional<float> RollTotals::*count;
   bool with_encumbrance;
   void (*roll)(AnyDice& dice, ValuableList& list, std::optional<std::int64_t>& total_value);
-  ValuablesLister::AppendFunction append;
+  ItemKind kind;
 };
 
 // The kinds in the order they are rolled.
 template <typename AnyDice>
 constexpr std::array<ValuableKind<AnyDice>, 3> kValuableKinds{{
-    {&RollTotals::specials, true, RollSpecialTreasures, AppendSpecialLines},
-    {&RollTotals::gems, false, RollGems, AppendValueLines},
-    {&RollTotals::jewelry, false, RollJewelry, AppendValueLines},
+    {&RollTotals::specials, true, RollSpecialTreasures, ItemKind::kSpecial},
+    {&RollTotals::gems, false, RollGems, ItemKind::kGem},
+    {&RollTotals::jewelry, false, RollJewelry, ItemKind::kJewelry},
 }};
 
 using MagicItems = std::array<std::vector<std::string>, kMagicCategoryCount>;
@@ -127,13 +127,15 @@ MagicItems RollMagicItems(Dice& dice, const PressState& form, const RollTotals& 
 
 template <typename AnyDice>
 ListedPress RollListing(AnyDice& dice, const PressState& form, const RollTotals& totals,
-                        int part_entries) {
+                        int part_entries, Records kept) {
   std::array<std::optional<std::int64_t>, 3> total_values;
+  std::array<std::vector<ItemRecord>, 3> records;
   std::array<std::optional<ValuablesLister>, 3> listers;
   for (std::size_t k = 0; k < kValuableKinds<AnyDice>.size(); ++k) {
     const ValuableKind<AnyDice>& kind = kValuableKinds<AnyDice>[k];
     const int count = CountOf(totals.*kind.count);
-    listers[k].emplace(kind.append, static_cast<std::size_t>(count));
+    listers[k].emplace(kind.kind, static_cast<std::size_t>(count),
+                       kept == Records::kKept ? &records[k] : nullptr);
     for (int start = 0; start < count; start += part_entries) {
       ValuableList part = listers[k]->Spare();
       Prepare(part, std::min(part_entries, count - start), kind.with_encumbrance);
@@ -143,9 +145,9 @@ ListedPress RollListing(AnyDice& dice, const PressState& form, const RollTotals&
   }
   MagicItems magic_items = RollMagicItems(dice, form, totals);
   ListedPress press{totals,
-                    {listers[0]->Finish(), total_values[0]},
-                    {listers[1]->Finish(), total_values[1]},
-                    {listers[2]->Finish(), total_values[2]},
+                    {listers[0]->Finish(), total_values[0], std::move(records[0])},
+                    {listers[1]->Finish(), total_values[1], std::move(records[1])},
+                    {listers[2]->Finish(), total_values[2], std::move(records[2])},
                     std::move(magic_items)};
   return press;
 }
@@ -153,13 +155,13 @@ ListedPress RollListing(AnyDice& dice, const PressState& form, const RollTotals&
 }  // namespace
 
 ListedPress RollAndList(Dice& dice, const PressState& form, const RollTotals& totals,
-                        int part_entries) {
-  return RollListing(dice, form, totals, part_entries);
+                        int part_entries, Records records) {
+  return RollListing(dice, form, totals, part_entries, records);
 }
 
 ListedPress RollAndList(RandomDice& dice, const PressState& form, const RollTotals& totals,
-                        int part_entries) {
-  return RollListing(dice, form, totals, part_entries);
+                        int part_entries, Records records) {
+  return RollListing(dice, form, totals, part_entries, records);
 }
 
 }  // namespace hoard

@@ -2,6 +2,7 @@
 #define HOARD_CORE_DISPATCH_H_
 
 #include "core/listed_press.h"
+#include "core/press_records.h"
 #include "core/press_state.h"
 #include "core/roll_treasure.h"
 #include "dice/dice.h"
@@ -18,11 +19,12 @@ inline constexpr int kPartEntries = 1 << 14;
 // entries. Rolling a list in parts draws exactly what rolling it at once does, so the size of
 // the parts changes nothing in the press. Listing draws nothing, so it is done on worker
 // threads where the platform has them, while this thread rolls on; every draw stays on the
-// calling thread, in order.
+// calling thread, in order. With records kept, each kind of valuables also gets the record of
+// each of its lines; what is drawn and listed stays the same.
 ListedPress RollAndList(Dice& dice, const PressState& form, const RollTotals& totals,
-                        int part_entries = kPartEntries);
+                        int part_entries = kPartEntries, Records records = Records::kNone);
 ListedPress RollAndList(RandomDice& dice, const PressState& form, const RollTotals& totals,
-                        int part_entries = kPartEntries);
+                        int part_entries = kPartEntries, Records records = Records::kNone);
 
 }  // namespace hoard
 

@@ -8,16 +8,18 @@
 #include <vector>
 
 #include "core/allocation.h"
+#include "core/press_records.h"
 #include "core/roll_treasure.h"
 #include "valuables/valuable_list.h"
 
 namespace hoard {
 
 // The valuables of one kind as their fields show them: the lines of the list and the total
-// value of its valuables.
+// value of its valuables, and the record of each line where the press keeps records.
 struct ListedValuables {
   std::string lines;
   std::optional<std::int64_t> total_value;
+  std::vector<ItemRecord> records{};
 };
 
 // One press with its valuables listed and its magic items rolled.

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <limits>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
@@ -18,8 +20,6 @@
 
 namespace hoard {
 namespace {
-
-constexpr std::int64_t kCentsPerGoldPiece = 100;
 
 // A listing is written in two passes over its pieces: one adds up their lengths, the other
 // writes them into a text of exactly that size, so that the text, which for a large press is
@@ -54,10 +54,11 @@ inline char* Put(char* out, std::int64_t number) {
 }
 
 // Appends count lines to text, each after a line break unless it is the first of text; line i
-// is the pieces that pieces_of(i) returns as a tuple. Room that text lacks is made on huge
-// pages, at least doubling it, so that a list appended part by part is not copied often.
-template <typename PiecesOf>
-void AppendLines(std::string& text, std::size_t count, PiecesOf pieces_of) {
+// is the pieces that pieces_of(i) returns as a tuple, and started(i, at) learns where in text
+// it starts. Room that text lacks is made on huge pages, at least doubling it, so that a list
+// appended part by part is not copied often.
+template <typename PiecesOf, typename Started>
+void AppendLines(std::string& text, std::size_t count, PiecesOf pieces_of, Started started) {
   if (count == 0) return;
   const std::size_t start = text.size();
   std::size_t bytes = (start == 0 ? count - 1 : count) * kLineBreak.size();
@@ -72,6 +73,7 @@ void AppendLines(std::string& text, std::size_t count, PiecesOf pieces_of) {
   char* out = text.data() + start;
   for (std::size_t i = 0; i < count; ++i) {
     if (i > 0 || start > 0) out = Put(out, kLineBreak);
+    started(i, static_cast<std::size_t>(out - text.data()));
     std::apply([&out](const auto&... piece) { ((out = Put(out, piece)), ...); }, pieces_of(i));
   }
   text.resize(start + bytes);
@@ -83,6 +85,58 @@ constexpr std::string_view kEquals = " = ";
 constexpr std::string_view kGoldPieces = " gold pieces";
 constexpr std::string_view kEncumbrance = " gold pieces, encumbrance ";
 constexpr std::string_view kCn = " cn";
+
+// For lines whose start nobody asks for.
+constexpr auto kUnrecorded = [](std::size_t, std::size_t) {};
+
+// The blanks a text begins with, which a record's name leaves out: the blank of a signed form.
+std::size_t LeadingBlanks(std::string_view text) {
+  const std::size_t blanks = text.find_first_not_of(' ');
+  return blanks == std::string_view::npos ? text.size() : blanks;
+}
+
+// A record of a name that stands at offset in its list field's text. No list field reaches
+// 4 GiB (the largest press lists under a hundred megabytes a field), so offsets fit 32 bits.
+ItemRecord RecordOf(std::string_view name, std::size_t offset, ItemKind kind) {
+  const std::size_t blanks = LeadingBlanks(name);
+  ItemRecord record;
+  record.name_offset = static_cast<std::uint32_t>(offset + blanks);
+  record.name_length = static_cast<std::uint32_t>(name.size() - blanks);
+  record.kind = kind;
+  return record;
+}
+
+// What a valuable of kind weighs for want of a weight rolled for it: a gem or a piece of
+// jewelry its kind's, a special treasure nothing known.
+std::int64_t WeightOfKind(ItemKind kind) {
+  if (kind == ItemKind::kGem) return kGemWeightCn;
+  return kind == ItemKind::kJewelry ? kJewelryWeightCn : 0;
+}
+
+std::int64_t WeightOf(ItemKind kind, const ValuableList& part, std::size_t i) {
+  return kind == ItemKind::kSpecial ? part.encumbrances[i] : WeightOfKind(kind);
+}
+
+template <typename Started>
+void AppendValueLinesWith(std::string& text, const ValuableList& part, Started started) {
+  AppendLines(
+      text, part.names.size(),
+      [&](std::size_t i) {
+        return std::tuple(part.names[i], kEquals, part.values[i], kGoldPieces);
+      },
+      started);
+}
+
+template <typename Started>
+void AppendSpecialLinesWith(std::string& text, const ValuableList& part, Started started) {
+  AppendLines(
+      text, part.names.size(),
+      [&](std::size_t i) {
+        return std::tuple(part.names[i], kEquals, part.values[i], kEncumbrance,
+                          part.encumbrances[i], kCn);
+      },
+      started);
+}
 
 // Empty entries add nothing, but every entry other than the last is followed by a line break.
 std::string MagicItemLines(const std::vector<std::string>& items) {
@@ -105,19 +159,33 @@ std::string MagicItemLines(const std::vector<std::string>& items) {
 }  // namespace
 
 void AppendValueLines(std::string& text, const ValuableList& part) {
-  AppendLines(text, part.names.size(), [&](std::size_t i) {
-    return std::tuple(part.names[i], kEquals, part.values[i], kGoldPieces);
-  });
+  AppendValueLinesWith(text, part, kUnrecorded);
 }
 
 void AppendSpecialLines(std::string& text, const ValuableList& part) {
-  AppendLines(text, part.names.size(), [&](std::size_t i) {
-    return std::tuple(part.names[i], kEquals, part.values[i], kEncumbrance, part.encumbrances[i],
-                      kCn);
-  });
+  AppendSpecialLinesWith(text, part, kUnrecorded);
 }
 
-void MergeEqualItems(std::vector<std::string>& items) {
+void AppendValuableLines(std::string& text, const ValuableList& part, ItemKind kind,
+                         std::vector<ItemRecord>* records) {
+  const bool special = kind == ItemKind::kSpecial;
+  if (records == nullptr) {
+    return special ? AppendSpecialLines(text, part) : AppendValueLines(text, part);
+  }
+  const auto record = [&](std::size_t i, std::size_t at) {
+    ItemRecord& line = records->emplace_back(RecordOf(part.names[i], at, kind));
+    line.value = part.values[i];
+    line.weight_cn = WeightOf(kind, part, i);
+  };
+  return special ? AppendSpecialLinesWith(text, part, record)
+                 : AppendValueLinesWith(text, part, record);
+}
+
+namespace {
+
+// MergeEqualItems, giving the count of every text after the merge: how many equal texts it
+// stands for, 0 for an emptied or empty one.
+std::vector<int> MergeCounting(std::vector<std::string>& items) {
   // One pass finds each text's first position and how often it occurs; a second rewrites.
   // Keys view the first occurrences, which the first pass never changes.
   std::unordered_map<std::string_view, std::size_t> first_of;
@@ -139,7 +207,86 @@ void MergeEqualItems(std::vector<std::string>& items) {
       item.erase(0, 1);
     }
   }
+  return copies;
 }
+
+// The records of the magic items, whose merged texts stand in text one after the other as
+// MagicItemLines writes them: each named without its count and the blanks after it.
+std::vector<ItemRecord> MagicItemRecords(const std::vector<std::string>& items,
+                                         const std::vector<int>& copies,
+                                         const std::vector<MagicCategory>& categories) {
+  std::vector<ItemRecord> records;
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].empty()) continue;
+    const std::size_t prefix = copies[i] > 1 ? PlainForm(copies[i]).size() + 2 : 0;
+    ItemRecord& record = records.emplace_back(
+        RecordOf(std::string_view(items[i]).substr(prefix), at + prefix, ItemKind::kMagic));
+    record.count = copies[i];
+    record.category = categories[i];
+    at += items[i].size() + (i + 1 < items.size() ? kLineBreak.size() : 0);
+  }
+  return records;
+}
+
+// The number that a text of digits only stands for, when it ends with suffix; nothing else.
+std::optional<std::int64_t> NumberBefore(std::string_view text, std::string_view suffix) {
+  if (!text.ends_with(suffix)) return std::nullopt;
+  return WholeNumber<std::int64_t>(text.substr(0, text.size() - suffix.size()));
+}
+
+// A line of a valuables list read back: "NAME = V gold pieces", for special treasures
+// "NAME = V gold pieces, encumbrance E cn"; a line of another form is a name alone.
+ItemRecord ValuableOfLine(std::string_view line, std::size_t at, ItemKind kind) {
+  const std::size_t equals = line.rfind(kEquals);
+  const std::string_view rest =
+      equals == std::string_view::npos ? std::string_view() : line.substr(equals + kEquals.size());
+  std::optional<std::int64_t> value;
+  std::optional<std::int64_t> weight = WeightOfKind(kind);
+  if (kind == ItemKind::kSpecial) {
+    const std::size_t middle = rest.find(kEncumbrance);
+    value = WholeNumber<std::int64_t>(rest.substr(0, middle));
+    weight = middle == std::string_view::npos
+                 ? std::nullopt
+                 : NumberBefore(rest.substr(middle + kEncumbrance.size()), kCn);
+  } else {
+    value = NumberBefore(rest, kGoldPieces);
+  }
+  if (!value || !weight) {
+    ItemRecord record = RecordOf(line, at, kind);
+    record.weight_cn = WeightOfKind(kind);
+    return record;
+  }
+  ItemRecord record = RecordOf(line.substr(0, equals), at, kind);
+  record.value = *value;
+  record.weight_cn = *weight;
+  return record;
+}
+
+// A magic item line read back: "3x NAME" for merged items, else the name alone.
+ItemRecord MagicOfLine(std::string_view line, std::size_t at) {
+  const std::size_t x = line.find("x ");
+  const std::optional<std::int32_t> count =
+      x == std::string_view::npos ? std::nullopt : WholeNumber<std::int32_t>(line.substr(0, x));
+  if (!count || *count < 2) return RecordOf(line, at, ItemKind::kMagic);
+  ItemRecord record = RecordOf(line.substr(x + 2), at + x + 2, ItemKind::kMagic);
+  record.count = *count;
+  return record;
+}
+
+// The records of the lines of a list field that are not empty.
+template <typename RecordOfLine>
+std::vector<ItemRecord> RecordsOfList(const std::string& text, RecordOfLine record_of) {
+  std::vector<ItemRecord> records;
+  ForEachLine(text, [&](std::string_view line) {
+    if (!line.empty()) records.push_back(record_of(line, line.data() - text.data()));
+  });
+  return records;
+}
+
+}  // namespace
+
+void MergeEqualItems(std::vector<std::string>& items) { MergeCounting(items); }
 
 float CoinValue(const RollTotals& totals) {
   const float cp = totals.coins[0].value_or(0.0f);
@@ -171,7 +318,7 @@ std::string TotalValueText(float coin_value, std::int64_t valuables) {
   return text;
 }
 
-void WriteResultFields(ListedPress result, ResultFields& fields) {
+void WriteResultFields(ListedPress result, ResultFields& fields, PressRecords* records) {
   const RollTotals& totals = result.totals;
   std::string* const coin_fields[kCoinColumnCount] = {
       &fields.cp_print, &fields.sp_print, &fields.ep_print, &fields.gp_print, &fields.pp_print};
@@ -201,12 +348,45 @@ void WriteResultFields(ListedPress result, ResultFields& fields) {
   std::size_t count = 0;
   for (const auto& category : result.magic_items) count += category.size();
   items.reserve(count);
-  for (auto& category : result.magic_items) {
-    items.insert(items.end(), std::make_move_iterator(category.begin()),
-                 std::make_move_iterator(category.end()));
+  std::vector<MagicCategory> categories;
+  if (records != nullptr) categories.reserve(count);
+  for (int category = 0; category < kMagicCategoryCount; ++category) {
+    auto& category_items = result.magic_items[category];
+    if (records != nullptr) {
+      categories.insert(categories.end(), category_items.size(),
+                        static_cast<MagicCategory>(category));
+    }
+    items.insert(items.end(), std::make_move_iterator(category_items.begin()),
+                 std::make_move_iterator(category_items.end()));
   }
-  MergeEqualItems(items);
+  const std::vector<int> copies = MergeCounting(items);
   fields.magic_item = MagicItemLines(items);
+  if (records == nullptr) return;
+  records->coins = totals.exact_coins;
+  records->gems = std::move(result.gems.records);
+  records->jewelry = std::move(result.jewelry.records);
+  records->specials = std::move(result.specials.records);
+  records->magic_items = MagicItemRecords(items, copies, categories);
+}
+
+PressRecords RecordsOfFields(const ResultFields& fields) {
+  PressRecords records;
+  for (std::size_t coin = 0; coin < kCoinKinds.size(); ++coin) {
+    const std::string& amount = fields.*kCoinKinds[coin].amount;
+    const double number = amount.empty() ? 0.0 : CLocaleNumber(amount);
+    // A field that is no number of coins (edited) counts none.
+    records.coins[coin] = number >= 0 && number < 9e18 ? std::llround(number) : 0;
+  }
+  for (const ItemKind kind : {ItemKind::kGem, ItemKind::kJewelry, ItemKind::kSpecial}) {
+    std::vector<ItemRecord>& list = kind == ItemKind::kGem       ? records.gems
+                                    : kind == ItemKind::kJewelry ? records.jewelry
+                                                                 : records.specials;
+    list = RecordsOfList(fields.*ListOf(kind), [kind](std::string_view line, std::size_t at) {
+      return ValuableOfLine(line, at, kind);
+    });
+  }
+  records.magic_items = RecordsOfList(fields.magic_item, MagicOfLine);
+  return records;
 }
 
 }  // namespace hoard

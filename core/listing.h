@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/listed_press.h"
+#include "core/press_records.h"
 #include "core/press_state.h"
 
 namespace hoard {
@@ -30,8 +31,22 @@ std::string TotalValueText(float coin_value, std::int64_t valuables);
 void AppendValueLines(std::string& text, const ValuableList& part);
 void AppendSpecialLines(std::string& text, const ValuableList& part);
 
-// Writes every result field from the press's totals, listed valuables and magic items.
-void WriteResultFields(ListedPress press, ResultFields& fields);
+// Appends the lines of part for valuables of kind (special treasures as AppendSpecialLines,
+// gems and jewelry as AppendValueLines) and, given records, the record of each line, named
+// without the blanks its name begins with.
+void AppendValuableLines(std::string& text, const ValuableList& part, ItemKind kind,
+                         std::vector<ItemRecord>* records);
+
+// The records as the fields show them, for a press that kept none (read back from a press
+// file, or whose fields were edited): each list line read back by its form (name, count,
+// value, encumbrance; a line of another form is a name alone), magic items without a
+// category, and the coins as their fields show them, rounded past 2^24.
+PressRecords RecordsOfFields(const ResultFields& fields);
+
+// Writes every result field from the press's totals, listed valuables and magic items, and,
+// given records, the press's records: its exact coins, the records the valuables were listed
+// with and one record per magic item line (named without its count and the blanks after it).
+void WriteResultFields(ListedPress press, ResultFields& fields, PressRecords* records = nullptr);
 
 }  // namespace hoard
 

@@ -88,8 +88,8 @@ TEST(TotalValueText, AddsWholeGoldPiecesToTheShownCoinValue) {
 
 // The valuables of one kind as a press lists them.
 ListedValuables Listed(const ValuableList& list, std::int64_t total_value,
-                       ValuablesLister::AppendFunction append = AppendValueLines) {
-  ListedValuables listed{{}, total_value};
+                       void (*append)(std::string&, const ValuableList&) = AppendValueLines) {
+  ListedValuables listed{{}, total_value, {}};
   append(listed.lines, list);
   return listed;
 }

@@ -15,10 +15,15 @@ std::uint64_t FreshSeed() {
   return (high << 32) | low;
 }
 
-Press RollPress(std::uint64_t seed, PressState state) {
-  Press press{seed, std::move(state)};
+Press RollPress(std::uint64_t seed, PressState state, Records records) {
+  Press press{seed, std::move(state), std::nullopt};
+  if (records == Records::kKept) press.records.emplace();
   RandomDice dice(seed);
-  RollTreasure(dice, press.state);
+  if (press.records) {
+    RollTreasureWithRecords(dice, press.state, *press.records);
+  } else {
+    RollTreasure(dice, press.state);
+  }
   return press;
 }
 

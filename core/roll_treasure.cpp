@@ -8,27 +8,30 @@ namespace hoard {
 namespace {
 
 template <typename AnyDice>
-float RollAmount(AnyDice& dice, const TreasureEntry& entry) {
-  if (!entry.present) return 0.0f;
-  if (entry.tested && !dice.Chance(entry.chance)) return 0.0f;
-  if (entry.fixed) return static_cast<float>(entry.lowest);
+int RollAmount(AnyDice& dice, const TreasureEntry& entry) {
+  if (!entry.present) return 0;
+  if (entry.tested && !dice.Chance(entry.chance)) return 0;
+  if (entry.fixed) return entry.lowest;
   const int roll = dice.Uniform(entry.highest - entry.lowest + 1, entry.lowest);
-  return static_cast<float>(roll * entry.factor);
+  return roll * entry.factor;
 }
 
 void Add(std::optional<float>& total, float amount) { total = total.value_or(0.0f) + amount; }
 
 template <typename AnyDice>
 void RollHoard(AnyDice& dice, const TreasureTypeRow& row, RollTotals& totals) {
-  std::array<float, kTreasureColumnCount> amounts{};
+  std::array<int, kTreasureColumnCount> amounts{};
   for (int column = 0; column < kTreasureColumnCount; ++column) {
     amounts[column] = RollAmount(dice, row.entries[column]);
   }
-  for (int coin = 0; coin < kCoinColumnCount; ++coin) Add(totals.coins[coin], amounts[coin]);
-  Add(totals.gems, amounts[static_cast<int>(TreasureColumn::kGems)]);
-  Add(totals.jewelry, amounts[static_cast<int>(TreasureColumn::kJewelry)]);
-  Add(totals.specials, amounts[static_cast<int>(TreasureColumn::kSpecials)]);
-  const int magic_items = static_cast<int>(amounts[static_cast<int>(TreasureColumn::kMagicItems)]);
+  for (int coin = 0; coin < kCoinColumnCount; ++coin) {
+    Add(totals.coins[coin], static_cast<float>(amounts[coin]));
+    totals.exact_coins[coin] += amounts[coin];
+  }
+  Add(totals.gems, static_cast<float>(amounts[static_cast<int>(TreasureColumn::kGems)]));
+  Add(totals.jewelry, static_cast<float>(amounts[static_cast<int>(TreasureColumn::kJewelry)]));
+  Add(totals.specials, static_cast<float>(amounts[static_cast<int>(TreasureColumn::kSpecials)]));
+  const int magic_items = amounts[static_cast<int>(TreasureColumn::kMagicItems)];
   for (int item = 1; item <= magic_items; ++item) {
     ++totals.magic_items[static_cast<int>(AllocateMagicItem(dice, row.rule, item))];
   }
@@ -45,7 +48,7 @@ RollTotals RollAll(AnyDice& dice, const std::array<int, kTreasureTypeCount>& qua
 }
 
 template <typename AnyDice>
-void RollTreasureWith(AnyDice& dice, PressState& form) {
+void RollTreasureWith(AnyDice& dice, PressState& form, PressRecords* records) {
   dice.Reseed();
   // The texts of the last press are given back first: a large press's lists are tens of
   // megabytes, and holding them while the next press builds its own doubles the peak.
@@ -55,7 +58,18 @@ void RollTreasureWith(AnyDice& dice, PressState& form) {
     text.shrink_to_fit();
   }
   const RollTotals totals = RollAll(dice, form.quantities);
-  WriteResultFields(RollAndList(dice, form, totals), form.results);
+  const Records kept = records != nullptr ? Records::kKept : Records::kNone;
+  WriteResultFields(RollAndList(dice, form, totals, kPartEntries, kept), form.results, records);
+}
+
+// The production dice are told apart once per press, so that the millions of draws of a
+// large press are direct calls instead of virtual ones.
+void RollWithDiceOfItsKind(Dice& dice, PressState& form, PressRecords* records) {
+  if (auto* const random = dynamic_cast<RandomDice*>(&dice)) {
+    RollTreasureWith(*random, form, records);
+  } else {
+    RollTreasureWith(dice, form, records);
+  }
 }
 
 }  // namespace
@@ -64,14 +78,10 @@ RollTotals RollHoards(Dice& dice, const std::array<int, kTreasureTypeCount>& qua
   return RollAll(dice, quantities);
 }
 
-void RollTreasure(Dice& dice, PressState& form) {
-  // The production dice are told apart once per press, so that the millions of draws of a
-  // large press are direct calls instead of virtual ones.
-  if (auto* const random = dynamic_cast<RandomDice*>(&dice)) {
-    RollTreasureWith(*random, form);
-  } else {
-    RollTreasureWith(dice, form);
-  }
+void RollTreasure(Dice& dice, PressState& form) { RollWithDiceOfItsKind(dice, form, nullptr); }
+
+void RollTreasureWithRecords(Dice& dice, PressState& form, PressRecords& records) {
+  RollWithDiceOfItsKind(dice, form, &records);
 }
 
 }  // namespace hoard

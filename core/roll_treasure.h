@@ -2,9 +2,11 @@
 #define HOARD_CORE_ROLL_TREASURE_H_
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "core/allocation.h"
+#include "core/press_records.h"
 #include "core/press_state.h"
 #include "core/treasure_types.h"
 #include "dice/dice.h"
@@ -12,9 +14,11 @@
 namespace hoard {
 
 // The running totals of one press. A total that nothing was ever added to has no value: it
-// counts as 0 and is written as empty text.
+// counts as 0 and is written as empty text. The coins are added up twice: in single precision,
+// as their fields show them, and exactly, for the press's records.
 struct RollTotals {
   std::array<std::optional<float>, kCoinColumnCount> coins;  // cp, sp, ep, gp, pp
+  std::array<std::int64_t, kCoinColumnCount> exact_coins{};
   std::optional<float> gems;
   std::optional<float> jewelry;
   std::optional<float> specials;
@@ -28,6 +32,9 @@ RollTotals RollHoards(Dice& dice, const std::array<int, kTreasureTypeCount>& qua
 // writes every result field of the form. All draws of the press are made on the calling
 // thread, in order; RandomDice is drawn from directly.
 void RollTreasure(Dice& dice, PressState& form);
+
+// RollTreasure, also writing the press's records: the same draws and the same fields.
+void RollTreasureWithRecords(Dice& dice, PressState& form, PressRecords& records);
 
 }  // namespace hoard
 

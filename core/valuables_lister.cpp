@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/listing.h"
 #include "platform/huge_pages.h"
 #include "platform/spare_thread.h"
 
@@ -20,9 +21,10 @@ void Empty(ValuableList& part) {
 
 }  // namespace
 
-ValuablesLister::ValuablesLister(AppendFunction append, std::size_t count)
-    : append_(append), count_(count) {
+ValuablesLister::ValuablesLister(ItemKind kind, std::size_t count, std::vector<ItemRecord>* records)
+    : kind_(kind), count_(count), records_(records) {
   spares_.reserve(kMostSpares);  // so that KeepSpare never allocates
+  if (records_ != nullptr) records_->reserve(count);
 }
 
 ValuablesLister::~ValuablesLister() { Stop(); }
@@ -99,7 +101,7 @@ void ValuablesLister::KeepSpare(ValuableList part) {
 }
 
 void ValuablesLister::List(const ValuableList& part) {
-  append_(text_, part);
+  AppendValuableLines(text_, part, kind_, records_);
   listed_ += part.names.size();
   if (listed_ == part.names.size() && listed_ > 0 && listed_ < count_) {
     // The lines of the first part, scaled to the whole list and an eighth more, make room for

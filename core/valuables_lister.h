@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/listed_press.h"
+#include "core/press_records.h"
 
 namespace hoard {
 
@@ -21,11 +22,10 @@ namespace hoard {
 // before them, so neither the whole list nor a second copy of its lines is ever held.
 class ValuablesLister {
  public:
-  // Appends the lines of a part to the text: AppendValueLines or AppendSpecialLines.
-  using AppendFunction = void (*)(std::string& text, const ValuableList& part);
-
-  // For a list of count entries in all, which sizes the text once the first part is listed.
-  ValuablesLister(AppendFunction append, std::size_t count);
+  // For a list of valuables of kind, count entries in all, which sizes the text once the first
+  // part is listed; given records, the record of each line is appended to it as the line is
+  // listed (AppendValuableLines), room for count records made at once.
+  ValuablesLister(ItemKind kind, std::size_t count, std::vector<ItemRecord>* records = nullptr);
   ValuablesLister(const ValuablesLister&) = delete;
   ValuablesLister& operator=(const ValuablesLister&) = delete;
   // Waits for the worker, whose work is then dropped.
@@ -53,8 +53,9 @@ class ValuablesLister {
   void KeepSpare(ValuableList part);
   void Stop();
 
-  AppendFunction append_;
+  ItemKind kind_;
   std::size_t count_;
+  std::vector<ItemRecord>* records_;
   std::size_t handed_ = 0;  // entries of the parts handed over
   std::size_t listed_ = 0;  // entries whose lines stand in text_
   std::string text_;

@@ -54,7 +54,7 @@ TEST(AppendSpecialLines, PartByPartReadsAsTheWholeList) {
 // Lists count gems in parts of part_size, each filled into a spare part where there is one,
 // as a press does.
 std::string ListInParts(int count, int part_size) {
-  ValuablesLister lister(AppendValueLines, static_cast<std::size_t>(count));
+  ValuablesLister lister(ItemKind::kGem, static_cast<std::size_t>(count));
   for (int first = 0; first < count; first += part_size) {
     ValuableList part = lister.Spare();
     EXPECT_TRUE(part.names.empty());
@@ -79,7 +79,7 @@ TEST(ValuablesLister, ListsThePartsInTheOrderTheyCame) {
 }
 
 TEST(ValuablesLister, GivesBackNoPartBeforeOneIsListed) {
-  ValuablesLister lister(AppendValueLines, 1);
+  ValuablesLister lister(ItemKind::kGem, 1);
   const ValuableList spare = lister.Spare();
   EXPECT_TRUE(spare.names.empty());
   EXPECT_EQ(lister.Finish(), "");

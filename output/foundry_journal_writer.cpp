@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "output/foundry.h"
 #include "output/sections.h"
 #include "output/writers.h"
 #include "text/block_writer.h"
@@ -23,8 +24,8 @@ std::uint64_t Mixed(std::uint64_t x) {
   return x ^ (x >> 31);
 }
 
-// The id of a document of the press: the same seed gives the same ids, the entry and its page
-// different ones.
+}  // namespace
+
 std::string DocumentId(std::uint64_t seed, std::uint64_t document) {
   std::string id;
   std::uint64_t bits = Mixed(seed ^ Mixed(document));
@@ -36,15 +37,10 @@ std::string DocumentId(std::uint64_t seed, std::uint64_t document) {
   return id;
 }
 
-// HTML written into a JSON string: every piece, markup or text, is escaped for JSON.
-struct JsonStringContent {
-  BlockWriter& out;
-  void Append(std::string_view text) { AppendJsonEscaped(out, text); }
-};
+void JsonStringContent::Append(std::string_view text) { AppendJsonEscaped(out, text); }
 
-// Appends text as HTML element content: & < > " ' as character references. The JSON string it
-// goes into replaces ill-formed UTF-8 by U+FFFD; cut only at these ASCII bytes, which no
-// ill-formed sequence holds, every piece gets the replacements of the whole text.
+// Cut only at these ASCII bytes, which no ill-formed sequence holds, every piece gets the
+// replacements of the whole text.
 void AppendHtmlEscaped(JsonStringContent& out, std::string_view text) {
   std::size_t run = 0;  // start of the bytes not yet appended
   for (std::size_t at = 0; at < text.size(); ++at) {
@@ -74,6 +70,8 @@ void AppendHtmlEscaped(JsonStringContent& out, std::string_view text) {
   }
   out.Append(text.substr(run));
 }
+
+namespace {
 
 void AppendCell(JsonStringContent& html, std::string_view tag, std::string_view text) {
   html.Append("<");
@@ -106,8 +104,9 @@ void AppendSection(JsonStringContent& html, std::string_view heading, std::strin
   html.Append(empty ? "<p>None.</p>" : "</ul>");
 }
 
-// The page's HTML: the table of coins and totals, then a section per list.
-void AppendContent(JsonStringContent& html, const ResultFields& fields) {
+}  // namespace
+
+void AppendJournalContent(JsonStringContent& html, const ResultFields& fields) {
   html.Append(
       "<table><thead><tr><th>Treasure</th><th>Count</th><th>Value (gp)</th></tr></thead><tbody>");
   ForEachTableRow(fields, [&html](std::string_view name, std::string_view count,
@@ -118,28 +117,50 @@ void AppendContent(JsonStringContent& html, const ResultFields& fields) {
   });
 }
 
-}  // namespace
+// The sort keys of Foundry's documents step by this, as its own do.
+constexpr std::uint64_t kSortStep = 100000;
 
-void WriteFoundryJournal(const Press& press, std::ostream& out) {
-  const std::string_view name = press.state.title.empty() ? kUntitled : press.state.title;
-  BlockWriter writer(out);
-  writer.Append("{\n  \"_id\": ");
-  AppendJsonString(writer, DocumentId(press.seed, 0));
-  writer.Append(",\n  \"name\": ");
-  AppendJsonString(writer, name);
-  writer.Append(",\n  \"pages\": [\n    {\n      \"_id\": ");
-  AppendJsonString(writer, DocumentId(press.seed, 1));
-  writer.Append(",\n      \"name\": ");
-  AppendJsonString(writer, name);
-  writer.Append(
+void AppendJournalStart(BlockWriter& out, const Press& press) {
+  out.Append("{\n  \"_id\": ");
+  AppendJsonString(out, DocumentId(press.seed, 0));
+  out.Append(",\n  \"name\": ");
+  AppendJsonString(out, press.state.title.empty() ? kUntitled : press.state.title);
+  out.Append(",\n  \"pages\": [");
+}
+
+void AppendJournalPage(BlockWriter& out, const JournalPage& page, const ResultFields& fields) {
+  out.Append(page.number == 0 ? "\n    {\n      \"_id\": " : ",\n    {\n      \"_id\": ");
+  AppendJsonString(out, DocumentId(page.seed, page.number + 1));
+  out.Append(",\n      \"name\": ");
+  AppendJsonString(out, page.name);
+  out.Append(
       ",\n      \"type\": \"text\",\n      \"title\": {\n        \"show\": true,\n        "
       "\"level\": 1\n      },\n      \"text\": {\n        \"format\": 1,\n        \"content\": \"");
-  JsonStringContent html{writer};
-  AppendContent(html, press.state.results);
-  writer.Append(
-      "\"\n      },\n      \"sort\": 0,\n      \"ownership\": {\n        \"default\": -1\n      "
-      "},\n      \"flags\": {}\n    }\n  ],\n  \"categories\": [],\n  \"folder\": null,\n  "
-      "\"sort\": 0,\n  \"ownership\": {\n    \"default\": 0\n  },\n  \"flags\": {}\n}\n");
+  JsonStringContent html{out};
+  if (!page.note.empty()) {
+    html.Append("<p>");
+    AppendHtmlEscaped(html, page.note);
+    html.Append("</p>");
+  }
+  AppendJournalContent(html, fields);
+  out.Append("\"\n      },\n      \"sort\": ");
+  out.Append(std::to_string(page.number * kSortStep));
+  out.Append(
+      ",\n      \"ownership\": {\n        \"default\": -1\n      },\n      \"flags\": {}\n    }");
+}
+
+void AppendJournalEnd(BlockWriter& out) {
+  out.Append(
+      "\n  ],\n  \"categories\": [],\n  \"folder\": null,\n  \"sort\": 0,\n  \"ownership\": {\n    "
+      "\"default\": 0\n  },\n  \"flags\": {}\n}\n");
+}
+
+void WriteFoundryJournal(const Press& press, std::ostream& out) {
+  BlockWriter writer(out);
+  AppendJournalStart(writer, press);
+  const std::string_view name = press.state.title.empty() ? kUntitled : press.state.title;
+  AppendJournalPage(writer, {press.seed, 0, name, ""}, press.state.results);
+  AppendJournalEnd(writer);
   writer.Flush();
 }
 

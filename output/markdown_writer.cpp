@@ -1,3 +1,4 @@
+#include "output/documents.h"
 #include "output/sections.h"
 #include "output/writers.h"
 #include "text/block_writer.h"
@@ -17,8 +18,11 @@ void AppendRow(BlockWriter& out, std::string_view name, std::string_view count,
   out.Append(" |\n");
 }
 
-void AppendSection(BlockWriter& out, std::string_view heading, std::string_view list) {
-  out.Append("\n## ");
+void AppendSection(BlockWriter& out, std::string_view level, std::string_view heading,
+                   std::string_view list) {
+  out.Append("\n");
+  out.Append(level);
+  out.Append(" ");
   out.Append(heading);
   out.Append("\n\n");
   bool empty = true;
@@ -36,19 +40,22 @@ void AppendSection(BlockWriter& out, std::string_view heading, std::string_view 
 
 }  // namespace
 
+void AppendMarkdownBody(BlockWriter& out, const ResultFields& fields, int level) {
+  out.Append("| Treasure | Count | Value (gp) |\n| --- | ---: | ---: |\n");
+  ForEachTableRow(fields, [&out](std::string_view name, std::string_view count,
+                                 std::string_view value) { AppendRow(out, name, count, value); });
+  const std::string sections(static_cast<std::size_t>(level), '#');
+  ForEachListSection(fields, [&](std::string_view heading, std::string_view list) {
+    AppendSection(out, sections, heading, list);
+  });
+}
+
 void WriteMarkdown(const Press& press, std::ostream& out) {
-  const ResultFields& fields = press.state.results;
   BlockWriter writer(out);
   writer.Append("# ");
   AppendMarkdownEscaped(writer, press.state.title.empty() ? kUntitled : press.state.title);
-  writer.Append("\n\n| Treasure | Count | Value (gp) |\n| --- | ---: | ---: |\n");
-  ForEachTableRow(fields,
-                  [&writer](std::string_view name, std::string_view count, std::string_view value) {
-                    AppendRow(writer, name, count, value);
-                  });
-  ForEachListSection(fields, [&writer](std::string_view heading, std::string_view list) {
-    AppendSection(writer, heading, list);
-  });
+  writer.Append("\n\n");
+  AppendMarkdownBody(writer, press.state.results, 2);
   writer.Flush();
 }
 

@@ -4,9 +4,12 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 
+#include "core/each_hoard.h"
+#include "core/listing.h"
 #include "output/writers.h"
 #include "testing/roll_case.h"
 #include "text/block_writer.h"
@@ -272,6 +275,194 @@ TEST(WriteFoundryJournal, HoldsThePressAsOneHtmlPage) {
   EXPECT_EQ(Written(Format::kFoundryJournal, press), Written(Format::kFoundryJournal, press));
   EXPECT_NE(nlohmann::json::parse(Written(Format::kFoundryJournal, other))["_id"], entry["_id"]);
   EXPECT_NE(entry["_id"], page["_id"]);
+}
+
+TEST(Formats, SayTheirExtensionsAndWhatTheyRead) {
+  struct Expected {
+    Format format;
+    std::string_view extension;
+    bool needs_records;
+    bool each_hoard;
+  };
+  const Expected table[] = {
+      {Format::kText, "txt", false, true},
+      {Format::kJson, "json", false, true},
+      {Format::kReport, "txt", false, false},
+      {Format::kMarkdown, "md", false, true},
+      {Format::kFoundryJournal, "json", false, true},
+      {Format::kPressFile, "hoard.json", false, false},
+      {Format::kItems, "json", true, true},
+      {Format::kCsv, "csv", true, true},
+      {Format::kFoundryActor, "json", true, false},
+  };
+  ASSERT_EQ(std::size(table), kFormats.size());
+  for (std::size_t i = 0; i < kFormats.size(); ++i) {
+    EXPECT_EQ(table[i].format, kFormats[i]);
+    EXPECT_EQ(ExtensionOf(kFormats[i]), table[i].extension) << i;
+    EXPECT_EQ(NeedsRecords(kFormats[i]), table[i].needs_records) << i;
+    EXPECT_EQ(WritesEachHoard(kFormats[i]), table[i].each_hoard) << i;
+  }
+}
+
+TEST(WriteItems, WritesAPressWithoutRecordsAsItsFieldsShowIt) {
+  const auto document = nlohmann::json::parse(Written(Format::kItems, SmallPress()));
+  EXPECT_EQ(document["format"], "hoard-items");
+  EXPECT_EQ(document["version"], 1);
+  EXPECT_EQ(document["seed"], "42");
+  EXPECT_EQ(document["quantities"]["H"], 2);
+  EXPECT_EQ(document["switches"], (nlohmann::json{{"SpellList", true}, {"AC4Book", true}}));
+  EXPECT_EQ(document["coins"],
+            (nlohmann::json{{"cp", 9000}, {"sp", 300}, {"ep", 0}, {"gp", 1200}, {"pp", 0}}));
+  EXPECT_EQ(document["totals"], (nlohmann::json{{"coinValue", 1320},
+                                                {"gemValue", 2050},
+                                                {"jewelryValue", 0},
+                                                {"specialValue", 61},
+                                                {"totalValue", 3431}}));
+  EXPECT_EQ(document["items"], nlohmann::json::parse(R"([
+    {"kind": "gem", "name": "Star Opal", "count": 1, "value": 2000, "weightCn": 1},
+    {"kind": "gem", "name": "Onyx", "count": 1, "value": 50, "weightCn": 1},
+    {"kind": "special", "name": "4 sticks of rare incense", "count": 1, "value": 61,
+     "weightCn": 4},
+    {"kind": "magic", "name": "Potion of Healing", "count": 3},
+    {"kind": "magic", "name": "Sword +1", "count": 1}])"));
+}
+
+TEST(WriteItems, WritesTheCoinsExactlyAndTheirValueToTheCopperPiece) {
+  Press press = RollPress(
+      9,
+      [] {
+        PressState form;
+        form.quantities['P' - 'A'] = 3;  // copper and silver only
+        return form;
+      }(),
+      Records::kKept);
+  const auto document = nlohmann::json::parse(Written(Format::kItems, press));
+  const std::int64_t cp = press.records->coins[0];
+  const std::int64_t sp = press.records->coins[1];
+  ASSERT_NE(cp % 10, 0) << "a press whose coins are worth a fraction of a gold piece";
+  EXPECT_EQ(document["coins"]["cp"], cp);
+  EXPECT_DOUBLE_EQ(document["totals"]["coinValue"].get<double>(),
+                   static_cast<double>(cp + 10 * sp) / 100);
+}
+
+TEST(WriteCsv, QuotesWhatNeedsItAndWritesEveryCoinAndItemAsARow) {
+  Press press = SmallPress();
+  press.state.results.gem_print = "Star \"Opal\", cut = 2000 gold pieces\r\nOnyx = 50 gold pieces";
+  press.state.results.magic_item = "3x Potion of Healing\r\nWand, \xFF = 1";
+  EXPECT_EQ(Written(Format::kCsv, press),
+            "kind,category,name,count,value_gp,weight_cn\r\n"
+            "coin,,Copper pieces,9000,90,9000\r\n"
+            "coin,,Silver pieces,300,30,300\r\n"
+            "coin,,Electrum pieces,0,0,0\r\n"
+            "coin,,Gold pieces,1200,1200,1200\r\n"
+            "coin,,Platinum pieces,0,0,0\r\n"
+            "gem,,\"Star \"\"Opal\"\", cut\",1,2000,1\r\n"
+            "gem,,Onyx,1,50,1\r\n"
+            "special,,4 sticks of rare incense,1,61,4\r\n"
+            "magic,,Potion of Healing,3,,\r\n"
+            "magic,,\"Wand, \xEF\xBF\xBD = 1\",1,,\r\n");
+}
+
+TEST(WriteFoundryActor, HoldsTheHoardAsThingsToTakeWithIdsFromTheSeed) {
+  Press press = MarkupPress();
+  press.state.results.magic_item = "2x Human-sized Chain mail +1\r\nHuman-sized Small Shield +2";
+  // Its records: those of the fields, but the magic item is one entry of armour with a shield.
+  press.records = RecordsOfFields(press.state.results);
+  ItemRecord& entry = press.records->magic_items.front();
+  entry.name_length = static_cast<std::uint32_t>(press.state.results.magic_item.size() - 3);
+  entry.category = MagicCategory::kArmor;
+  press.records->magic_items.resize(1);
+  const auto actor = nlohmann::json::parse(Written(Format::kFoundryActor, press));
+  EXPECT_EQ(actor["type"], "character");
+  EXPECT_EQ(actor["name"], "Lair *of* _the_ | #1");
+  EXPECT_EQ(actor["flags"]["item-piles"]["data"],
+            (nlohmann::json{{"enabled", true}, {"type", "pile"}}));
+  const auto& items = actor["items"];
+  ASSERT_GE(items.size(), 4u);
+  EXPECT_EQ(items[0]["name"], "Copper Coins");
+  EXPECT_EQ(items[0]["system"]["cost"], 0.01);
+  EXPECT_EQ(items[0]["system"]["quantity"]["value"], 9000);
+  EXPECT_EQ(items[0]["system"]["tags"][0]["value"], "coins");
+  // Armour and shield of one entry are two items of its count, each with the whole text.
+  const auto& shield = items[items.size() - 1];
+  const auto& armor = items[items.size() - 2];
+  EXPECT_EQ(armor["name"], "Human-sized Chain mail +1");
+  EXPECT_EQ(shield["name"], "Human-sized Small Shield +2");
+  for (const auto* item : {&armor, &shield}) {
+    EXPECT_EQ((*item)["type"], "armor");
+    EXPECT_EQ((*item)["system"]["quantity"]["value"], 2);
+    EXPECT_EQ((*item)["system"]["description"],
+              "<p>Human-sized Chain mail +1<br>Human-sized Small Shield +2</p>");
+  }
+  std::set<std::string> ids{actor["_id"].get<std::string>()};
+  for (const auto& item : items) ids.insert(item["_id"].get<std::string>());
+  EXPECT_EQ(ids.size(), items.size() + 1);
+  Press other = press;
+  other.seed += 1;
+  EXPECT_EQ(Written(Format::kFoundryActor, press), Written(Format::kFoundryActor, press));
+  EXPECT_NE(nlohmann::json::parse(Written(Format::kFoundryActor, other))["_id"], actor["_id"]);
+}
+
+class StructuredFormatTest : public ::testing::TestWithParam<Format> {};
+
+TEST_P(StructuredFormatTest, NeitherThrowsNorWritesIllFormedUtf8) {
+  Press press = SmallPress();
+  press.state.title = "Caf\xC3\xA9 \xFF\xC3( \"<b>\"";
+  press.state.results.gem_print = "Onyx \xF0\x9F\x90 = 50 gold pieces";
+  press.state.results.magic_item = "Wand \xED\xA0\x80";
+  std::string written;
+  ASSERT_NO_THROW(written = Written(GetParam(), press));
+  EXPECT_EQ(ValidUtf8(written), written);
+  EXPECT_NE(written.find("Onyx \xEF\xBF\xBD"), std::string::npos) << written;
+  if (GetParam() != Format::kCsv) {
+    EXPECT_NO_THROW(nlohmann::json::parse(written).dump());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(NewFormats, StructuredFormatTest,
+                         ::testing::Values(Format::kItems, Format::kCsv, Format::kFoundryActor));
+
+TEST(EachHoardWriter, HeadsEveryHoardWithItsSeedAndTheCommandThatRollsItAlone) {
+  PressState form;
+  form.quantities['A' - 'A'] = 1;
+  form.quantities['C' - 'A'] = 1;
+  form.title = "It's";
+  form.expanded_spells = false;
+  std::ostringstream out;
+  std::string expected;
+  {
+    EachHoardWriter writer(Format::kText, Press{5, form}, out);
+    RollEachHoard(5, form, Records::kNone, [&](const Press& hoard) {
+      writer.Write(hoard);
+      const std::string seed = std::to_string(hoard.seed);
+      const char type = hoard.state.quantities[0] == 1 ? 'A' : 'C';
+      expected += std::string(expected.empty() ? "" : "\n") + "Hoard " + (type == 'A' ? "1" : "2") +
+                  " of 2: type " + type + ", seed " + seed +
+                  "\nTo roll it alone: hoard-cli --seed " + seed +
+                  " --standard-spells --title='It'\\''s' " + type + "=1\n\n" +
+                  Written(Format::kText, hoard);
+    });
+    writer.Finish();
+  }
+  EXPECT_EQ(out.str(), expected);
+}
+
+TEST(EachHoardWriter, WritesAnEmptyPressAsAnEmptyDocumentOfItsFormat) {
+  for (const Format format : kFormats) {
+    if (!WritesEachHoard(format)) continue;
+    std::ostringstream out;
+    EachHoardWriter writer(format, Press{}, out);
+    writer.Finish();
+    if (format == Format::kJson || format == Format::kItems) {
+      EXPECT_EQ(out.str(), "[]\n");
+    }
+    if (format == Format::kFoundryJournal) {
+      EXPECT_EQ(nlohmann::json::parse(out.str())["pages"].size(), 1u);
+    }
+    if (format == Format::kCsv) {
+      EXPECT_EQ(out.str(), "hoard,kind,category,name,count,value_gp,weight_cn\r\n");
+    }
+  }
 }
 
 class IllFormedTitleTest : public ::testing::TestWithParam<Format> {};

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "output/documents.h"
 #include "output/json_writer.h"
 #include "output/writers.h"
 #include "text/block_writer.h"
@@ -114,31 +115,45 @@ std::variant<Press, PressFileError> PressFrom(const Json& document) {
 
 }  // namespace
 
-void WritePressFile(const Press& press, std::ostream& out) {
+void AppendPressRequest(BlockWriter& out, const Press& press, std::string_view indent) {
   const PressState& form = press.state;
+  const auto line = [&out, indent](std::string_view before, std::string_view key) {
+    out.Append(before);
+    out.Append(indent);
+    out.Append(key);
+  };
+  line("", "\"seed\": ");
+  AppendJsonString(out, std::to_string(press.seed));
+  line(",\n", "\"quantities\": {\n");
+  for (int type = 0; type < kTreasureTypeCount; ++type) {
+    line(type == 0 ? "" : ",\n", "  ");
+    AppendJsonString(out, TypeLetter(type));
+    out.Append(": ");
+    out.Append(std::to_string(form.quantities[type]));
+  }
+  line("\n", "},\n");
+  line("", "\"switches\": {\n");
+  line("", "  ");
+  AppendJsonString(out, kSpellListSwitch);
+  out.Append(form.expanded_spells ? ": true,\n" : ": false,\n");
+  line("", "  ");
+  AppendJsonString(out, kAc4BookSwitch);
+  out.Append(form.marvelous_magic ? ": true\n" : ": false\n");
+  line("", "},\n");
+  line("", "\"title\": ");
+  AppendJsonString(out, form.title);
+}
+
+void WritePressFile(const Press& press, std::ostream& out) {
   BlockWriter writer(out);
   writer.Append("{\n  \"format\": ");
   AppendJsonString(writer, kFormatName);
   writer.Append(",\n  \"version\": ");
   writer.Append(std::to_string(kVersion));
-  writer.Append(",\n  \"seed\": ");
-  AppendJsonString(writer, std::to_string(press.seed));
-  writer.Append(",\n  \"quantities\": {\n");
-  for (int type = 0; type < kTreasureTypeCount; ++type) {
-    writer.Append(type == 0 ? "    " : ",\n    ");
-    AppendJsonString(writer, TypeLetter(type));
-    writer.Append(": ");
-    writer.Append(std::to_string(form.quantities[type]));
-  }
-  writer.Append("\n  },\n  \"switches\": {\n    ");
-  AppendJsonString(writer, kSpellListSwitch);
-  writer.Append(form.expanded_spells ? ": true,\n    " : ": false,\n    ");
-  AppendJsonString(writer, kAc4BookSwitch);
-  writer.Append(form.marvelous_magic ? ": true\n  },\n  \"title\": "
-                                     : ": false\n  },\n  \"title\": ");
-  AppendJsonString(writer, form.title);
+  writer.Append(",\n");
+  AppendPressRequest(writer, press, "  ");
   writer.Append(",\n  \"fields\": ");
-  AppendJsonFields(writer, form.results, "  ");
+  AppendJsonFields(writer, press.state.results, "  ");
   writer.Append("\n}\n");
   writer.Flush();
 }

@@ -1,3 +1,4 @@
+#include "output/documents.h"
 #include "output/sections.h"
 #include "output/writers.h"
 #include "text/block_writer.h"
@@ -29,9 +30,8 @@ void AppendValuables(BlockWriter& out, const ResultFields& fields,
 
 }  // namespace
 
-void WriteText(const Press& press, std::ostream& out) {
+void AppendText(BlockWriter& writer, const Press& press) {
   const ResultFields& fields = press.state.results;
-  BlockWriter writer(out);
   if (!press.state.title.empty()) {
     writer.Append("Treasure Name: ");
     writer.Append(press.state.title);
@@ -58,6 +58,11 @@ void WriteText(const Press& press, std::ostream& out) {
   writer.Append(kMagicItemsHeading);
   writer.Append(":\n");
   AppendList(writer, fields.magic_item);
+}
+
+void WriteText(const Press& press, std::ostream& out) {
+  BlockWriter writer(out);
+  AppendText(writer, press);
   writer.Flush();
 }
 

@@ -2,6 +2,8 @@
 #define HOARD_OUTPUT_WRITERS_H_
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -19,9 +21,10 @@ namespace hoard::output {
 // pipe) it stays failed and the writer hands it nothing more; the caller flushes out and checks
 // its state, and must not pass the document off as written when it failed.
 //
-// Text: every writer of a document for another program (JSON, Markdown, the Foundry journal,
-// the press file) replaces ill-formed UTF-8 by U+FFFD (see escapes.h); the text for people and
-// the report lines write the texts' bytes as they stand, as the window shows and prints them.
+// Text: every writer of a document for another program (JSON, Markdown, the Foundry journal
+// and actor, the press file, the items document, the CSV) replaces ill-formed UTF-8 by U+FFFD
+// (see escapes.h); the text for people and the report lines write the texts' bytes as they
+// stand, as the window shows and prints them.
 
 // The formats a press is written in.
 enum class Format {
@@ -31,13 +34,27 @@ enum class Format {
   kMarkdown,        // GitHub-flavoured Markdown for notes applications
   kFoundryJournal,  // a Foundry VTT journal entry for its "Import Data"
   kPressFile,       // the Hoard press file, which ReadPressFile reads back
+  kItems,           // the hoard as data: one JSON document of its coins, totals and items
+  kCsv,             // one row per coin kind and per item, for spreadsheets
+  kFoundryActor,    // a Foundry VTT actor of the Old-School Essentials system holding the hoard
 };
 
 // Every format.
-inline constexpr std::array<Format, 6> kFormats{
-    Format::kText,     Format::kJson,           Format::kReport,
-    Format::kMarkdown, Format::kFoundryJournal, Format::kPressFile,
+inline constexpr std::array<Format, 9> kFormats{
+    Format::kText,           Format::kJson,      Format::kReport, Format::kMarkdown,
+    Format::kFoundryJournal, Format::kPressFile, Format::kItems,  Format::kCsv,
+    Format::kFoundryActor,
 };
+
+// The extension of a file of the format, without the dot: "txt", "json", "md", "hoard.json",
+// "csv".
+std::string_view ExtensionOf(Format format);
+
+// Whether the format reads the press's records (kItems, kCsv, kFoundryActor): a press to be
+// written in it is rolled with Records::kKept. Written from a press without records, such a
+// format reads them from the fields as they stand (RecordsOfFields): magic items without
+// their categories, coins past 2^24 as their fields round them.
+bool NeedsRecords(Format format);
 
 // The press for people:
 //   Treasure Name: Dragon's lair             (only when the press has a title)
@@ -89,8 +106,66 @@ struct PressFileError {
 // number of 64 bits or another format or version is an error.
 std::variant<Press, PressFileError> ReadPressFile(std::string_view document);
 
+// The hoard as data ("hoard-items", version 1, described by output/items.schema.json): the
+// seed, quantities, switches and title under the press file's keys, "coins" {"cp" ... "pp"}
+// as whole numbers, "totals" {"coinValue", "gemValue", "jewelryValue", "specialValue",
+// "totalValue"} as numbers (gold pieces, the sums of the records), and "items": an object
+// per line of the lists, each {"kind", "category" (magic items), "name", "count", "value" and
+// "weightCn" (valuables)}, one a line.
+void WriteItems(const Press& press, std::ostream& out);
+
+// The hoard as RFC 4180 CSV, UTF-8, rows ending in CR LF: the header
+// kind,category,name,count,value_gp,weight_cn, then a row per kind of coin ("coin", its name,
+// its count, their worth, their weight) and a row per item as WriteItems has them.
+void WriteCsv(const Press& press, std::ostream& out);
+
+// The hoard as the JSON of a Foundry VTT Actor of the Old-School Essentials system, for
+// "Import Data" on an empty actor (output/foundry_actor.schema.json says which fields and
+// which versions): a "character" named after the title (or "Treasure"), an Item Piles loot
+// pile, holding every kind of coin as "Gold Coins" and the like, every gem, piece of jewelry
+// and special treasure as a treasure item, and every line of every magic item as a weapon,
+// armor or item with its count and the item's whole text as its description. Its ids come
+// from the seed, so the same press gives the same bytes.
+void WriteFoundryActor(const Press& press, std::ostream& out);
+
 // Writes press in format; limits apply to kReport only.
 void Write(Format format, const Press& press, const PrintLimits& limits, std::ostream& out);
+
+// Whether the format writes the hoards of a press one by one (EachHoardWriter): all but the
+// report, the press file and the Foundry actor.
+bool WritesEachHoard(Format format);
+
+// Writes the hoards of a press one by one, as RollEachHoard (core/each_hoard.h) rolls them,
+// in format, as they come: the text with a heading per hoard giving its seed and the command
+// that rolls it alone; --json an array of {"seed", "quantities": {"H": 1}, "fields"}; the
+// items an array of the hoards' items documents; Markdown and the Foundry journal a section
+// or page per hoard; the CSV a first column "hoard" naming each row's hoard. Same failures and
+// text as the writers of a whole press:
+//   EachHoardWriter writer(format, press, out);   // press: the seed and state asked for
+//   RollEachHoard(seed, state, NeedsRecords(format) ? Records::kKept : Records::kNone,
+//                 [&writer](const Press& hoard) { writer.Write(hoard); });
+//   writer.Finish();
+// REQUIRES: WritesEachHoard(format)
+class EachHoardWriter {
+ public:
+  EachHoardWriter(Format format, const Press& press, std::ostream& out);
+  EachHoardWriter(const EachHoardWriter&) = delete;
+  EachHoardWriter& operator=(const EachHoardWriter&) = delete;
+  ~EachHoardWriter();
+
+  // Writes the next hoard of the press.
+  void Write(const Press& hoard);
+
+  // Ends the document and hands every byte to out. Call once, after the last hoard.
+  void Finish();
+
+  class Form;  // how one format writes its hoards
+
+ private:
+  std::int64_t total_;  // hoards of the press
+  std::int64_t written_ = 0;
+  std::unique_ptr<Form> form_;
+};
 
 }  // namespace hoard::output
 

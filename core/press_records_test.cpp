@@ -1,0 +1,214 @@
+#include "core/press_records.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <limits>
+#include <string>
+
+#include "core/dispatch.h"
+#include "core/listing.h"
+#include "core/press.h"
+#include "core/roll_treasure.h"
+#include "text/lines.h"
+#include "text/number_forms.h"
+
+namespace hoard {
+namespace {
+
+// A press with every type, both switches as given, large enough that every list is listed in
+// several parts.
+PressState Mixed(int quantity, bool expanded_spells, bool marvelous_magic) {
+  PressState form;
+  form.quantities.fill(quantity);
+  form.expanded_spells = expanded_spells;
+  form.marvelous_magic = marvelous_magic;
+  return form;
+}
+
+// A record's name as its line shows it: with the blanks that stand right before it in its
+// text (a signed form's; the blank after a merged item's "3x").
+std::string Shown(const ResultFields& fields, const ItemRecord& record) {
+  const std::string& text = fields.*ListOf(record.kind);
+  std::size_t start = record.name_offset;
+  while (start > 0 && text[start - 1] == ' ') --start;
+  return text.substr(start, record.name_offset + record.name_length - start);
+}
+
+// The text of a list field written anew from its records, their names and the blanks before.
+std::string ListOfRecords(const ResultFields& fields, const std::vector<ItemRecord>& records) {
+  std::string text;
+  for (const ItemRecord& record : records) {
+    if (!text.empty()) text += kLineBreak;
+    const std::string name = Shown(fields, record);
+    switch (record.kind) {
+      case ItemKind::kGem:
+      case ItemKind::kJewelry:
+        text += name + " = " + PlainForm(record.value) + " gold pieces";
+        break;
+      case ItemKind::kSpecial:
+        text += name + " = " + PlainForm(record.value) + " gold pieces, encumbrance " +
+                PlainForm(record.weight_cn) + " cn";
+        break;
+      case ItemKind::kMagic:
+        text += (record.count > 1 ? PlainForm(record.count) + "x" : "") + name;
+        break;
+    }
+  }
+  return text;
+}
+
+std::int64_t ValueOf(const std::vector<ItemRecord>& records) {
+  std::int64_t value = 0;
+  for (const ItemRecord& record : records) value += record.value;
+  return value;
+}
+
+TEST(PressRecords, KeepingThemChangesNoFieldAndTheyReproduceEveryList) {
+  for (const bool expanded : {true, false}) {
+    for (const bool marvelous : {true, false}) {
+      const PressState form = Mixed(8000, expanded, marvelous);
+      const Press plain = RollPress(11, form);
+      const Press kept = RollPress(11, form, Records::kKept);
+      ASSERT_FALSE(plain.records);
+      ASSERT_TRUE(kept.records);
+      const ResultFields& fields = kept.state.results;
+      for (const ResultFieldName& field : kResultFieldNames) {
+        EXPECT_EQ(fields.*field.text, plain.state.results.*field.text) << field.name;
+      }
+      const PressRecords& records = *kept.records;
+      ASSERT_GT(records.specials.size(), std::size_t{kPartEntries});
+      EXPECT_EQ(ListOfRecords(fields, records.gems), fields.gem_print);
+      EXPECT_EQ(ListOfRecords(fields, records.jewelry), fields.jewelry_print);
+      EXPECT_EQ(ListOfRecords(fields, records.specials), fields.special_print);
+      // The box ends with a line break where its last entries are empty.
+      std::string magic = ListOfRecords(fields, records.magic_items);
+      if (fields.magic_item.ends_with(kLineBreak)) magic += kLineBreak;
+      EXPECT_EQ(magic, fields.magic_item);
+
+      EXPECT_EQ(PlainForm(ValueOf(records.gems)), fields.gem_value);
+      EXPECT_EQ(PlainForm(ValueOf(records.jewelry)), fields.jewelry_value);
+      EXPECT_EQ(PlainForm(ValueOf(records.specials)), fields.special_value);
+      EXPECT_EQ(PlainForm(static_cast<std::int64_t>(records.gems.size())), fields.gem_no);
+      // Below 2^24 coins single precision is exact: a smaller press's coins equal their fields.
+      const Press small = RollPress(5, Mixed(40, expanded, marvelous), Records::kKept);
+      for (std::size_t coin = 0; coin < kCoinKinds.size(); ++coin) {
+        ASSERT_LT(small.records->coins[coin], 1 << 24);
+        EXPECT_EQ(PlainForm(static_cast<float>(small.records->coins[coin])),
+                  small.state.results.*kCoinKinds[coin].amount);
+      }
+      int last_category = 0;
+      for (const ItemRecord& item : records.magic_items) {
+        ASSERT_LT(item.category, MagicCategory::kCount);
+        EXPECT_GE(static_cast<int>(item.category), last_category) << "in category order";
+        last_category = static_cast<int>(item.category);
+      }
+    }
+  }
+}
+
+TEST(PressRecords, HoldExactCoinsWhereTheFieldsRound) {
+  PressState form;
+  form.quantities['H' - 'A'] = kMaxQuantity;
+  const Press press = RollPress(3, form, Records::kKept);
+  const std::int64_t gp = press.records->coins[3];
+  EXPECT_GT(gp, 1 << 24);
+  // The field's single-precision sum drifts from the exact one, by a tiny part of it.
+  const double shown = CLocaleNumber(press.state.results.gp_print);
+  EXPECT_NE(shown, static_cast<double>(gp));
+  EXPECT_NEAR(shown / static_cast<double>(gp), 1.0, 1e-3);
+  EXPECT_EQ(CoinValueCents(*press.records), press.records->coins[0] + 10 * press.records->coins[1] +
+                                                50 * press.records->coins[2] + 100 * gp +
+                                                500 * press.records->coins[4]);
+}
+
+TEST(PressRecords, AreTheSameListedInPartsOrWhole) {
+  const PressState form = Mixed(8000, true, true);
+  const auto records_in_parts = [&form](int part_entries) {
+    RandomDice dice(7);
+    dice.Reseed();
+    const RollTotals totals = RollHoards(dice, form.quantities);
+    ResultFields fields;
+    PressRecords records;
+    WriteResultFields(RollAndList(dice, form, totals, part_entries, Records::kKept), fields,
+                      &records);
+    return records;
+  };
+  const PressRecords parts = records_in_parts(kPartEntries);
+  const PressRecords whole = records_in_parts(std::numeric_limits<int>::max());
+  const auto same = [](const std::vector<ItemRecord>& a, const std::vector<ItemRecord>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i].name_offset != b[i].name_offset || a[i].name_length != b[i].name_length ||
+          a[i].value != b[i].value || a[i].weight_cn != b[i].weight_cn) {
+        return false;
+      }
+    }
+    return true;
+  };
+  EXPECT_TRUE(same(parts.gems, whole.gems));
+  EXPECT_TRUE(same(parts.jewelry, whole.jewelry));
+  EXPECT_TRUE(same(parts.specials, whole.specials));
+  EXPECT_EQ(parts.coins, whole.coins);
+}
+
+// What a record read back from fields says, with its name.
+struct ReadBack {
+  std::string name;
+  std::int32_t count;
+  std::int64_t value;
+  std::int64_t weight_cn;
+};
+
+void ExpectRecords(const ResultFields& fields, const std::vector<ItemRecord>& records,
+                   const std::vector<ReadBack>& expected) {
+  ASSERT_EQ(records.size(), expected.size());
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    EXPECT_EQ(NameOf(fields, records[i]), expected[i].name) << i;
+    EXPECT_EQ(records[i].count, expected[i].count) << i;
+    EXPECT_EQ(records[i].value, expected[i].value) << i;
+    EXPECT_EQ(records[i].weight_cn, expected[i].weight_cn) << i;
+    EXPECT_EQ(records[i].category, MagicCategory::kCount) << i;
+  }
+}
+
+TEST(RecordsOfFields, ReadsEachLineByItsFormAndOtherLinesAsNames) {
+  ResultFields fields;
+  fields.cp_print = "9000";
+  fields.gp_print = "1.234568E+07";
+  fields.pp_print = "lots";
+  fields.gem_print =
+      "Star Opal = 2000 gold pieces\r\nOnyx = lots gold pieces\r\n\r\n = 5 gold pieces";
+  fields.jewelry_print = "Crown = 20000 gold pieces";
+  fields.special_print =
+      " 4 sticks of rare incense = 61 gold pieces, encumbrance 4 cn\r\nStatuette = 700 gold pieces";
+  fields.magic_item = "3x Potion of Healing\r\n2x  10 Arrows +1\r\n1x Odd\r\nSword +1\r\n";
+  const PressRecords records = RecordsOfFields(fields);
+  EXPECT_EQ(records.coins, (std::array<std::int64_t, 5>{9000, 0, 0, 12345680, 0}));
+  ExpectRecords(fields, records.gems,
+                {{"Star Opal", 1, 2000, 1}, {"Onyx = lots gold pieces", 1, 0, 1}, {"", 1, 5, 1}});
+  ExpectRecords(fields, records.jewelry, {{"Crown", 1, 20000, 10}});
+  ExpectRecords(fields, records.specials,
+                {{"4 sticks of rare incense", 1, 61, 4}, {"Statuette = 700 gold pieces", 1, 0, 0}});
+  ExpectRecords(fields, records.magic_items,
+                {{"Potion of Healing", 3, 0, 0},
+                 {"10 Arrows +1", 2, 0, 0},
+                 {"1x Odd", 1, 0, 0},
+                 {"Sword +1", 1, 0, 0}});
+}
+
+TEST(NameOf, IsEmptyForARecordPastItsText) {
+  ResultFields fields;
+  fields.gem_print = "Onyx = 50 gold pieces";
+  ItemRecord record;
+  record.name_offset = 20;
+  record.name_length = 4;
+  EXPECT_EQ(NameOf(fields, record), "");
+  record.name_offset = std::numeric_limits<std::uint32_t>::max();
+  EXPECT_EQ(NameOf(fields, record), "");
+  record.name_offset = 0;
+  EXPECT_EQ(NameOf(fields, record), "Onyx");
+}
+
+}  // namespace
+}  // namespace hoard

@@ -1,0 +1,100 @@
+#include <array>
+#include <string_view>
+
+#include "output/documents.h"
+#include "output/writers.h"
+#include "text/block_writer.h"
+#include "text/escapes.h"
+
+namespace hoard::output {
+namespace {
+
+// RFC 4180: rows end with CR LF, and a field holding a comma, a quote or a line break is
+// quoted, its quotes doubled.
+constexpr std::string_view kRowEnd = "\r\n";
+
+// Appends text as one field, UTF-8 with each ill-formed sequence replaced by U+FFFD.
+void AppendField(BlockWriter& out, std::string_view text) {
+  const bool quoted = text.find_first_of(",\"\r\n") != std::string_view::npos;
+  if (quoted) out.Append('"');
+  std::size_t run = 0;  // start of the bytes not yet appended
+  for (std::size_t at = 0; at < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    if (c < 0x80) {
+      ++at;
+      if (c != '"') continue;
+      out.Append(text.substr(run, at - run));
+      out.Append('"');
+      run = at;
+      continue;
+    }
+    const Utf8Piece piece = NextUtf8Piece(text.substr(at));
+    if (!piece.valid) {
+      out.Append(text.substr(run, at - run));
+      out.Append(kReplacementCharacter);
+      run = at + piece.length;
+    }
+    at += piece.length;
+  }
+  out.Append(text.substr(run));
+  if (quoted) out.Append('"');
+}
+
+void StartRow(BlockWriter& out, std::optional<std::string_view> hoard) {
+  if (!hoard) return;
+  AppendField(out, *hoard);
+  out.Append(',');
+}
+
+}  // namespace
+
+void AppendCsvHeader(BlockWriter& out, bool with_hoard) {
+  if (with_hoard) out.Append("hoard,");
+  out.Append("kind,category,name,count,value_gp,weight_cn");
+  out.Append(kRowEnd);
+}
+
+void AppendCsvRows(BlockWriter& out, const Press& press, std::optional<std::string_view> hoard) {
+  std::optional<PressRecords> read_back;
+  const PressRecords& records = RecordsToWrite(press, read_back);
+  for (std::size_t coin = 0; coin < kCoinKinds.size(); ++coin) {
+    StartRow(out, hoard);
+    out.Append("coin,,");
+    AppendField(out, kCoinKinds[coin].name);
+    out.Append(',');
+    AppendWholeNumber(out, records.coins[coin]);
+    out.Append(',');
+    AppendGoldPieces(out, records.coins[coin] * kCoinCents[coin]);
+    out.Append(',');
+    AppendWholeNumber(out, records.coins[coin]);  // a coin weighs 1 cn
+    out.Append(kRowEnd);
+  }
+  ForEachItem(records, [&](const ItemRecord& record) {
+    StartRow(out, hoard);
+    out.Append(ItemKindName(record.kind));
+    out.Append(',');
+    out.Append(MagicCategoryName(record.category));  // empty for valuables
+    out.Append(',');
+    AppendField(out, NameOf(press.state.results, record));
+    out.Append(',');
+    AppendWholeNumber(out, record.count);
+    out.Append(',');
+    if (record.kind != ItemKind::kMagic) {
+      AppendWholeNumber(out, record.value);
+      out.Append(',');
+      AppendWholeNumber(out, record.weight_cn);
+    } else {
+      out.Append(',');
+    }
+    out.Append(kRowEnd);
+  });
+}
+
+void WriteCsv(const Press& press, std::ostream& out) {
+  BlockWriter writer(out);
+  AppendCsvHeader(writer, false);
+  AppendCsvRows(writer, press, std::nullopt);
+  writer.Flush();
+}
+
+}  // namespace hoard::output

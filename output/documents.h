@@ -1,0 +1,50 @@
+#ifndef HOARD_OUTPUT_DOCUMENTS_H_
+#define HOARD_OUTPUT_DOCUMENTS_H_
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "core/press.h"
+#include "core/press_records.h"
+#include "core/press_state.h"
+#include "text/block_writer.h"
+
+namespace hoard::output {
+
+// The pieces of the documents that the writers of a whole press and the writers of its hoards
+// one by one share, each appended to a block writer.
+
+// A whole number in full, and hundredths of a gold piece as gold pieces with a fraction only
+// where they have one ("1320", "0.07", "12.5"): JSON numbers and the CSV's cells alike.
+void AppendWholeNumber(BlockWriter& out, std::int64_t number);
+void AppendGoldPieces(BlockWriter& out, std::int64_t cents);
+
+// The text for people of WriteText.
+void AppendText(BlockWriter& out, const Press& press);
+
+// The Markdown of WriteMarkdown after its heading: the table, then a section per list with
+// headings of level (2: "##").
+void AppendMarkdownBody(BlockWriter& out, const ResultFields& fields, int level);
+
+// The keys of a press file that say what the press was asked for, each on a line of its own
+// after indent: "seed", "quantities", "switches" and "title", separated by commas and line
+// breaks, laid out as nlohmann::json's dump(2) lays them out at that depth.
+void AppendPressRequest(BlockWriter& out, const Press& press, std::string_view indent);
+
+// The records a writer reads: the press's own, or, for a press that kept none, those its
+// fields show (RecordsOfFields), made into read_back.
+const PressRecords& RecordsToWrite(const Press& press, std::optional<PressRecords>& read_back);
+
+// The items document of WriteItems (without its final line break), each line after the first
+// indented by indent more.
+void AppendItemsDocument(BlockWriter& out, const Press& press, std::string_view indent);
+
+// The CSV of WriteCsv: its header row, and the rows of a press, each row led by a column
+// naming its hoard where hoard is given.
+void AppendCsvHeader(BlockWriter& out, bool with_hoard);
+void AppendCsvRows(BlockWriter& out, const Press& press, std::optional<std::string_view> hoard);
+
+}  // namespace hoard::output
+
+#endif  // HOARD_OUTPUT_DOCUMENTS_H_

@@ -1,0 +1,52 @@
+#ifndef HOARD_OUTPUT_FOUNDRY_H_
+#define HOARD_OUTPUT_FOUNDRY_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/press.h"
+#include "core/press_state.h"
+#include "text/block_writer.h"
+
+namespace hoard::output {
+
+// What the Foundry VTT documents share: their ids and their HTML inside JSON strings.
+
+// The id of document number document of the press rolled from seed: 16 letters and digits, as
+// Foundry's ids are; the same seed and number give the same id, other numbers other ids.
+std::string DocumentId(std::uint64_t seed, std::uint64_t document);
+
+// HTML written into a JSON string: every piece, markup or text, is escaped for JSON.
+struct JsonStringContent {
+  BlockWriter& out;
+  void Append(std::string_view text);
+};
+
+// Appends text as HTML element content: & < > " ' as character references. The JSON string it
+// goes into replaces ill-formed UTF-8 by U+FFFD.
+void AppendHtmlEscaped(JsonStringContent& html, std::string_view text);
+
+// Appends the HTML of a journal page of fields: the table of coins and totals, then a section
+// per list.
+void AppendJournalContent(JsonStringContent& html, const ResultFields& fields);
+
+// A journal entry written page by page: its start (id and name from the press), its pages,
+// its end.
+void AppendJournalStart(BlockWriter& out, const Press& press);
+
+// A text page of a journal entry: its number (from 0) among the entry's pages, which with the
+// seed makes its id, its name, and a note shown above the press's table (none when empty).
+struct JournalPage {
+  std::uint64_t seed;
+  std::uint64_t number;
+  std::string_view name;
+  std::string_view note;
+};
+void AppendJournalPage(BlockWriter& out, const JournalPage& page, const ResultFields& fields);
+
+void AppendJournalEnd(BlockWriter& out);
+
+}  // namespace hoard::output
+
+#endif  // HOARD_OUTPUT_FOUNDRY_H_

@@ -1,0 +1,150 @@
+#include <array>
+#include <string_view>
+
+#include "output/documents.h"
+#include "output/foundry.h"
+#include "output/sections.h"
+#include "output/writers.h"
+#include "text/block_writer.h"
+#include "text/escapes.h"
+#include "text/lines.h"
+
+namespace hoard::output {
+namespace {
+
+// The Foundry VTT core and the Old-School Essentials system the actor is written for.
+constexpr std::string_view kStats =
+    "{\"coreVersion\": \"13.351\", \"systemId\": \"ose\", \"systemVersion\": \"2.2.2\"}";
+
+// The names the system and Item Piles read as coins ("... Coins"), cp to pp.
+constexpr std::array<std::string_view, kCoinKinds.size()> kCoinNames{
+    "Copper Coins", "Silver Coins", "Electrum Coins", "Gold Coins", "Platinum Coins"};
+
+// The Foundry item type of a magic item of each category.
+constexpr std::string_view TypeOf(MagicCategory category) {
+  switch (category) {
+    case MagicCategory::kArmor:
+      return "armor";
+    case MagicCategory::kMissileWeapon:
+    case MagicCategory::kSword:
+    case MagicCategory::kOtherWeapon:
+      return "weapon";
+    default:
+      return "item";
+  }
+}
+
+// Writes the actor's items one a line, each with the next id.
+class ItemWriter {
+ public:
+  ItemWriter(BlockWriter& out, std::uint64_t seed) : out_(out), seed_(seed) {}
+
+  // Starts an item: its id, name and type, and opens its "system".
+  void Start(std::string_view name, std::string_view type) {
+    out_.Append(items_ == 0 ? "\n    {\"_id\": " : ",\n    {\"_id\": ");
+    ++items_;
+    AppendJsonString(out_, DocumentId(seed_, items_));
+    out_.Append(", \"name\": ");
+    AppendJsonString(out_, name);
+    out_.Append(", \"type\": \"");
+    out_.Append(type);
+    out_.Append("\", \"system\": {\"quantity\": {\"value\": ");
+  }
+
+  // A treasure: its count, its worth per piece, its weight per piece in cn and its tag.
+  void Treasure(std::string_view name, std::int64_t count, std::int64_t cents,
+                std::int64_t weight_cn, std::string_view tag) {
+    Start(name, "item");
+    AppendWholeNumber(out_, count);
+    out_.Append("}, \"cost\": ");
+    AppendGoldPieces(out_, cents);
+    out_.Append(", \"weight\": ");
+    AppendWholeNumber(out_, weight_cn);
+    out_.Append(", \"treasure\": true");
+    if (!tag.empty()) {
+      out_.Append(", \"tags\": [{\"title\": \"");
+      out_.Append(tag);
+      out_.Append("\", \"value\": \"");
+      out_.Append(tag);
+      out_.Append("\", \"label\": \"");
+      out_.Append(tag);
+      out_.Append("\"}]");
+    }
+    out_.Append("}}");
+  }
+
+  // A line of a magic item's text, whose whole text (every line) is its description.
+  void Magic(std::string_view line, const ItemRecord& record, std::string_view text) {
+    Start(line, TypeOf(record.category));
+    AppendWholeNumber(out_, record.count);
+    out_.Append("}, \"description\": \"");
+    JsonStringContent html{out_};
+    html.Append("<p>");
+    bool first = true;
+    ForEachLine(text, [&](std::string_view piece) {
+      if (!first) html.Append("<br>");
+      AppendHtmlEscaped(html, piece);
+      first = false;
+    });
+    html.Append("</p>");
+    out_.Append('"');
+    if (record.category == MagicCategory::kMissileWeapon) {
+      out_.Append(", \"missile\": true, \"melee\": false");
+    }
+    out_.Append("}}");
+  }
+
+ private:
+  BlockWriter& out_;
+  std::uint64_t seed_;
+  std::uint64_t items_ = 0;
+};
+
+void AppendItems(BlockWriter& out, const Press& press) {
+  std::optional<PressRecords> read_back;
+  const PressRecords& records = RecordsToWrite(press, read_back);
+  ItemWriter items(out, press.seed);
+  for (std::size_t coin = 0; coin < kCoinKinds.size(); ++coin) {
+    if (records.coins[coin] == 0) continue;
+    items.Treasure(kCoinNames[coin], records.coins[coin], kCoinCents[coin], 1, "coins");
+  }
+  const ResultFields& fields = press.state.results;
+  for (const ItemRecord& gem : records.gems) {
+    items.Treasure(NameOf(fields, gem), 1, gem.value * kCentsPerGoldPiece, gem.weight_cn, "gems");
+  }
+  for (const ItemRecord& piece : records.jewelry) {
+    items.Treasure(NameOf(fields, piece), 1, piece.value * kCentsPerGoldPiece, piece.weight_cn,
+                   "jewelry");
+  }
+  for (const ItemRecord& special : records.specials) {
+    items.Treasure(NameOf(fields, special), 1, special.value * kCentsPerGoldPiece,
+                   special.weight_cn, "");
+  }
+  // Armour with a shield is two things to take: an item per line, each of the entry's count.
+  for (const ItemRecord& magic : records.magic_items) {
+    const std::string_view text = NameOf(fields, magic);
+    ForEachLine(text, [&](std::string_view line) {
+      if (!line.empty()) items.Magic(line, magic, text);
+    });
+  }
+}
+
+}  // namespace
+
+void WriteFoundryActor(const Press& press, std::ostream& out) {
+  BlockWriter writer(out);
+  writer.Append("{\n  \"_id\": ");
+  AppendJsonString(writer, DocumentId(press.seed, 0));
+  writer.Append(",\n  \"name\": ");
+  AppendJsonString(writer, press.state.title.empty() ? kUntitled : press.state.title);
+  writer.Append(",\n  \"type\": \"character\",\n  \"items\": [");
+  AppendItems(writer, press);
+  writer.Append(
+      "\n  ],\n  \"flags\": {\n    \"item-piles\": {\n      \"data\": {\n        \"enabled\": "
+      "true,\n        \"type\": \"pile\"\n      }\n    }\n  },\n  \"_stats\": ");
+  writer.Append(kStats);
+  writer.Append("\n}\n");
+  writer.Flush();
+}
+
+}  // namespace hoard::output
