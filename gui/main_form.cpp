@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <optional>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "gui/about_box.h"
@@ -69,7 +70,7 @@ ResultFields EmptyResults() {
 
 MainForm::MainForm(QWidget* parent)
     : QWidget(parent),
-      roll_(RollPress),
+      roll_([](std::uint64_t seed, PressState state) { return RollPress(seed, std::move(state)); }),
       ask_([this](std::string_view question) { return AskWithDialog(question); }),
       make_printer_([this] {
         const SystemPrinter system = FindSystemPrinter();
