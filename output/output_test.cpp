@@ -181,6 +181,14 @@ TEST(PressFile, IsReadBackAsWritten) {
             nlohmann::ordered_json::parse(Written(Format::kJson, press)));
 }
 
+TEST(PressFile, ReadsMinusZeroAsZeroAndWhiteSpaceAfterTheJson) {
+  std::string document = Written(Format::kPressFile, SmallPress());
+  document.replace(document.find("\"H\": 2"), 6, "\"H\": -0");
+  const auto read = ReadPressFile(document + " \r\n\t\n");
+  ASSERT_TRUE(std::holds_alternative<Press>(read)) << std::get<PressFileError>(read).message;
+  EXPECT_EQ(std::get<Press>(read).state.quantities['H' - 'A'], 0);
+}
+
 // Texts that Markdown would read as markup, in every place the Markdown shows a text.
 Press MarkupPress() {
   Press press = SmallPress();
@@ -358,7 +366,35 @@ INSTANTIATE_TEST_SUITE_P(
         BadPressFile{"FieldMissing", PressFileWith("\"magicItem\"", "\"magicItems\""),
                      "the press file has no \"magicItem\" in its fields"},
         BadPressFile{"TitleMissing", PressFileWith("\"title\"", "\"name\""),
-                     "the press file has no \"title\""}),
+                     "the press file has no \"title\""},
+        // The library would keep the last of a key given twice, or read a document up to a NUL.
+        BadPressFile{"SeedTwice",
+                     PressFileWith("\"seed\": \"42\"", "\"seed\": \"7\", \"seed\": \"42\""),
+                     "the press file gives the key \"seed\" twice"},
+        BadPressFile{"QuantityTwice", PressFileWith("\"H\": 2", "\"H\": 0, \"H\": 2"),
+                     "the press file gives the key \"H\" twice"},
+        BadPressFile{"UnknownKeyTwice", PressFileWith("{", "{\"x\": {\"a\\nb\": 1, \"a\\nb\": 2},"),
+                     "the press file gives the key \"a\\nb\" twice"},
+        BadPressFile{"GarbageAfter", Written(Format::kPressFile, SmallPress()) + "x",
+                     "the press file goes on after the end of its JSON"},
+        BadPressFile{"NulAndGarbageAfter",
+                     Written(Format::kPressFile, SmallPress()) + std::string("\0garbage", 8),
+                     "the press file goes on after the end of its JSON"},
+        BadPressFile{
+            "TwoDocuments",
+            Written(Format::kPressFile, SmallPress()) + Written(Format::kPressFile, SmallPress()),
+            "the press file goes on after the end of its JSON"},
+        BadPressFile{"NulWithin", PressFileWith("\"format\"", std::string("\"for\0mat\"", 8)),
+                     "the press file is not valid JSON"},
+        BadPressFile{"QuantityOfNoType", PressFileWith("\"V\": 0", "\"V\": 0, \"W\": 1"),
+                     "the press file's quantities hold \"W\", which is no treasure type; types are "
+                     "A to V"},
+        BadPressFile{"QuantityOfALowercaseType", PressFileWith("\"V\": 0", "\"V\": 0, \"h\": 0"),
+                     "the press file's quantities hold \"h\", which is no treasure type; types are "
+                     "A to V"},
+        BadPressFile{"QuantityNegative", PressFileWith("\"H\": 2", "\"H\": -1"),
+                     "the press file's quantity of type H is -1, not a whole number from 0 to "
+                     "32767"}),
     hoard::testing::CaseName());
 
 }  // namespace

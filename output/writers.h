@@ -84,9 +84,11 @@ struct PressFileError {
   std::string message;
 };
 
-// Reads what WritePressFile wrote. Keys that version 1 does not know are passed over; a
-// missing or mistyped key, a quantity outside 0 to 32767, a seed that is not a decimal
-// number of 64 bits or another format or version is an error.
+// Reads what WritePressFile wrote, whatever the length of its texts. Keys that version 1 does
+// not know are passed over; a missing or mistyped key, a key given twice in one object,
+// anything but white space after the JSON, a quantity outside 0 to 32767 (-0 is 0) or of a
+// type other than A to V, a seed that is not a decimal number of 64 bits or another format or
+// version is an error.
 std::variant<Press, PressFileError> ReadPressFile(std::string_view document);
 
 // Writes press in format; limits apply to kReport only.
