@@ -121,7 +121,7 @@ void AppendContent(JsonStringContent& html, const ResultFields& fields) {
 }  // namespace
 
 void WriteFoundryJournal(const Press& press, std::ostream& out) {
-  const std::string_view name = press.state.title.empty() ? kUntitled : press.state.title;
+  const std::string_view name = DocumentName(press.state.title);
   BlockWriter writer(out);
   writer.Append("{\n  \"_id\": ");
   AppendJsonString(writer, DocumentId(press.seed, 0));

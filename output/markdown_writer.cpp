@@ -40,7 +40,7 @@ void WriteMarkdown(const Press& press, std::ostream& out) {
   const ResultFields& fields = press.state.results;
   BlockWriter writer(out);
   writer.Append("# ");
-  AppendMarkdownEscaped(writer, press.state.title.empty() ? kUntitled : press.state.title);
+  AppendMarkdownEscaped(writer, DocumentName(press.state.title));
   writer.Append("\n\n| Treasure | Count | Value (gp) |\n| --- | ---: | ---: |\n");
   ForEachTableRow(fields,
                   [&writer](std::string_view name, std::string_view count, std::string_view value) {

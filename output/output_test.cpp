@@ -282,6 +282,21 @@ TEST(WriteFoundryJournal, HoldsThePressAsOneHtmlPage) {
   EXPECT_NE(entry["_id"], page["_id"]);
 }
 
+TEST(DocumentName, IsTreasureForATitleOfNothingButWhiteSpace) {
+  for (const std::string title : {"", " ", "   ", " \t ", "\n"}) {
+    Press press = SmallPress();
+    press.state.title = title;
+    EXPECT_EQ(Written(Format::kMarkdown, press).substr(0, 11), "# Treasure\n") << '"' << title;
+    const auto entry = nlohmann::json::parse(Written(Format::kFoundryJournal, press));
+    EXPECT_EQ(entry["name"], "Treasure") << '"' << title;
+    EXPECT_EQ(entry["pages"][0]["name"], "Treasure") << '"' << title;
+  }
+  Press press = SmallPress();
+  press.state.title = " Lair ";
+  EXPECT_EQ(Written(Format::kMarkdown, press).substr(0, 9), "#  Lair \n");
+  EXPECT_EQ(nlohmann::json::parse(Written(Format::kFoundryJournal, press))["name"], " Lair ");
+}
+
 class IllFormedTitleTest : public ::testing::TestWithParam<Format> {};
 
 TEST_P(IllFormedTitleTest, NeitherThrowsNorWritesIllFormedUtf8ForOtherPrograms) {
