@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "output/press_command.h"
 #include "output/sections.h"
 #include "output/writers.h"
 #include "text/block_writer.h"
@@ -120,7 +121,7 @@ void AppendContent(JsonStringContent& html, const ResultFields& fields) {
 
 }  // namespace
 
-void WriteFoundryJournal(const Press& press, std::ostream& out) {
+void WriteFoundryJournal(const Press& press, std::ostream& out, SeedOrigin origin) {
   const std::string_view name = DocumentName(press.state.title);
   BlockWriter writer(out);
   writer.Append("{\n  \"_id\": ");
@@ -136,6 +137,7 @@ void WriteFoundryJournal(const Press& press, std::ostream& out) {
       "\"level\": 1\n      },\n      \"text\": {\n        \"format\": 1,\n        \"content\": \"");
   JsonStringContent html{writer};
   AppendContent(html, press.state.results);
+  if (origin == SeedOrigin::kDrawn) AppendCell(html, "p", SeedAndCommand(press));
   writer.Append(
       "\"\n      },\n      \"sort\": 0,\n      \"ownership\": {\n        \"default\": -1\n      "
       "},\n      \"flags\": {}\n    }\n  ],\n  \"categories\": [],\n  \"folder\": null,\n  "

@@ -1,3 +1,4 @@
+#include "output/press_command.h"
 #include "output/sections.h"
 #include "output/writers.h"
 #include "text/block_writer.h"
@@ -36,7 +37,7 @@ void AppendSection(BlockWriter& out, std::string_view heading, std::string_view 
 
 }  // namespace
 
-void WriteMarkdown(const Press& press, std::ostream& out) {
+void WriteMarkdown(const Press& press, std::ostream& out, SeedOrigin origin) {
   const ResultFields& fields = press.state.results;
   BlockWriter writer(out);
   writer.Append("# ");
@@ -49,6 +50,11 @@ void WriteMarkdown(const Press& press, std::ostream& out) {
   ForEachListSection(fields, [&writer](std::string_view heading, std::string_view list) {
     AppendSection(writer, heading, list);
   });
+  if (origin == SeedOrigin::kDrawn) {
+    writer.Append('\n');
+    AppendMarkdownEscaped(writer, SeedAndCommand(press));
+    writer.Append('\n');
+  }
   writer.Flush();
 }
 

@@ -297,6 +297,42 @@ TEST(DocumentName, IsTreasureForATitleOfNothingButWhiteSpace) {
   EXPECT_EQ(nlohmann::json::parse(Written(Format::kFoundryJournal, press))["name"], " Lair ");
 }
 
+std::string Written(Format format, const Press& press, SeedOrigin origin) {
+  std::ostringstream out;
+  Write(format, press, kStartPrintLimits, out, origin);
+  return out.str();
+}
+
+TEST(SeedOrigin, ADrawnSeedEndsTheDocumentsForPeopleWithTheSeedAndTheCommand) {
+  Press press = SmallPress();
+  press.state.title = "-Dragon's lair";
+  const std::string given_text = Written(Format::kText, press);
+  EXPECT_EQ(Written(Format::kText, press, SeedOrigin::kDrawn),
+            given_text + "\nSeed 42: hoard-cli --seed 42 '--title=-Dragon'\\''s lair' H=2\n");
+  EXPECT_EQ(Written(Format::kMarkdown, press, SeedOrigin::kDrawn),
+            Written(Format::kMarkdown, press) +
+                "\nSeed 42: hoard-cli --seed 42 '--title=-Dragon'\\\\''s lair' H=2\n");
+  const std::string html = RenderedMarkdown(Written(Format::kMarkdown, press, SeedOrigin::kDrawn));
+  EXPECT_NE(html.find("<p>Seed 42: hoard-cli --seed 42 '--title=-Dragon'\\''s lair' H=2</p>\n"),
+            std::string::npos)
+      << html;
+  const auto entry =
+      nlohmann::json::parse(Written(Format::kFoundryJournal, press, SeedOrigin::kDrawn));
+  const std::string content = entry["pages"][0]["text"]["content"];
+  const std::string given_content =
+      nlohmann::json::parse(Written(Format::kFoundryJournal, press))["pages"][0]["text"]["content"];
+  EXPECT_EQ(content, given_content +
+                         "<p>Seed 42: hoard-cli --seed 42 &#39;--title=-Dragon&#39;\\&#39;&#39;s "
+                         "lair&#39; H=2</p>");
+  // The documents for other programs are the same bytes however the seed came about.
+  for (const Format format : {Format::kJson, Format::kReport, Format::kPressFile}) {
+    EXPECT_EQ(Written(format, press, SeedOrigin::kDrawn), Written(format, press));
+  }
+  for (const Format format : kFormats) {
+    EXPECT_EQ(Written(format, press, SeedOrigin::kGiven), Written(format, press));
+  }
+}
+
 class IllFormedTitleTest : public ::testing::TestWithParam<Format> {};
 
 TEST_P(IllFormedTitleTest, NeitherThrowsNorWritesIllFormedUtf8ForOtherPrograms) {

@@ -1,3 +1,4 @@
+#include "output/press_command.h"
 #include "output/sections.h"
 #include "output/writers.h"
 #include "text/block_writer.h"
@@ -29,7 +30,7 @@ void AppendValuables(BlockWriter& out, const ResultFields& fields,
 
 }  // namespace
 
-void WriteText(const Press& press, std::ostream& out) {
+void WriteText(const Press& press, std::ostream& out, SeedOrigin origin) {
   const ResultFields& fields = press.state.results;
   BlockWriter writer(out);
   if (!press.state.title.empty()) {
@@ -58,6 +59,11 @@ void WriteText(const Press& press, std::ostream& out) {
   writer.Append(kMagicItemsHeading);
   writer.Append(":\n");
   AppendList(writer, fields.magic_item);
+  if (origin == SeedOrigin::kDrawn) {
+    writer.Append('\n');
+    writer.Append(SeedAndCommand(press));
+    writer.Append('\n');
+  }
   writer.Flush();
 }
 
