@@ -391,6 +391,8 @@ INSTANTIATE_TEST_SUITE_P(
     Documents, BadPressFileTest,
     ::testing::Values(
         BadPressFile{"NotJson", "{\"format\": ", "the press file is not valid JSON"},
+        BadPressFile{"Empty", "", "the press file is empty"},
+        BadPressFile{"Blank", " \r\n", "the press file is empty"},
         BadPressFile{"NotAnObject", "[1, 2]", "the press file is not a JSON object"},
         BadPressFile{"OtherFormat", PressFileWith("\"hoard-press\"", "\"other\""),
                      "the file is not a Hoard press file"},

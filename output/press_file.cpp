@@ -187,6 +187,9 @@ void WritePressFile(const Press& press, std::ostream& out) {
 }
 
 std::variant<Press, PressFileError> ReadPressFile(std::string_view document) {
+  if (document.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+    return PressFileError{"the press file is empty"};
+  }
   // What the library passes over: a key given twice in one object (it keeps the last), and
   // where a document stopped being JSON, after its value (a NUL, another document) or within.
   std::vector<std::set<std::string>> open_objects;  // the keys of each, outermost first
