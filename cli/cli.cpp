@@ -5,13 +5,17 @@
 #include <cctype>
 #include <cstddef>
 #include <cstring>
+#include <iostream>
 #include <limits>
 #include <memory>
 #include <new>
 #include <ostream>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
+#include "cli/files.h"
+#include "core/field_comparison.h"
 #include "core/press.h"
 #include "core/version.h"
 #include "platform/descriptor_buffer.h"
@@ -61,16 +65,27 @@ constexpr char kFooter[] =
     "Flags take no value: --json, not --json=true. A value that begins with a dash is given with "
     "an equals sign: --title=--Lair. Without an output flag the press is written for people, "
     "with the window's captions; scripts should read --json, whose bytes stay the same for the "
-    "same seed and arguments.\n"
+    "same seed and arguments. Without --seed the seed is drawn anew, and the text for people, "
+    "--markdown and --foundry-journal end with it and the command that rolls the press again.\n"
     "\n"
     "Exit status:\n"
     "  0  the press was rolled and written\n"
-    "  1  the result could not be written (a full disk, a closed output), or memory ran out\n"
+    "  1  the press file could not be read, the result could not be written (a full disk, a "
+    "closed output), or memory ran out\n"
     "  2  the arguments are wrong; nothing was rolled\n"
     "\n"
     "Examples:\n"
     "  hoard-cli --seed 7 H=2 A=1\n"
-    "  hoard-cli --report --print-limits 10,10,5 --title \"Dragon's lair\" H=2\n";
+    "  hoard-cli --report --print-limits 10,10,5 --title \"Dragon's lair\" H=2\n"
+    "  hoard-cli --press --output lair.hoard.json H=2\n"
+    "  hoard-cli --markdown --from lair.hoard.json --output lair.md\n";
+
+// The usage line for a command line that asks for no press.
+constexpr char kNothingToRoll[] =
+    "nothing to roll: give TYPE=COUNT (for example H=2) or --from FILE; see hoard-cli --help";
+
+// The widest line of the help.
+constexpr std::size_t kHelpWidth = 80;
 
 // text between single quotes, as a usage message shows an argument: control characters,
 // bytes that are not UTF-8, the backslash and the quote are escaped (\n, \t, \x01, \\, \'),
@@ -182,9 +197,12 @@ void Refuse(const std::optional<std::string>& problem) {
   if (problem) throw CLI::ValidationError(*problem);
 }
 
-// The message for an option hoard-cli does not have, given as argument (with any value).
+// The message for an option hoard-cli does not have, given as argument (with any value; "-="
+// and "--=x" have no name before the sign and are named whole).
 std::string UnknownOption(std::string_view argument) {
-  return "unknown option " + Quoted(argument.substr(0, argument.find('='))) +
+  const std::string_view name = argument.substr(0, argument.find('='));
+  return "unknown option " +
+         Quoted(name.find_first_not_of('-') == std::string_view::npos ? argument : name) +
          "; see hoard-cli --help";
 }
 
@@ -203,11 +221,15 @@ bool LooksLikeOption(std::string_view argument) {
 // - an option's value that looks like an option (--title --json): CLI11 takes whatever
 //   argument follows; and no value at the end, which CLI11 names only inside its own sentence;
 // - "--title=": CLI11 reads the empty value as none and takes the next argument for it, so a
-//   value after the equals sign is passed as an argument of its own.
+//   value after the equals sign is passed as an argument of its own;
+// - --output with --help or --version, which CLI11 would pass over for the help it shows as
+//   soon as it reads the flag.
 std::variant<std::vector<std::string>, UsageError> ForParsing(
     const CLI::App& app, const std::vector<std::string>& arguments) {
   std::vector<std::string> reversed;
   reversed.reserve(arguments.size() + 1);
+  bool writes_output = false;
+  std::string information;  // "--help" or "--version", when given
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (argument == "--") {  // every later argument is a hoard
@@ -223,6 +245,9 @@ std::variant<std::vector<std::string>, UsageError> ForParsing(
     const std::string name = argument.substr(0, equals);
     const CLI::Option* option = app.get_option_no_throw(name);
     if (option == nullptr) return UsageError{UnknownOption(argument)};
+    const std::string option_name = option->get_name();
+    writes_output = writes_output || option_name == "--output";
+    if (option_name == "--help" || option_name == "--version") information = option_name;
     if (option->get_expected_max() == 0) {  // a flag
       if (equals != std::string::npos) {
         return UsageError{Quoted(argument) + ": option " + name + " takes no value"};
@@ -243,6 +268,10 @@ std::variant<std::vector<std::string>, UsageError> ForParsing(
       reversed.push_back(argument);
       reversed.push_back(value);
     }
+  }
+  if (writes_output && !information.empty()) {
+    return UsageError{"option --output writes a press, and " + information +
+                      " writes to standard output; give --output without it"};
   }
   std::reverse(reversed.begin(), reversed.end());
   return reversed;
@@ -277,8 +306,29 @@ std::string FailureMessage(const CLI::App* app, const CLI::Error& error) {
   return error.what();  // a problem our own checks found, thrown by Refuse
 }
 
-// CLI11's help less the "Needs:" and "Excludes:" it would append to --print-limits and to each
-// output flag, so the help stays in its own words.
+// line broken at blanks into lines of at most width columns (a longer word stands on a line
+// of its own), each line after the first indented by indent blanks.
+std::string Wrapped(std::string_view line, std::size_t width, std::size_t indent) {
+  std::string wrapped;
+  std::size_t room = width;
+  while (line.size() > room) {
+    const std::size_t text = line.find_first_not_of(' ');
+    std::size_t cut = line.rfind(' ', room);
+    if (cut == std::string_view::npos || cut < text) cut = line.find(' ', room);
+    if (cut == std::string_view::npos) break;
+    const std::string_view piece = line.substr(0, cut);
+    wrapped.append(piece.substr(0, piece.find_last_not_of(' ') + 1));
+    wrapped += '\n';
+    wrapped.append(indent, ' ');
+    line.remove_prefix(std::min(line.find_first_not_of(' ', cut), line.size()));
+    room = width - indent;
+  }
+  wrapped.append(line);
+  return wrapped;
+}
+
+// CLI11's help wrapped at kHelpWidth, less the "Needs:" and "Excludes:" it would append to
+// --print-limits and to each output flag, so the help stays in its own words.
 class HelpFormatter final : public CLI::Formatter {
  public:
   std::string make_option_opts(const CLI::Option* option) const override {
@@ -288,7 +338,39 @@ class HelpFormatter final : public CLI::Formatter {
     }
     return opts;
   }
+
+  // Beside the options' column; CLI11 indents each line after a line break to it.
+  std::string make_option_desc(const CLI::Option* option) const override {
+    return Wrapped(option->get_description(), kHelpWidth - get_column_width(), 0);
+  }
+
+  // Each line wrapped on its own: a line that begins with blanks ("  1  the press ...") goes
+  // on under its text after the first word.
+  std::string make_footer(const CLI::App* app) const override {
+    const std::string text = app->get_footer();
+    std::string_view rest = text;
+    std::string footer;
+    while (!rest.empty()) {
+      const std::string_view line = rest.substr(0, rest.find('\n'));
+      rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+      std::size_t indent = 0;
+      if (!line.empty() && line[0] == ' ') {
+        indent = line.find_first_not_of(' ', line.find(' ', line.find_first_not_of(' ')));
+      }
+      footer += Wrapped(line, kHelpWidth, std::min(indent, kHelpWidth / 2)) + '\n';
+    }
+    return footer + '\n';
+  }
 };
+
+// Writes the one line for a result that could not be written (to the file of --output, when it
+// has one) and gives the status.
+int WriteFailed(std::ostream& err, const std::optional<std::string>& file,
+                const std::string& reason) {
+  err << kProgram << ": cannot write the result" << (file ? " to " + Quoted(*file) : "") << ": "
+      << reason << '\n';
+  return kFailed;
+}
 
 // What to say when out could not take the result.
 std::string WriteProblem(const std::ostream& out) {
@@ -324,6 +406,13 @@ void AddOptions(CLI::App& app, Request& request) {
       "Roll miscellaneous items on the standard table (\"Use AC4 - The Book of Marvelous Magic\" "
       "cleared)");
   app.add_option("--title", request.state.title, "The hoard's name")->type_name("TEXT");
+  app.add_option_function<std::string>(
+         "--from", [&request](const std::string& path) { request.from = path; },
+         "Roll a Hoard press file (.hoard.json; - for standard input) again from its seed, "
+         "quantities, switches and title, none of which may then be given; where the fields it "
+         "holds differ from the roll (the tables changed), one line on standard error names "
+         "them")
+      ->type_name("FILE");
   std::vector<CLI::Option*> format_options;
   for (const FormatFlag& flag : kFormatFlags) {
     CLI::Option* option = app.add_flag_callback(
@@ -341,6 +430,12 @@ void AddOptions(CLI::App& app, Request& request) {
          "line printed")
       ->type_name("G,J,S")
       ->needs(app.get_option("--report"));
+  app.add_option_function<std::string>(
+         "--output", [&request](const std::string& path) { request.output = path; },
+         "Write the result to FILE (- for standard output) through a temporary file beside it, "
+         "which replaces FILE only once the whole result is written; a device or a FIFO is "
+         "written in place")
+      ->type_name("FILE");
   app.set_version_flag("--version",
                        std::string(kProgram) + " " + kVersion + "\nLicense: " + kLicense,
                        "Print the version and the licence and exit")
@@ -360,6 +455,33 @@ void AddOptions(CLI::App& app, Request& request) {
          },
          "Roll COUNT hoards (0 to 32767) of treasure type TYPE (A to V), e.g. H=2 A=1")
       ->type_name("TYPE=COUNT");
+}
+
+// The usage problem of a command line that CLI11 parsed: no press asked for, or a part of the
+// press given beside --from, whose file holds all of it.
+std::optional<std::string> MissingOrFixed(const CLI::App& app) {
+  const CLI::Option* hoards = app.get_option("hoards");
+  if (app.count("--from") == 0) {
+    if (hoards->count() == 0) return kNothingToRoll;
+    return std::nullopt;
+  }
+  constexpr std::array<std::pair<const char*, const char*>, 4> kFixed{{
+      {"--seed", "seed"},
+      {"--standard-spells", "switches"},
+      {"--standard-misc", "switches"},
+      {"--title", "title"},
+  }};
+  for (const auto& [option, part] : kFixed) {
+    if (app.count(option) > 0) {
+      return std::string("option ") + option + " cannot be given with --from: the press file " +
+             "holds the " + part;
+    }
+  }
+  if (hoards->count() > 0) {
+    return Quoted(hoards->results().front()) +
+           " cannot be given with --from: the press file holds the quantities";
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -383,32 +505,105 @@ ParseResult ParseArguments(const std::vector<std::string>& arguments) {
     if (app.exit(error, out, err) == 0) return Information{out.str()};
     return UsageError{err.str()};
   }
+  if (std::optional<std::string> problem = MissingOrFixed(app)) return UsageError{*problem};
   return request;
 }
 
-int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+namespace {
+
+// The file of --from as a message names it.
+std::string SourceName(const std::string& from) {
+  return from == "-" ? "standard input" : Quoted(from);
+}
+
+// The press that the file of --from holds, or nothing when it cannot be read, said on err.
+std::optional<Press> StoredPress(const std::string& from, std::istream& in, std::ostream& err) {
+  std::variant<Press, output::PressFileError> read;
+  {
+    const auto document = from == "-" ? ReadWholeStream(in) : ReadWholeFile(from);
+    if (const auto* problem = std::get_if<FileProblem>(&document)) {
+      err << kProgram << ": cannot read " << SourceName(from) << ": " << problem->reason << '\n';
+      return std::nullopt;
+    }
+    read = output::ReadPressFile(std::get<std::string>(document));
+  }
+  if (const auto* problem = std::get_if<output::PressFileError>(&read)) {
+    err << kProgram << ": " << SourceName(from) << ": " << problem->message << '\n';
+    return std::nullopt;
+  }
+  return std::get<Press>(std::move(read));
+}
+
+// The press of stored rolled again from its seed, quantities, switches and title. Where the
+// fields it holds differ from the roll (the tables changed since it was rolled), one line on
+// err names them.
+Press RolledAgain(Press stored, const std::string& from, std::ostream& err) {
+  const ResultFields stored_fields = std::move(stored.state.results);
+  stored.state.results = ResultFields{};
+  Press press = RollPress(stored.seed, std::move(stored.state));
+  const std::vector<std::string_view> differing =
+      DifferingFields(stored_fields, press.state.results);
+  if (!differing.empty()) {
+    err << kProgram << ": " << SourceName(from)
+        << " holds fields that differ from this roll of its press: ";
+    for (const std::string_view& field : differing) {
+      err << (&field == differing.data() ? "" : ", ") << field;
+    }
+    err << " (the tables have changed since it was rolled)\n";
+  }
+  return press;
+}
+
+// Rolls the press the request asks for and writes it to the file of --output, or else to out.
+int RollAndWrite(const Request& request, std::istream& in, std::ostream& out, std::ostream& err) {
+  std::optional<Press> stored;
+  if (request.from) {
+    stored = StoredPress(*request.from, in, err);
+    if (!stored) return kFailed;
+  }
+  // The file is opened before the roll, so that a press is not rolled for nothing; without one
+  // (or with "-") the result goes to standard output.
+  std::optional<OutputFile> file;
+  const std::optional<std::string> path = request.output == "-" ? std::nullopt : request.output;
+  if (path) {
+    file.emplace(*path);
+    if (file->problem()) return WriteFailed(err, path, file->problem()->reason);
+  }
+  const output::SeedOrigin origin =
+      request.seed || stored ? output::SeedOrigin::kGiven : output::SeedOrigin::kDrawn;
+  const Press press = stored ? RolledAgain(std::move(*stored), *request.from, err)
+                             : RollPress(request.seed ? *request.seed : FreshSeed(), request.state);
+  output::Write(request.format, press, request.print_limits, file ? file->stream() : out, origin);
+  if (file) {
+    const std::optional<FileProblem> problem = file->Finish();
+    return problem ? WriteFailed(err, path, problem->reason) : kSucceeded;
+  }
+  return Flushed(out) ? kSucceeded : WriteFailed(err, std::nullopt, WriteProblem(out));
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+        std::ostream& err) {
   try {
     const ParseResult parsed = ParseArguments(arguments);
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
       err << kProgram << ": " << error->message << '\n';
       return kUsageError;
     }
-    if (const auto* information = std::get_if<Information>(&parsed)) {
-      out << information->text;
-    } else {
-      const Request& request = std::get<Request>(parsed);
-      const Press press = RollPress(request.seed ? *request.seed : FreshSeed(), request.state);
-      output::Write(request.format, press, request.print_limits, out);
+    if (const auto* request = std::get_if<Request>(&parsed)) {
+      return RollAndWrite(*request, in, out, err);
     }
-    if (!Flushed(out)) {
-      err << kProgram << ": cannot write the result: " << WriteProblem(out) << '\n';
-      return kFailed;
-    }
-    return kSucceeded;
+    out << std::get<Information>(parsed).text;
+    return Flushed(out) ? kSucceeded : WriteFailed(err, std::nullopt, WriteProblem(out));
   } catch (const std::bad_alloc&) {
     err << kProgram << ": not enough memory for this press\n";
     return kFailed;
   }
+}
+
+int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  return Run(arguments, std::cin, out, err);
 }
 
 }  // namespace hoard::cli

@@ -26,6 +26,8 @@ struct Request {
   std::optional<std::uint64_t> seed;  // reproducible run when set
   output::Format format = output::Format::kText;
   PrintLimits print_limits = kStartPrintLimits;  // for the report
+  std::optional<std::string> from;    // the press file to roll again; "-" is standard input
+  std::optional<std::string> output;  // the file to write the result to; "-" is standard output
 };
 
 // A text to write instead of a press: the usage (--help) or the version (--version).
@@ -40,12 +42,19 @@ struct UsageError {
 
 using ParseResult = std::variant<Request, Information, UsageError>;
 
-// Reads the arguments after the program name: options, then TYPE=COUNT per treasure type.
+// Reads the arguments after the program name: options, then TYPE=COUNT per treasure type
+// (at least one) or --from FILE, which holds the whole press.
 ParseResult ParseArguments(const std::vector<std::string>& arguments);
 
-// Runs a whole command line and returns its exit status. A usage error writes nothing to out;
-// a failure writes one line to err naming its cause (for a DescriptorBuffer, the system's
-// error) and returns kFailed, also when the result was written only in part.
+// Runs a whole command line and returns its exit status; in is the standard input that
+// "--from -" reads. A usage error writes nothing to out; a failure writes one line to err
+// naming its cause (for a DescriptorBuffer, the system's error) and returns kFailed, also when
+// the result was written only in part (to a file of --output, then nothing at all). A press
+// file whose stored fields differ from its roll adds one line to err and still succeeds.
+int Run(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+        std::ostream& err);
+
+// Run with std::cin as the standard input.
 int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 }  // namespace hoard::cli

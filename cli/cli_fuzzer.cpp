@@ -49,35 +49,46 @@ void CheckJsonEscaping(std::string_view text) {
   Require(ours.str() == library, "the JSON escaper differs from nlohmann::json");
 }
 
-std::string Written(output::Format format, const Press& press, const PrintLimits& limits) {
+std::string Written(output::Format format, const Press& press, const PrintLimits& limits,
+                    output::SeedOrigin origin = output::SeedOrigin::kGiven) {
   std::ostringstream out;
-  output::Write(format, press, limits, out);
+  output::Write(format, press, limits, out, origin);
   Require(static_cast<bool>(out), "a writer failed its stream");
   return out.str();
 }
 
-// Every format of the press: the documents for other programs are valid UTF-8 and, but for
-// Markdown and CSV, valid JSON; the press file reads back as the press.
+// One document of the press: for other programs it is valid UTF-8 and, but for Markdown and
+// CSV, valid JSON; the press file reads back as the press.
+void CheckWriter(output::Format format, const Press& press, const PrintLimits& limits,
+                 output::SeedOrigin origin) {
+  const std::string document = Written(format, press, limits, origin);
+  if (format == output::Format::kText || format == output::Format::kReport) return;
+  Require(ValidUtf8(document) == document, "a document is not valid UTF-8");
+  if (format == output::Format::kMarkdown || format == output::Format::kCsv) return;
+  const auto parsed = nlohmann::json::parse(document, nullptr, false);
+  Require(!parsed.is_discarded(), "a JSON document does not parse");
+  if (format != output::Format::kPressFile) return;
+  const auto read = output::ReadPressFile(document);
+  Require(std::holds_alternative<Press>(read), "the press file does not read back");
+  const Press& back = std::get<Press>(read);
+  Require(back.seed == press.seed && back.state.quantities == press.state.quantities &&
+              back.state.expanded_spells == press.state.expanded_spells &&
+              back.state.marvelous_magic == press.state.marvelous_magic &&
+              back.state.title == ValidUtf8(press.state.title),
+          "the press file reads back as another press");
+  Require(
+      Written(output::Format::kJson, back, limits) == Written(output::Format::kJson, press, limits),
+      "the press file's fields read back differently");
+}
+
+// Every format of the press, and those for other programs that a drawn seed ends with the seed
+// and the command.
 void CheckWriters(const Press& press, const PrintLimits& limits) {
   for (const output::Format format : output::kFormats) {
-    const std::string document = Written(format, press, limits);
-    if (format == output::Format::kText || format == output::Format::kReport) continue;
-    Require(ValidUtf8(document) == document, "a document is not valid UTF-8");
-    if (format == output::Format::kMarkdown || format == output::Format::kCsv) continue;
-    const auto parsed = nlohmann::json::parse(document, nullptr, false);
-    Require(!parsed.is_discarded(), "a JSON document does not parse");
-    if (format != output::Format::kPressFile) continue;
-    const auto read = output::ReadPressFile(document);
-    Require(std::holds_alternative<Press>(read), "the press file does not read back");
-    const Press& back = std::get<Press>(read);
-    Require(back.seed == press.seed && back.state.quantities == press.state.quantities &&
-                back.state.expanded_spells == press.state.expanded_spells &&
-                back.state.marvelous_magic == press.state.marvelous_magic &&
-                back.state.title == ValidUtf8(press.state.title),
-            "the press file reads back as another press");
-    Require(Written(output::Format::kJson, back, limits) ==
-                Written(output::Format::kJson, press, limits),
-            "the press file's fields read back differently");
+    CheckWriter(format, press, limits, output::SeedOrigin::kGiven);
+  }
+  for (const output::Format format : {output::Format::kMarkdown, output::Format::kFoundryJournal}) {
+    CheckWriter(format, press, limits, output::SeedOrigin::kDrawn);
   }
 }
 

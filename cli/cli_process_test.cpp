@@ -112,8 +112,59 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         ProcessCase{"OutOfMemory",
                     "ulimit -v 60000\n\"$CLI\" --seed 1 --json $LARGEST >\"$OUT\" 2>\"$ERR\"", 1,
-                    "hoard-cli: not enough memory for this press\n", true, true}),
+                    "hoard-cli: not enough memory for this press\n", true, true},
+        // A press file read from a pipe, and a closed standard input, which reads as empty.
+        ProcessCase{"FromAPipe",
+                    "\"$CLI\" --seed 4 --press H=1 | \"$CLI\" --from - --json >\"$OUT\" 2>\"$ERR\" "
+                    "&& \"$CLI\" --seed 4 --json H=1 | cmp -s - \"$OUT\"",
+                    0, ""},
+        ProcessCase{"FromAClosedInput", "\"$CLI\" --from - <&- >\"$OUT\" 2>\"$ERR\"", 1,
+                    "hoard-cli: standard input: the press file is empty\n", false, true},
+        // The command that ends a press of a drawn seed rolls the same press in the shell.
+        ProcessCase{
+            "TheClosingCommandRollsThePressAgain",
+            "\"$CLI\" \"--title=-Dragon's \\$(lair) \\\\\" H=2 >\"$OUT\" 2>\"$ERR\" || exit\n"
+            "line=$(tail -n 1 \"$OUT\")\n"
+            "hoard-cli() { \"$CLI\" \"$@\"; }\n"
+            "eval \"${line#Seed *: }\" >\"$OUT.again\" || exit 8\n"
+            "head -n -2 \"$OUT\" | cmp - \"$OUT.again\"",
+            0, ""},
+        // A FIFO is written in place, not replaced by a file.
+        ProcessCase{"OutputToAFifo",
+                    "mkfifo \"$OUT.fifo\" && { cat \"$OUT.fifo\" >\"$OUT\" & }\n"
+                    "\"$CLI\" --seed 1 --report H=1 --output \"$OUT.fifo\" 2>\"$ERR\"\n"
+                    "status=$?\nwait\n[ -p \"$OUT.fifo\" ] || exit 8\n"
+                    "\"$CLI\" --seed 1 --report H=1 | cmp -s - \"$OUT\" || exit 9\nexit $status",
+                    0, ""},
+        // A write that fails leaves the old file and no part of the new one.
+        ProcessCase{
+            "OutputOverTheFileSizeLimit",
+            "cd \"${OUT%/*}\" && echo old >lair.md && trap '' XFSZ && ulimit -f 1\n"
+            "\"$CLI\" --seed 1 --markdown V=3000 --output lair.md 2>\"$ERR\"\n"
+            "status=$?\n[ \"$(cat lair.md)\" = old ] || exit 8\n"
+            "[ \"$(ls -A | tr '\\n' ' ')\" = 'err lair.md run.sh ' ] || exit 9\nexit $status",
+            1, "hoard-cli: cannot write the result to 'lair.md': File too large\n"}),
     hoard::testing::CaseName());
+
+// A disk that fills up while the result is written: a tmpfs of 64 KiB, where mounting is
+// allowed (root, as in CI).
+TEST(Output, AFullDiskLeavesTheOldFileAndNoPartOfTheNewOne) {
+  const Outcome outcome = RunScript("FullDisk", R"script(cd "${OUT%/*}" && mkdir full
+mount -t tmpfs -o size=64k tmpfs full 2>/dev/null || exit 77
+trap 'umount full' EXIT
+"$CLI" --seed 1 --markdown H=1 --output full/lair.md || exit 8
+cp full/lair.md old.md
+"$CLI" --seed 1 --markdown H=300 --output full/lair.md 2>"$ERR"
+status=$?
+cmp -s old.md full/lair.md || exit 9
+[ "$(ls -A full)" = lair.md ] || exit 10
+exit $status)script");
+  if (outcome.status == 77)
+    GTEST_SKIP() << "a tmpfs cannot be mounted here (it needs the right to mount)";
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err,
+            "hoard-cli: cannot write the result to 'full/lair.md': No space left on device\n");
+}
 
 // Memory can run out at any point of a press: while it is rolled, while its lists are written
 // on their threads, while the result is written on the writer's. Wherever it falls, the press
@@ -134,6 +185,25 @@ TEST(OutOfMemory, AnywhereInThePressEndsWithOneLine) {
       EXPECT_EQ(outcome.status, 1);
       EXPECT_EQ(outcome.err, "hoard-cli: not enough memory for this press\n");
     }
+  }
+}
+
+// Nor does a press that runs out of memory leave a part of its file of --output.
+TEST(OutOfMemory, LeavesTheOldFileOfOutput) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer's allocator cannot be replaced";
+#endif
+  for (const long first_failing : {300L, 3000L, 300000L}) {
+    SCOPED_TRACE("allocations failing from the " + std::to_string(first_failing) + "th on");
+    const Outcome outcome = RunScript(
+        "FailingAllocationsToAFile",
+        "cd \"${OUT%/*}\" && echo old >lair.json\nHOARD_FAIL_ALLOCATIONS_FROM=" +
+            std::to_string(first_failing) + " LD_PRELOAD=" + HOARD_FAIL_ALLOCATIONS +
+            " \"$CLI\" --seed 1 --json $LARGEST --output lair.json 2>\"$ERR\"\nstatus=$?\n"
+            "[ \"$(cat lair.json)\" = old ] || exit 8\n"
+            "[ \"$(ls -A | tr '\\n' ' ')\" = 'err lair.json run.sh ' ] || exit 9\nexit $status");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, "hoard-cli: not enough memory for this press\n");
   }
 }
 

@@ -1,10 +1,16 @@
 #include "cli/cli.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/press.h"
@@ -21,10 +27,11 @@ struct Outcome {
   std::string err;
 };
 
-Outcome RunWith(const std::vector<std::string>& arguments) {
+Outcome RunWith(const std::vector<std::string>& arguments, const std::string& input = "") {
+  std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
-  const int status = Run(arguments, out, err);
+  const int status = Run(arguments, in, out, err);
   return {status, out.str(), err.str()};
 }
 
@@ -119,7 +126,39 @@ INSTANTIATE_TEST_SUITE_P(
                  "--markdown, --foundry-journal and --press"},
         BadInput{{"--press", "--foundry-journal"}, "options --foundry-journal and --press"},
         BadInput{{"--markdown", "--report"}, "options --report and --markdown"},
-        BadInput{{"--press", "--markdown", "--json"}, "options --json and --markdown ask"}));
+        BadInput{{"--press", "--markdown", "--json"}, "options --json and --markdown ask"},
+        // The arguments name no press, or a part of one beside the press file that holds it.
+        BadInput{{},
+                 "hoard-cli: nothing to roll: give TYPE=COUNT (for example H=2) or --from "
+                 "FILE; see hoard-cli --help"},
+        BadInput{{"--seed", "1", "--json"}, "nothing to roll"}, BadInput{{"--"}, "nothing to roll"},
+        BadInput{{"--from", "lair.hoard.json", "--seed", "1"},
+                 "option --seed cannot be given with --from: the press file holds the seed"},
+        BadInput{{"--standard-spells", "--from=-"},
+                 "option --standard-spells cannot be given with --from: the press file holds the "
+                 "switches"},
+        BadInput{{"--from", "-", "--standard-misc"}, "option --standard-misc cannot be given"},
+        BadInput{{"--title=", "--from", "-"},
+                 "option --title cannot be given with --from: the "
+                 "press file holds the title"},
+        BadInput{{"--from", "-", "A=0", "H=2"},
+                 "'A=0' cannot be given with --from: the press file holds the quantities"},
+        BadInput{{"--from"}, "option --from needs a value"},
+        BadInput{{"--from", "a", "--from", "b"}, "option --from is given twice"},
+        BadInput{{"--output", "a", "--output=b", "H=1"}, "option --output is given twice"},
+        BadInput{{"H=1", "--output"}, "option --output needs a value"},
+        // --help and --version write to standard output alone.
+        BadInput{{"--output", "x", "--help"},
+                 "option --output writes a press, and --help writes to standard output; give "
+                 "--output without it"},
+        BadInput{{"-h", "--output=-"}, "and --help writes to standard output"},
+        BadInput{{"--version", "H=1", "--output", "x"}, "and --version writes to standard output"},
+        // What only CLI11 reads as an option, named in our words.
+        BadInput{{"-?"}, "hoard-cli: unknown option '-?'; see hoard-cli --help"},
+        BadInput{{"-=", "H=1"}, "hoard-cli: unknown option '-='; see hoard-cli --help"},
+        BadInput{{"--=x"}, "hoard-cli: unknown option '--=x'; see hoard-cli --help"},
+        BadInput{{"H=1", "-\xC3\xA9"},
+                 "hoard-cli: unknown option '-\xC3\xA9'; see hoard-cli --help"}));
 
 TEST(Run, SameSeedGivesTheSameOutput) {
   const Outcome first = RunWith({"--seed", "7", "H=20", "A=3"});
@@ -171,7 +210,7 @@ TEST(ParseArguments, NumbersAreDecimalWhateverTheirLeadingZeros) {
   EXPECT_EQ(request.print_limits, (PrintLimits{30, 0, 7}));
   EXPECT_EQ(request.state.quantities[2], 32767);
   EXPECT_EQ(request.state.quantities[3], 3);
-  EXPECT_EQ(std::get<Request>(ParseArguments({"--seed", "18446744073709551615"})).seed,
+  EXPECT_EQ(std::get<Request>(ParseArguments({"--seed", "18446744073709551615", "A=0"})).seed,
             18446744073709551615u);
 }
 
@@ -202,11 +241,11 @@ TEST(Run, ReportWritesThePrintedLines) {
 }
 
 TEST(ParseArguments, ReportTakesThePrintLimits) {
-  const ParseResult parsed = ParseArguments({"--report", "--print-limits", "0,32767,7"});
+  const ParseResult parsed = ParseArguments({"--report", "--print-limits", "0,32767,7", "A=0"});
   const Request& request = std::get<Request>(parsed);
   EXPECT_EQ(request.format, output::Format::kReport);
   EXPECT_EQ(request.print_limits, (PrintLimits{0, 32767, 7}));
-  EXPECT_EQ(std::get<Request>(ParseArguments({})).print_limits, (PrintLimits{30, 30, 30}));
+  EXPECT_EQ(std::get<Request>(ParseArguments({"A=0"})).print_limits, (PrintLimits{30, 30, 30}));
 }
 
 TEST(Run, HelpNamesEveryOptionTheExitStatusesAndExamples) {
@@ -296,11 +335,223 @@ TEST(ParseArguments, AValueAfterAnEqualsSignStandsVerbatim) {
 TEST(Run, AFailedWriteIsOneLineAndStatusOne) {
   for (const std::vector<std::string>& arguments :
        std::vector<std::vector<std::string>>{{"--seed", "1", "H=1"}, {"--help"}, {"--version"}}) {
+    std::istringstream in;
     std::ostringstream out;
     out.setstate(std::ios::badbit);
     std::ostringstream err;
-    EXPECT_EQ(cli::Run(arguments, out, err), kFailed);
+    EXPECT_EQ(cli::Run(arguments, in, out, err), kFailed);
     EXPECT_EQ(err.str(), "hoard-cli: cannot write the result: the output failed\n");
+  }
+}
+
+// A folder of the test's own, removed afterwards.
+class Folder {
+ public:
+  Folder()
+      : path_(std::filesystem::path(::testing::TempDir()) /
+              (std::string("hoard_cli_test_") +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+               std::to_string(getpid()))) {
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~Folder() { std::filesystem::remove_all(path_); }
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+  // The names of what the folder holds, in order.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Joined(std::vector<std::string> first,
+                                const std::vector<std::string>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+// The output flags, and none for the text for people.
+const std::vector<std::vector<std::string>> kOutputFlags{
+    {}, {"--json"}, {"--report"}, {"--markdown"}, {"--foundry-journal"}, {"--press"}};
+
+TEST(From, RollsThePressFileAgainInEveryFormat) {
+  const Folder folder;
+  const std::string path = folder.File("lair.hoard.json");
+  const std::vector<std::string> press{"--seed",          "11",  "--title=Lair",
+                                       "--standard-misc", "H=3", "R=2"};
+  ASSERT_EQ(RunWith(Joined(press, {"--press", "--output", path})).status, 0);
+  for (const std::vector<std::string>& flag : kOutputFlags) {
+    const std::string expected = RunWith(Joined(press, flag)).out;
+    const Outcome again = RunWith(Joined(flag, {"--from", path}));
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.err, "");
+    EXPECT_EQ(again.out, expected);
+    EXPECT_EQ(RunWith(Joined({"--from", "-"}, flag), Contents(path)).out, expected);
+  }
+  // The press file fixes the press, not the print limits of its report.
+  EXPECT_EQ(RunWith({"--from", path, "--report", "--print-limits", "1,0,0"}).out,
+            RunWith(Joined(press, {"--report", "--print-limits", "1,0,0"})).out);
+}
+
+TEST(From, NamesTheStoredFieldsThatDifferOnOneLineAndSucceeds) {
+  auto document = nlohmann::ordered_json::parse(RunWith({"--press", "--seed", "3", "P=1"}).out);
+  document["fields"]["gemNo"] = "99";
+  document["fields"]["magicItem"] = "Sword +1";
+  const Outcome outcome = RunWith({"--from", "-", "--json"}, document.dump(2));
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.err,
+            "hoard-cli: standard input holds fields that differ from this roll of its press: "
+            "gemNo, magicItem (the tables have changed since it was rolled)\n");
+  EXPECT_EQ(outcome.out, RunWith({"--json", "--seed", "3", "P=1"}).out);
+}
+
+TEST(From, TakesATitleOfAnyLength) {
+  const std::string title = std::string(100000, 'x') + "\xC3\xA9";
+  const Outcome press = RunWith({"--press", "--seed", "2", "--title=" + title, "A=1"});
+  const Outcome again = RunWith({"--from", "-", "--press"}, press.out);
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, press.out);
+}
+
+TEST(From, AFileThatCannotBeReadIsOneLineAndStatusOne) {
+  const Folder folder;
+  const std::string missing = folder.File("missing.hoard.json");
+  const std::string press = RunWith({"--press", "--seed", "1", "A=1"}).out;
+  const std::vector<std::tuple<std::vector<std::string>, std::string, std::string>> cases{
+      {{"--from", missing}, "", "cannot read '" + missing + "': No such file or directory"},
+      {{"--from", folder.File("")}, "", "cannot read '" + folder.File("") + "': Is a directory"},
+      {{"--from", "-"}, "", "standard input: the press file is empty"},
+      {{"--from", "-", "--json"},
+       press + "{}",
+       "standard input: the press file goes on after the end of its JSON"},
+      {{"--from", "-"},
+       "{\"format\": \"hoard-press\", \"format\": \"hoard-press\"}",
+       "standard input: the press file gives the key \"format\" twice"},
+  };
+  for (const auto& [arguments, input, problem] : cases) {
+    const Outcome outcome = RunWith(arguments, input);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "hoard-cli: " + problem + "\n");
+  }
+  EXPECT_EQ(RunWith({"--from", missing, "--output", folder.File("out")}).status, 1);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{});  // no output file begun for nothing
+}
+
+// The seed of a press whose documents for people end with "Seed N: ...".
+std::string ClosingSeed(const std::string& document) {
+  const std::size_t at = document.rfind("Seed ");
+  if (at == std::string::npos) return "";
+  return document.substr(at + 5, document.find(':', at) - at - 5);
+}
+
+TEST(DrawnSeed, EndsTheDocumentsForPeopleWithTheSeedAndTheCommand) {
+  const std::vector<std::string> press{"--title=-Lair", "H=1"};
+  for (const std::vector<std::string>& flag :
+       std::vector<std::vector<std::string>>{{}, {"--markdown"}}) {
+    const Outcome drawn = RunWith(Joined(flag, press));
+    ASSERT_EQ(drawn.status, 0) << drawn.err;
+    const std::string seed = ClosingSeed(drawn.out);
+    EXPECT_EQ(drawn.out, RunWith(Joined(Joined(flag, press), {"--seed", seed})).out + "\nSeed " +
+                             seed + ": hoard-cli --seed " + seed + " --title=-Lair H=1\n");
+  }
+  const auto journal = nlohmann::json::parse(RunWith(Joined({"--foundry-journal"}, press)).out);
+  std::string content = journal["pages"][0]["text"]["content"];
+  const std::string seed = ClosingSeed(content);
+  const std::string closing =
+      "<p>Seed " + seed + ": hoard-cli --seed " + seed + " --title=-Lair H=1</p>";
+  ASSERT_GT(content.size(), closing.size());
+  EXPECT_EQ(content.substr(content.size() - closing.size()), closing);
+  auto seeded =
+      nlohmann::json::parse(RunWith(Joined({"--foundry-journal", "--seed", seed}, press)).out);
+  seeded["pages"][0]["text"]["content"] =
+      seeded["pages"][0]["text"]["content"].get<std::string>() + closing;
+  EXPECT_EQ(journal, seeded);
+  // The press file holds its seed and writes the same bytes as with it given.
+  const std::string file = RunWith(Joined({"--press"}, press)).out;
+  EXPECT_EQ(file, RunWith(Joined({"--press", "--seed"},
+                                 Joined({nlohmann::json::parse(file)["seed"]}, press)))
+                      .out);
+  for (const char* flag : {"--json", "--report", "--press"}) {
+    EXPECT_EQ(RunWith(Joined({flag}, press)).out.find("hoard-cli"), std::string::npos) << flag;
+  }
+}
+
+TEST(Output, WritesTheWholeResultToTheFileAndNothingBeside) {
+  const Folder folder;
+  const std::string path = folder.File("lair.json");
+  const std::vector<std::string> press{"--seed", "5", "--json", "H=2"};
+  const Outcome outcome = RunWith(Joined(press, {"--output", path}));
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(outcome.out, "");
+  EXPECT_EQ(Contents(path), RunWith(press).out);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"lair.json"});
+  EXPECT_EQ(RunWith(Joined(press, {"--output", "-"})).out, RunWith(press).out);
+}
+
+TEST(Output, ReplacesAFileKeepingItsPermissionsAndALinkKeepingItsTarget) {
+  const Folder folder;
+  const std::string path = folder.File("lair.md");
+  std::ofstream(path) << "old";
+  namespace fs = std::filesystem;
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const std::vector<std::string> press{"--seed", "6", "--markdown", "A=1"};
+  ASSERT_EQ(RunWith(Joined(press, {"--output", path})).status, 0);
+  EXPECT_EQ(Contents(path), RunWith(press).out);
+  EXPECT_EQ(fs::status(path).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  fs::create_symlink("lair.md", folder.File("link.md"));
+  const std::vector<std::string> other{"--seed", "7", "--markdown", "A=1"};
+  ASSERT_EQ(RunWith(Joined(other, {"--output", folder.File("link.md")})).status, 0);
+  EXPECT_TRUE(fs::is_symlink(folder.File("link.md")));
+  EXPECT_EQ(Contents(path), RunWith(other).out);
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"lair.md", "link.md"}));
+}
+
+TEST(Output, WritesADeviceInPlace) {
+  const Outcome outcome = RunWith({"--seed", "1", "H=1", "--output", "/dev/null"});
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  EXPECT_EQ(Contents("/dev/null"), "");
+}
+
+TEST(Output, AFileThatCannotBeWrittenIsOneLineAndStatusOne) {
+  const Folder folder;
+  const std::string missing = folder.File("missing/lair.json");
+  for (const auto& [path, reason] : std::vector<std::pair<std::string, std::string>>{
+           {folder.File(""), "Is a directory"}, {missing, "No such file or directory"}}) {
+    const Outcome outcome = RunWith({"--seed", "1", "H=1", "--output", path});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err,
+              "hoard-cli: cannot write the result to '" + path + "': " + reason + "\n");
+  }
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{});
+}
+
+TEST(Run, HelpFitsEightyColumns) {
+  std::istringstream help(RunWith({"--help"}).out);
+  for (std::string line; std::getline(help, line);) {
+    EXPECT_LE(line.size(), 80u) << line;
   }
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 // A standard descriptor that the parent closed would be handed to the next file opened, and
 // the result written into that file: hold it with /dev/null opened for reading, so writing the
-// result fails and says so.
+// result fails and says so (and a closed standard input reads as empty).
 void HoldClosedDescriptor(int descriptor) {
   if (fcntl(descriptor, F_GETFD) == -1) {
     const int held = open("/dev/null", O_RDONLY);
@@ -27,6 +27,7 @@ void HoldClosedDescriptor(int descriptor) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  HoldClosedDescriptor(STDIN_FILENO);
   HoldClosedDescriptor(STDOUT_FILENO);
   HoldClosedDescriptor(STDERR_FILENO);
   try {

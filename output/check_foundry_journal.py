@@ -17,7 +17,7 @@ PRESSES = [
     ["--seed", "7", "--title", "Dragon's <lair> & \"friends\"", "A=3", "H=5", "R=2", "V=1"],
     ["--seed", "3", "--standard-misc", "--title=*Lair* | #1", "P=1"],
     ["--seed", "5", "--title", "Caf\udcc3\udca9 \udcff", "U=40"],
-    ["--seed", "0"],
+    ["--seed", "0", "A=0"],
 ]
 
 

@@ -123,7 +123,7 @@ class MarkdownForm final : public EachHoardWriter::Form {
  public:
   MarkdownForm(std::ostream& out, const Press& press) : Form(out) {
     out_.Append("# ");
-    AppendMarkdownEscaped(out_, press.state.title.empty() ? kUntitled : press.state.title);
+    AppendMarkdownEscaped(out_, DocumentName(press.state.title));
     out_.Append('\n');
   }
   void Write(const Hoard& hoard) override {
@@ -150,12 +150,12 @@ class JournalForm final : public EachHoardWriter::Form {
   }
   void Write(const Hoard& hoard) override {
     const std::string note = "To roll it alone: " + hoard.command;
-    AppendJournalPage(out_, {seed_, pages_, hoard.heading, note}, hoard.press.state.results);
+    AppendJournalPage(out_, {seed_, pages_, hoard.heading, note, ""}, hoard.press.state.results);
     ++pages_;
   }
   void Finish() override {
     // An entry has a page, also where the press has no hoard.
-    if (pages_ == 0) AppendJournalPage(out_, {seed_, 0, kUntitled, "No hoards."}, {});
+    if (pages_ == 0) AppendJournalPage(out_, {seed_, 0, kUntitled, "No hoards.", ""}, {});
     AppendJournalEnd(out_);
   }
 

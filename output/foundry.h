@@ -36,12 +36,14 @@ void AppendJournalContent(JsonStringContent& html, const ResultFields& fields);
 void AppendJournalStart(BlockWriter& out, const Press& press);
 
 // A text page of a journal entry: its number (from 0) among the entry's pages, which with the
-// seed makes its id, its name, and a note shown above the press's table (none when empty).
+// seed makes its id, its name, a note shown above the press's table and a closing paragraph
+// below its lists (each none when empty).
 struct JournalPage {
   std::uint64_t seed;
   std::uint64_t number;
   std::string_view name;
   std::string_view note;
+  std::string_view closing;
 };
 void AppendJournalPage(BlockWriter& out, const JournalPage& page, const ResultFields& fields);
 

@@ -136,7 +136,7 @@ void WriteFoundryActor(const Press& press, std::ostream& out) {
   writer.Append("{\n  \"_id\": ");
   AppendJsonString(writer, DocumentId(press.seed, 0));
   writer.Append(",\n  \"name\": ");
-  AppendJsonString(writer, press.state.title.empty() ? kUntitled : press.state.title);
+  AppendJsonString(writer, DocumentName(press.state.title));
   writer.Append(",\n  \"type\": \"character\",\n  \"items\": [");
   AppendItems(writer, press);
   writer.Append(

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "output/foundry.h"
+#include "output/press_command.h"
 #include "output/sections.h"
 #include "output/writers.h"
 #include "text/block_writer.h"
@@ -124,7 +125,7 @@ void AppendJournalStart(BlockWriter& out, const Press& press) {
   out.Append("{\n  \"_id\": ");
   AppendJsonString(out, DocumentId(press.seed, 0));
   out.Append(",\n  \"name\": ");
-  AppendJsonString(out, press.state.title.empty() ? kUntitled : press.state.title);
+  AppendJsonString(out, DocumentName(press.state.title));
   out.Append(",\n  \"pages\": [");
 }
 
@@ -143,6 +144,11 @@ void AppendJournalPage(BlockWriter& out, const JournalPage& page, const ResultFi
     html.Append("</p>");
   }
   AppendJournalContent(html, fields);
+  if (!page.closing.empty()) {
+    html.Append("<p>");
+    AppendHtmlEscaped(html, page.closing);
+    html.Append("</p>");
+  }
   out.Append("\"\n      },\n      \"sort\": ");
   out.Append(std::to_string(page.number * kSortStep));
   out.Append(
@@ -155,11 +161,12 @@ void AppendJournalEnd(BlockWriter& out) {
       "\"default\": 0\n  },\n  \"flags\": {}\n}\n");
 }
 
-void WriteFoundryJournal(const Press& press, std::ostream& out) {
+void WriteFoundryJournal(const Press& press, std::ostream& out, SeedOrigin origin) {
   BlockWriter writer(out);
   AppendJournalStart(writer, press);
-  const std::string_view name = press.state.title.empty() ? kUntitled : press.state.title;
-  AppendJournalPage(writer, {press.seed, 0, name, ""}, press.state.results);
+  const std::string closing = origin == SeedOrigin::kDrawn ? SeedAndCommand(press) : "";
+  AppendJournalPage(writer, {press.seed, 0, DocumentName(press.state.title), "", closing},
+                    press.state.results);
   AppendJournalEnd(writer);
   writer.Flush();
 }

@@ -1,4 +1,5 @@
 #include "output/documents.h"
+#include "output/press_command.h"
 #include "output/sections.h"
 #include "output/writers.h"
 #include "text/block_writer.h"
@@ -50,12 +51,17 @@ void AppendMarkdownBody(BlockWriter& out, const ResultFields& fields, int level)
   });
 }
 
-void WriteMarkdown(const Press& press, std::ostream& out) {
+void WriteMarkdown(const Press& press, std::ostream& out, SeedOrigin origin) {
   BlockWriter writer(out);
   writer.Append("# ");
-  AppendMarkdownEscaped(writer, press.state.title.empty() ? kUntitled : press.state.title);
+  AppendMarkdownEscaped(writer, DocumentName(press.state.title));
   writer.Append("\n\n");
   AppendMarkdownBody(writer, press.state.results, 2);
+  if (origin == SeedOrigin::kDrawn) {
+    writer.Append('\n');
+    AppendMarkdownEscaped(writer, SeedAndCommand(press));
+    writer.Append('\n');
+  }
   writer.Flush();
 }
 

@@ -184,6 +184,14 @@ TEST(PressFile, IsReadBackAsWritten) {
             nlohmann::ordered_json::parse(Written(Format::kJson, press)));
 }
 
+TEST(PressFile, ReadsMinusZeroAsZeroAndWhiteSpaceAfterTheJson) {
+  std::string document = Written(Format::kPressFile, SmallPress());
+  document.replace(document.find("\"H\": 2"), 6, "\"H\": -0");
+  const auto read = ReadPressFile(document + " \r\n\t\n");
+  ASSERT_TRUE(std::holds_alternative<Press>(read)) << std::get<PressFileError>(read).message;
+  EXPECT_EQ(std::get<Press>(read).state.quantities['H' - 'A'], 0);
+}
+
 // Texts that Markdown would read as markup, in every place the Markdown shows a text.
 Press MarkupPress() {
   Press press = SmallPress();
@@ -465,6 +473,57 @@ TEST(EachHoardWriter, WritesAnEmptyPressAsAnEmptyDocumentOfItsFormat) {
   }
 }
 
+TEST(DocumentName, IsTreasureForATitleOfNothingButWhiteSpace) {
+  for (const std::string title : {"", " ", "   ", " \t ", "\n"}) {
+    Press press = SmallPress();
+    press.state.title = title;
+    EXPECT_EQ(Written(Format::kMarkdown, press).substr(0, 11), "# Treasure\n") << '"' << title;
+    const auto entry = nlohmann::json::parse(Written(Format::kFoundryJournal, press));
+    EXPECT_EQ(entry["name"], "Treasure") << '"' << title;
+    EXPECT_EQ(entry["pages"][0]["name"], "Treasure") << '"' << title;
+  }
+  Press press = SmallPress();
+  press.state.title = " Lair ";
+  EXPECT_EQ(Written(Format::kMarkdown, press).substr(0, 9), "#  Lair \n");
+  EXPECT_EQ(nlohmann::json::parse(Written(Format::kFoundryJournal, press))["name"], " Lair ");
+}
+
+std::string Written(Format format, const Press& press, SeedOrigin origin) {
+  std::ostringstream out;
+  Write(format, press, kStartPrintLimits, out, origin);
+  return out.str();
+}
+
+TEST(SeedOrigin, ADrawnSeedEndsTheDocumentsForPeopleWithTheSeedAndTheCommand) {
+  Press press = SmallPress();
+  press.state.title = "-Dragon's lair";
+  const std::string given_text = Written(Format::kText, press);
+  EXPECT_EQ(Written(Format::kText, press, SeedOrigin::kDrawn),
+            given_text + "\nSeed 42: hoard-cli --seed 42 '--title=-Dragon'\\''s lair' H=2\n");
+  EXPECT_EQ(Written(Format::kMarkdown, press, SeedOrigin::kDrawn),
+            Written(Format::kMarkdown, press) +
+                "\nSeed 42: hoard-cli --seed 42 '--title=-Dragon'\\\\''s lair' H=2\n");
+  const std::string html = RenderedMarkdown(Written(Format::kMarkdown, press, SeedOrigin::kDrawn));
+  EXPECT_NE(html.find("<p>Seed 42: hoard-cli --seed 42 '--title=-Dragon'\\''s lair' H=2</p>\n"),
+            std::string::npos)
+      << html;
+  const auto entry =
+      nlohmann::json::parse(Written(Format::kFoundryJournal, press, SeedOrigin::kDrawn));
+  const std::string content = entry["pages"][0]["text"]["content"];
+  const std::string given_content =
+      nlohmann::json::parse(Written(Format::kFoundryJournal, press))["pages"][0]["text"]["content"];
+  EXPECT_EQ(content, given_content +
+                         "<p>Seed 42: hoard-cli --seed 42 &#39;--title=-Dragon&#39;\\&#39;&#39;s "
+                         "lair&#39; H=2</p>");
+  // The documents for other programs are the same bytes however the seed came about.
+  for (const Format format : {Format::kJson, Format::kReport, Format::kPressFile}) {
+    EXPECT_EQ(Written(format, press, SeedOrigin::kDrawn), Written(format, press));
+  }
+  for (const Format format : kFormats) {
+    EXPECT_EQ(Written(format, press, SeedOrigin::kGiven), Written(format, press));
+  }
+}
+
 class IllFormedTitleTest : public ::testing::TestWithParam<Format> {};
 
 TEST_P(IllFormedTitleTest, NeitherThrowsNorWritesIllFormedUtf8ForOtherPrograms) {
@@ -523,6 +582,8 @@ INSTANTIATE_TEST_SUITE_P(
     Documents, BadPressFileTest,
     ::testing::Values(
         BadPressFile{"NotJson", "{\"format\": ", "the press file is not valid JSON"},
+        BadPressFile{"Empty", "", "the press file is empty"},
+        BadPressFile{"Blank", " \r\n", "the press file is empty"},
         BadPressFile{"NotAnObject", "[1, 2]", "the press file is not a JSON object"},
         BadPressFile{"OtherFormat", PressFileWith("\"hoard-press\"", "\"other\""),
                      "the file is not a Hoard press file"},
@@ -549,7 +610,35 @@ INSTANTIATE_TEST_SUITE_P(
         BadPressFile{"FieldMissing", PressFileWith("\"magicItem\"", "\"magicItems\""),
                      "the press file has no \"magicItem\" in its fields"},
         BadPressFile{"TitleMissing", PressFileWith("\"title\"", "\"name\""),
-                     "the press file has no \"title\""}),
+                     "the press file has no \"title\""},
+        // The library would keep the last of a key given twice, or read a document up to a NUL.
+        BadPressFile{"SeedTwice",
+                     PressFileWith("\"seed\": \"42\"", "\"seed\": \"7\", \"seed\": \"42\""),
+                     "the press file gives the key \"seed\" twice"},
+        BadPressFile{"QuantityTwice", PressFileWith("\"H\": 2", "\"H\": 0, \"H\": 2"),
+                     "the press file gives the key \"H\" twice"},
+        BadPressFile{"UnknownKeyTwice", PressFileWith("{", "{\"x\": {\"a\\nb\": 1, \"a\\nb\": 2},"),
+                     "the press file gives the key \"a\\nb\" twice"},
+        BadPressFile{"GarbageAfter", Written(Format::kPressFile, SmallPress()) + "x",
+                     "the press file goes on after the end of its JSON"},
+        BadPressFile{"NulAndGarbageAfter",
+                     Written(Format::kPressFile, SmallPress()) + std::string("\0garbage", 8),
+                     "the press file goes on after the end of its JSON"},
+        BadPressFile{
+            "TwoDocuments",
+            Written(Format::kPressFile, SmallPress()) + Written(Format::kPressFile, SmallPress()),
+            "the press file goes on after the end of its JSON"},
+        BadPressFile{"NulWithin", PressFileWith("\"format\"", std::string("\"for\0mat\"", 8)),
+                     "the press file is not valid JSON"},
+        BadPressFile{"QuantityOfNoType", PressFileWith("\"V\": 0", "\"V\": 0, \"W\": 1"),
+                     "the press file's quantities hold \"W\", which is no treasure type; types are "
+                     "A to V"},
+        BadPressFile{"QuantityOfALowercaseType", PressFileWith("\"V\": 0", "\"V\": 0, \"h\": 0"),
+                     "the press file's quantities hold \"h\", which is no treasure type; types are "
+                     "A to V"},
+        BadPressFile{"QuantityNegative", PressFileWith("\"H\": 2", "\"H\": -1"),
+                     "the press file's quantity of type H is -1, not a whole number from 0 to "
+                     "32767"}),
     hoard::testing::CaseName());
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "output/documents.h"
 #include "output/json_writer.h"
@@ -45,6 +48,55 @@ const Json* Member(const Json& object, std::string_view key, Json::value_t type,
   return &*found;
 }
 
+// A quantity's number: a whole number from 0 to kMaxQuantity; -0, which JSON allows, is 0.
+std::optional<int> QuantityValue(const Json& number) {
+  if (number.is_number_unsigned()) {
+    const std::uint64_t value = number.get<std::uint64_t>();
+    if (value > kMaxQuantity) return std::nullopt;
+    return static_cast<int>(value);
+  }
+  // The only signed integer that is not negative: the parser keeps the others unsigned.
+  if (number.get<std::int64_t>() == 0) return 0;
+  return std::nullopt;
+}
+
+// text as a JSON string, as a message names a key it did not expect.
+std::string JsonText(std::string_view text) {
+  std::ostringstream quoted;
+  {
+    BlockWriter writer(quoted);
+    AppendJsonString(writer, text);
+  }
+  return quoted.str();
+}
+
+// Reads the quantities of A to V into state; the problem when one is missing or not a whole
+// number from 0 to 32767, or when the object holds a quantity of a type that does not exist,
+// which would be dropped without a word.
+std::optional<std::string> ReadQuantities(const Json& quantities, PressState& state) {
+  std::string problem;
+  for (int type = 0; type < kTreasureTypeCount; ++type) {
+    const std::string letter = TypeLetter(type);
+    const Json* quantity =
+        Member(quantities, letter, Json::value_t::number_integer, " in its quantities", problem);
+    if (quantity == nullptr) return problem;
+    const std::optional<int> value = QuantityValue(*quantity);
+    if (!value) {
+      return "the press file's quantity of type " + letter + " is " + quantity->dump() +
+             ", not a whole number from 0 to " + std::to_string(kMaxQuantity);
+    }
+    state.quantities[type] = *value;
+  }
+  for (const auto& item : quantities.items()) {
+    const std::string& key = item.key();
+    if (key.size() != 1 || key[0] < 'A' || key[0] > 'V') {
+      return "the press file's quantities hold " + JsonText(key) +
+             ", which is no treasure type; types are A to V";
+    }
+  }
+  return std::nullopt;
+}
+
 std::variant<Press, PressFileError> PressFrom(const Json& document) {
   std::string problem;
   const auto fail = [&problem]() { return PressFileError{problem}; };
@@ -74,17 +126,8 @@ std::variant<Press, PressFileError> PressFrom(const Json& document) {
 
   const Json* quantities = Member(document, "quantities", Json::value_t::object, "", problem);
   if (quantities == nullptr) return fail();
-  for (int type = 0; type < kTreasureTypeCount; ++type) {
-    const std::string letter = TypeLetter(type);
-    const Json* quantity =
-        Member(*quantities, letter, Json::value_t::number_integer, " in its quantities", problem);
-    if (quantity == nullptr) return fail();
-    if (!quantity->is_number_unsigned() || quantity->get<std::uint64_t>() > kMaxQuantity) {
-      return PressFileError{"the press file's quantity of type " + letter + " is " +
-                            quantity->dump() + ", not a whole number from 0 to " +
-                            std::to_string(kMaxQuantity)};
-    }
-    press.state.quantities[type] = quantity->get<int>();
+  if (const auto quantities_problem = ReadQuantities(*quantities, press.state)) {
+    return PressFileError{*quantities_problem};
   }
 
   const Json* switches = Member(document, "switches", Json::value_t::object, "", problem);
@@ -159,9 +202,48 @@ void WritePressFile(const Press& press, std::ostream& out) {
 }
 
 std::variant<Press, PressFileError> ReadPressFile(std::string_view document) {
+  if (document.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+    return PressFileError{"the press file is empty"};
+  }
+  // What the library passes over: a key given twice in one object (it keeps the last), and
+  // where a document stopped being JSON, after its value (a NUL, another document) or within.
+  std::vector<std::set<std::string>> open_objects;  // the keys of each, outermost first
+  std::optional<std::string> repeated_key;
+  bool value_read = false;
+  const auto watch = [&](int depth, Json::parse_event_t event, Json& parsed) {
+    switch (event) {
+      case Json::parse_event_t::object_start:
+        open_objects.emplace_back();
+        break;
+      case Json::parse_event_t::key:
+        if (!open_objects.back().insert(parsed.get<std::string>()).second && !repeated_key) {
+          repeated_key = parsed.get<std::string>();
+        }
+        break;
+      case Json::parse_event_t::object_end:
+        open_objects.pop_back();
+        value_read = depth == 0;
+        break;
+      case Json::parse_event_t::array_end:
+      case Json::parse_event_t::value:
+        value_read = depth == 0;
+        break;
+      case Json::parse_event_t::array_start:
+        break;
+    }
+    return true;
+  };
   // Without exceptions: a document that is not JSON parses to a discarded value.
-  const Json parsed = Json::parse(document, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded()) return PressFileError{"the press file is not valid JSON"};
+  const Json parsed = Json::parse(document, watch, /*allow_exceptions=*/false);
+  // The library reads a NUL byte as the end of the document.
+  const bool read_whole = document.find('\0') == std::string_view::npos;
+  if (parsed.is_discarded() || !read_whole) {
+    return PressFileError{value_read ? "the press file goes on after the end of its JSON"
+                                     : "the press file is not valid JSON"};
+  }
+  if (repeated_key) {
+    return PressFileError{"the press file gives the key " + JsonText(*repeated_key) + " twice"};
+  }
   return PressFrom(parsed);
 }
 

@@ -35,6 +35,13 @@ inline constexpr std::array<ValuablesSection, 3> kValuables{kGems, kJewelry, kSp
 inline constexpr std::string_view kMagicItemsHeading = "Magic Items";
 inline constexpr std::string_view kUntitled = "Treasure";  // a document's name without a title
 
+// The name a document gives the press: its title, or kUntitled when the title is empty or
+// blank (a heading or a name of only white space would read as none).
+inline std::string_view DocumentName(const std::string& title) {
+  if (title.find_first_not_of(" \t\n\v\f\r") == std::string::npos) return kUntitled;
+  return title;
+}
+
 // A number field as people read it: a total without value (empty text) reads 0.
 inline std::string_view Shown(const std::string& field) {
   return field.empty() ? std::string_view("0") : std::string_view(field);

@@ -1,4 +1,5 @@
 #include "output/documents.h"
+#include "output/press_command.h"
 #include "output/sections.h"
 #include "output/writers.h"
 #include "text/block_writer.h"
@@ -60,9 +61,14 @@ void AppendText(BlockWriter& writer, const Press& press) {
   AppendList(writer, fields.magic_item);
 }
 
-void WriteText(const Press& press, std::ostream& out) {
+void WriteText(const Press& press, std::ostream& out, SeedOrigin origin) {
   BlockWriter writer(out);
   AppendText(writer, press);
+  if (origin == SeedOrigin::kDrawn) {
+    writer.Append('\n');
+    writer.Append(SeedAndCommand(press));
+    writer.Append('\n');
+  }
   writer.Flush();
 }
 

@@ -39,6 +39,13 @@ enum class Format {
   kFoundryActor,    // a Foundry VTT actor of the Old-School Essentials system holding the hoard
 };
 
+// Whether the seed of a press was given (hoard-cli --seed, a press file, the window's Roll with
+// seed) or drawn from the system's entropy. The text for people, the Markdown and the Foundry
+// journal of a press whose seed was drawn end with the seed and the hoard-cli command that rolls
+// the press again (SeedAndCommand), since nothing else keeps it; with a given seed every
+// document is the same bytes as for that seed anywhere.
+enum class SeedOrigin { kGiven, kDrawn };
+
 // Every format.
 inline constexpr std::array<Format, 9> kFormats{
     Format::kText,           Format::kJson,      Format::kReport, Format::kMarkdown,
@@ -65,8 +72,8 @@ bool NeedsRecords(Format format);
 //   There are 12 gems with a total value of 3400 gp
 //   ... jewelry, the grand total, specials, then "Magic Items:" and one item a line,
 // each block followed by an empty line. A number field without value reads 0; empty lines of
-// a list are left out.
-void WriteText(const Press& press, std::ostream& out);
+// a list are left out. A drawn seed adds an empty line and "Seed 7: hoard-cli --seed 7 H=2".
+void WriteText(const Press& press, std::ostream& out, SeedOrigin origin = SeedOrigin::kGiven);
 
 // The result fields as one JSON object, keys in the window's order (cpPrint ... magicItem),
 // values their exact texts, laid out as nlohmann::json's dump(2) lays it out, then a line break.
@@ -79,14 +86,17 @@ void WriteReport(const Press& press, const PrintLimits& limits, std::ostream& ou
 // The press as GitHub-flavoured Markdown: a heading with the title (or "Treasure"), a table of
 // the coins and totals, then a section per list (gems, jewelry, specials, magic items) with a
 // bullet per line, or "None."; every line of every list, as no print limits apply. Texts are
-// escaped so that they render as they read.
-void WriteMarkdown(const Press& press, std::ostream& out);
+// escaped so that they render as they read. A drawn seed adds a last paragraph with the seed
+// and the command.
+void WriteMarkdown(const Press& press, std::ostream& out, SeedOrigin origin = SeedOrigin::kGiven);
 
 // The press as the JSON of one Foundry VTT JournalEntry (versions 13 and 14), which its
 // sidebar's "Import Data" accepts: named after the title (or "Treasure"), with one text page
 // whose HTML content holds the same table and sections as the Markdown. The document and page
-// ids are drawn from the seed, so the same press gives the same bytes.
-void WriteFoundryJournal(const Press& press, std::ostream& out);
+// ids are drawn from the seed, so the same press gives the same bytes. A drawn seed adds a last
+// paragraph with the seed and the command to the page.
+void WriteFoundryJournal(const Press& press, std::ostream& out,
+                         SeedOrigin origin = SeedOrigin::kGiven);
 
 // The Hoard press file (".hoard.json"): a JSON object with
 //   "format": "hoard-press", "version": 1,
@@ -101,9 +111,11 @@ struct PressFileError {
   std::string message;
 };
 
-// Reads what WritePressFile wrote. Keys that version 1 does not know are passed over; a
-// missing or mistyped key, a quantity outside 0 to 32767, a seed that is not a decimal
-// number of 64 bits or another format or version is an error.
+// Reads what WritePressFile wrote, whatever the length of its texts. Keys that version 1 does
+// not know are passed over; a missing or mistyped key, a key given twice in one object,
+// anything but white space after the JSON, a quantity outside 0 to 32767 (-0 is 0) or of a
+// type other than A to V, a seed that is not a decimal number of 64 bits or another format or
+// version is an error.
 std::variant<Press, PressFileError> ReadPressFile(std::string_view document);
 
 // The hoard as data ("hoard-items", version 1, described by output/items.schema.json): the
@@ -128,8 +140,9 @@ void WriteCsv(const Press& press, std::ostream& out);
 // from the seed, so the same press gives the same bytes.
 void WriteFoundryActor(const Press& press, std::ostream& out);
 
-// Writes press in format; limits apply to kReport only.
-void Write(Format format, const Press& press, const PrintLimits& limits, std::ostream& out);
+// Writes press in format; limits apply to kReport only, origin to the documents for people.
+void Write(Format format, const Press& press, const PrintLimits& limits, std::ostream& out,
+           SeedOrigin origin = SeedOrigin::kGiven);
 
 // Whether the format writes the hoards of a press one by one (EachHoardWriter): all but the
 // report, the press file and the Foundry actor.
