@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "cli/files.h"
+#include "core/each_hoard.h"
 #include "core/field_comparison.h"
 #include "core/press.h"
 #include "core/version.h"
@@ -34,7 +35,7 @@ struct FormatFlag {
   const char* meaning;
 };
 
-constexpr std::array<FormatFlag, 5> kFormatFlags{{
+constexpr std::array<FormatFlag, 8> kFormatFlags{{
     {"--json", output::Format::kJson,
      "Write one JSON object from each result field's name (cpPrint ... magicItem) to its exact "
      "text, with CR LF line breaks inside lists; this is the output for scripts"},
@@ -49,6 +50,15 @@ constexpr std::array<FormatFlag, 5> kFormatFlags{{
     {"--press", output::Format::kPressFile,
      "Write the Hoard press file (.hoard.json) of the window's Save As: seed, quantities, "
      "switches, title and the --json fields"},
+    {"--items", output::Format::kItems,
+     "Write the hoard as data (\"hoard-items\" JSON): exact coin counts, the totals as numbers "
+     "and one item per list line with its kind, category, name, count, value and weight"},
+    {"--csv", output::Format::kCsv,
+     "Write the hoard as CSV for a spreadsheet: a row per kind of coin and per item (kind, "
+     "category, name, count, value, weight)"},
+    {"--foundry-actor", output::Format::kFoundryActor,
+     "Write a Foundry VTT Actor of the Old-School Essentials system for its Import Data: the "
+     "coins, valuables and magic items as things to take (an Item Piles loot pile)"},
 }};
 
 // The format flags as a message lists them: "--json, --report, ... and --press".
@@ -430,6 +440,11 @@ void AddOptions(CLI::App& app, Request& request) {
          "line printed")
       ->type_name("G,J,S")
       ->needs(app.get_option("--report"));
+  app.add_flag(
+      "--separately", request.separately,
+      "Roll each hoard as a press of its own, with a seed drawn from the press's seed, and write "
+      "them in order, each with the command that rolls it alone; not with --report, --press or "
+      "--foundry-actor");
   app.add_option_function<std::string>(
          "--output", [&request](const std::string& path) { request.output = path; },
          "Write the result to FILE (- for standard output) through a temporary file beside it, "
@@ -484,6 +499,18 @@ std::optional<std::string> MissingOrFixed(const CLI::App& app) {
   return std::nullopt;
 }
 
+// The usage problem of --separately with a format that writes one press as a whole.
+std::optional<std::string> NotSeparately(const Request& request) {
+  if (!request.separately || output::WritesEachHoard(request.format)) return std::nullopt;
+  for (const FormatFlag& flag : kFormatFlags) {
+    if (flag.format == request.format) {
+      return std::string("option --separately cannot be given with ") + flag.name +
+             ", which writes the press as one";
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 ParseResult ParseArguments(const std::vector<std::string>& arguments) {
@@ -506,6 +533,7 @@ ParseResult ParseArguments(const std::vector<std::string>& arguments) {
     return UsageError{err.str()};
   }
   if (std::optional<std::string> problem = MissingOrFixed(app)) return UsageError{*problem};
+  if (std::optional<std::string> problem = NotSeparately(request)) return UsageError{*problem};
   return request;
 }
 
@@ -537,10 +565,10 @@ std::optional<Press> StoredPress(const std::string& from, std::istream& in, std:
 // The press of stored rolled again from its seed, quantities, switches and title. Where the
 // fields it holds differ from the roll (the tables changed since it was rolled), one line on
 // err names them.
-Press RolledAgain(Press stored, const std::string& from, std::ostream& err) {
+Press RolledAgain(Press stored, Records records, const std::string& from, std::ostream& err) {
   const ResultFields stored_fields = std::move(stored.state.results);
   stored.state.results = ResultFields{};
-  Press press = RollPress(stored.seed, std::move(stored.state));
+  Press press = RollPress(stored.seed, std::move(stored.state), records);
   const std::vector<std::string_view> differing =
       DifferingFields(stored_fields, press.state.results);
   if (!differing.empty()) {
@@ -569,11 +597,23 @@ int RollAndWrite(const Request& request, std::istream& in, std::ostream& out, st
     file.emplace(*path);
     if (file->problem()) return WriteFailed(err, path, file->problem()->reason);
   }
-  const output::SeedOrigin origin =
-      request.seed || stored ? output::SeedOrigin::kGiven : output::SeedOrigin::kDrawn;
-  const Press press = stored ? RolledAgain(std::move(*stored), *request.from, err)
-                             : RollPress(request.seed ? *request.seed : FreshSeed(), request.state);
-  output::Write(request.format, press, request.print_limits, file ? file->stream() : out, origin);
+  std::ostream& result = file ? file->stream() : out;
+  const Records records = output::NeedsRecords(request.format) ? Records::kKept : Records::kNone;
+  if (request.separately) {
+    const Press whole = stored ? std::move(*stored)
+                               : Press{request.seed ? *request.seed : FreshSeed(), request.state};
+    output::EachHoardWriter writer(request.format, whole, result);
+    RollEachHoard(whole.seed, whole.state, records,
+                  [&writer](const Press& hoard) { writer.Write(hoard); });
+    writer.Finish();
+  } else {
+    const output::SeedOrigin origin =
+        request.seed || stored ? output::SeedOrigin::kGiven : output::SeedOrigin::kDrawn;
+    const Press press =
+        stored ? RolledAgain(std::move(*stored), records, *request.from, err)
+               : RollPress(request.seed ? *request.seed : FreshSeed(), request.state, records);
+    output::Write(request.format, press, request.print_limits, result, origin);
+  }
   if (file) {
     const std::optional<FileProblem> problem = file->Finish();
     return problem ? WriteFailed(err, path, problem->reason) : kSucceeded;

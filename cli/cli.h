@@ -28,6 +28,7 @@ struct Request {
   PrintLimits print_limits = kStartPrintLimits;  // for the report
   std::optional<std::string> from;    // the press file to roll again; "-" is standard input
   std::optional<std::string> output;  // the file to write the result to; "-" is standard output
+  bool separately = false;            // each hoard written as a press of its own
 };
 
 // A text to write instead of a press: the usage (--help) or the version (--version).

@@ -123,7 +123,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{{"--markdown", "--print-limits=1,2,3"}, "applies only to --report"},
         BadInput{{"--report", "--json", "H=1"},
                  "options --json and --report ask for two outputs; give one of --json, --report, "
-                 "--markdown, --foundry-journal and --press"},
+                 "--markdown, --foundry-journal, --press, --items, --csv and --foundry-actor"},
+        BadInput{{"--csv", "--items", "H=1"}, "options --items and --csv ask for two outputs"},
+        // Each hoard alone is no press file, report or actor: those write the press as one.
+        BadInput{{"--separately", "--report", "H=2"},
+                 "option --separately cannot be given with --report, which writes the press as "
+                 "one"},
+        BadInput{{"--press", "--separately", "H=2"}, "--separately cannot be given with --press"},
+        BadInput{{"--separately", "--foundry-actor", "H=2"},
+                 "--separately cannot be given with --foundry-actor"},
+        BadInput{{"--separately=yes", "H=2"}, "option --separately takes no value"},
         BadInput{{"--press", "--foundry-journal"}, "options --foundry-journal and --press"},
         BadInput{{"--markdown", "--report"}, "options --report and --markdown"},
         BadInput{{"--press", "--markdown", "--json"}, "options --json and --markdown ask"},
@@ -261,6 +270,10 @@ TEST(Run, HelpNamesEveryOptionTheExitStatusesAndExamples) {
                             "--markdown",
                             "--foundry-journal",
                             "--press",
+                            "--items",
+                            "--csv",
+                            "--foundry-actor",
+                            "--separately",
                             "--print-limits G,J,S",
                             "--version",
                             "TYPE=COUNT",
@@ -303,7 +316,10 @@ TEST(Run, EachOutputFlagPicksItsFormat) {
       {"--report", output::Format::kReport},
       {"--markdown", output::Format::kMarkdown},
       {"--foundry-journal", output::Format::kFoundryJournal},
-      {"--press", output::Format::kPressFile}};
+      {"--press", output::Format::kPressFile},
+      {"--items", output::Format::kItems},
+      {"--csv", output::Format::kCsv},
+      {"--foundry-actor", output::Format::kFoundryActor}};
   EXPECT_EQ(std::get<Request>(ParseArguments({"H=1"})).format, output::Format::kText);
   for (const auto& [flag, format] : flags) {
     EXPECT_EQ(std::get<Request>(ParseArguments({flag, "H=1"})).format, format) << flag;
@@ -315,7 +331,8 @@ TEST(Run, EachOutputFlagPicksItsFormat) {
     form.quantities['H' - 'A'] = 3;
     form.quantities['R' - 'A'] = 2;
     std::ostringstream expected;
-    output::Write(format, RollPress(11, form), kStartPrintLimits, expected);
+    const Records records = output::NeedsRecords(format) ? Records::kKept : Records::kNone;
+    output::Write(format, RollPress(11, form, records), kStartPrintLimits, expected);
     EXPECT_EQ(outcome.out, expected.str()) << flag;
   }
 }

@@ -1,10 +1,11 @@
 """Checks the structured outputs (the items document, the CSV, the Foundry actor and the forms
 of the hoards one by one) against their schemas and against the press's own fields.
 
-  check_structured_outputs.py WRITE_DRIVER OUTPUT_DIR --largest
-  check_structured_outputs.py WRITE_DRIVER OUTPUT_DIR WORK_DIR
+  check_structured_outputs.py HOARD_CLI WRITE_DRIVER OUTPUT_DIR --largest
+  check_structured_outputs.py HOARD_CLI WRITE_DRIVER OUTPUT_DIR WORK_DIR
 
-WRITE_DRIVER writes a format of a rolled press (see output/write_driver.cpp); OUTPUT_DIR holds
+HOARD_CLI rolls and writes the presses; WRITE_DRIVER writes the press of a press file as it
+stands, fields and all (see output/write_driver.cpp), for names no table holds; OUTPUT_DIR holds
 the schemas; WORK_DIR takes the press file of hostile names. With --largest only the items
 document of the largest press is checked.
 """
@@ -22,15 +23,27 @@ PRESSES = [
     ["--seed", "1", "H=1"],
     ["--seed", "7", "--standard-spells", "A=3", "B=2", "C=1", "F=4", "H=5", "R=2", "V=1"],
     ["--seed", "3", "--standard-misc", "--title=" + HOSTILE, "E=6", "P=2", "U=3"],
-    ["--seed", "0"],
+    ["--seed", "0", "A=0"],
 ]
 LARGEST = ["--seed", "0"] + ["%s=32767" % chr(ord("A") + t) for t in range(22)]
 KINDS = {"gem": "gemPrint", "jewelry": "jewelryPrint", "special": "specialPrint",
          "magic": "magicItem"}
 
 
-def run(driver, arguments):
-    done = subprocess.run([driver] + [a.encode("utf-8", "surrogateescape") for a in arguments],
+FLAGS = {"text": [], "json": ["--json"], "markdown": ["--markdown"],
+         "journal": ["--foundry-journal"], "press": ["--press"], "items": ["--items"],
+         "csv": ["--csv"], "actor": ["--foundry-actor"], "--each-hoard": ["--separately"]}
+
+
+def run(programs, arguments):
+    """What FORMAT [--each-hoard] ARGUMENTS... writes: a press file's press as it stands by the
+    write driver, any other press by hoard-cli."""
+    hoard_cli, driver = programs
+    if arguments[1:2] == ["--press-file"]:
+        command = [driver] + arguments
+    else:
+        command = [hoard_cli] + [flag for a in arguments for flag in FLAGS.get(a, [a])]
+    done = subprocess.run([a.encode("utf-8", "surrogateescape") for a in command],
                           capture_output=True, check=False)
     if done.returncode != 0:
         raise ValueError("%s: exit status %d" % (" ".join(arguments), done.returncode))
@@ -244,7 +257,7 @@ def check_hostile_names(driver, schemas, directory):
 
 
 def main():
-    driver, directory = sys.argv[1], sys.argv[2]
+    driver, directory = (sys.argv[1], sys.argv[2]), sys.argv[3]
     schemas = {name: validator("%s/%s.schema.json" % (directory, name.split(" ")[0]),
                                name.endswith("pages"))
                for name in ("items", "foundry_actor", "foundry_journal many pages")}
@@ -254,7 +267,7 @@ def main():
     checks = ([(lambda *a: check_items_of(*a)[0], LARGEST)] if "--largest" in sys.argv else
               [(check, press) for press in PRESSES for check in (check_press, check_each_hoard)])
     if "--largest" not in sys.argv:
-        checks.append((lambda d, s, a: check_hostile_names(d, s, a[0]), [sys.argv[3]]))
+        checks.append((lambda d, s, a: check_hostile_names(d, s, a[0]), [sys.argv[4]]))
     for check, arguments in checks:
         try:
             problems = check(driver, schemas, arguments)
