@@ -47,7 +47,8 @@ void AppendItem(BlockWriter& out, const ResultFields& fields, const ItemRecord& 
 
 void AppendWholeNumber(BlockWriter& out, std::int64_t number) {
   char digits[24];
-  out.Append(std::string_view(digits, std::to_chars(digits, digits + sizeof digits, number).ptr));
+  const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  out.Append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 void AppendGoldPieces(BlockWriter& out, std::int64_t cents) {

@@ -1,7 +1,9 @@
 // The core as the WebAssembly module sees it: a press is rolled from plain values and kept,
 // its result fields come back as one object, and the shared writers write it, or a press
-// handed in as the same plain values. The module's JavaScript half (hoard_api.js) checks every
-// argument and throws before it calls in, so these functions take theirs as given.
+// handed in as the same plain values, or the hoards of a press one by one. Every document goes
+// to a JavaScript function in pieces as it is written, so that none is ever held whole here.
+// The module's JavaScript half (hoard_api.js) checks every argument and throws before it calls
+// in, so these functions take theirs as given.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -9,10 +11,15 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
-#include <sstream>
+#include <ostream>
+#include <streambuf>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
+#include "core/each_hoard.h"
+#include "core/field_comparison.h"
 #include "core/press.h"
 #include "core/press_state.h"
 #include "core/report.h"
@@ -58,32 +65,67 @@ PrintLimits LimitsOf(const val& limits) {
   return print_limits;
 }
 
-// The last document written, kept until the caller has decoded it.
-std::string& Document() {
-  static std::string document;
-  return document;
-}
+// Hands what is written to it to a JavaScript function, a megabyte at a time, as a Uint8Array
+// view of the module's memory that the function copies or decodes before it returns: a
+// document of a gigabyte (the hoards of the largest press one by one) never lies whole here.
+// The function must not throw (hoard_api.js catches what its caller's function throws).
+class PieceBuffer final : public std::streambuf {
+ public:
+  explicit PieceBuffer(val piece) : piece_(std::move(piece)), block_(kBlockSize) {
+    setp(block_.data(), block_.data() + block_.size());
+  }
 
+ protected:
+  int_type overflow(int_type c) override {
+    HandOver();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) sputc(traits_type::to_char_type(c));
+    return traits_type::not_eof(c);
+  }
+
+  int sync() override {
+    HandOver();
+    return 0;
+  }
+
+ private:
+  static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+
+  void HandOver() {
+    if (pptr() == pbase()) return;
+    const auto size = static_cast<std::size_t>(pptr() - pbase());
+    piece_(val(emscripten::typed_memory_view(size, reinterpret_cast<unsigned char*>(pbase()))));
+    setp(block_.data(), block_.data() + block_.size());
+  }
+
+  val piece_;
+  std::vector<char> block_;
+};
+
+// Runs write(out) on a stream whose bytes go to piece, and hands over the last of them.
 // Memory running out here, as anywhere in the module, aborts it: the module catches no C++
 // exception, so the caller gets the abort and starts a fresh module.
-val Written(output::Format format, const Press& press, const val& limits) {
-  std::string().swap(Document());
-  std::ostringstream out;
-  output::Write(format, press, LimitsOf(limits), out);
-  Document() = out.str();
-  return BytesOf(Document());
+template <typename WriteFunction>
+void WriteInPieces(const val& piece, WriteFunction&& write) {
+  PieceBuffer buffer(piece);
+  std::ostream out(&buffer);
+  write(out);
+  out.flush();
 }
 
-void ReleaseDocument() { std::string().swap(Document()); }
+void WriteDocument(output::Format format, const Press& press, const val& limits, const val& piece) {
+  WriteInPieces(piece,
+                [&](std::ostream& out) { output::Write(format, press, LimitsOf(limits), out); });
+}
 
-// A press rolled in the module and kept there, so that writing it does not hand its texts
-// (some hundred megabytes on the largest press) back in.
+// A press rolled in the module and kept there with its records, so that writing it does not
+// hand its texts (some hundred megabytes on the largest press) back in, and the documents
+// that read the records (items, CSV, Foundry actor) have the magic items' categories.
 class RolledPress {
  public:
   RolledPress(const std::string& seed, const val& quantities, bool expanded_spells,
               bool marvelous_magic, const std::string& title)
-      : press_(RollPress(SeedOf(seed), Form(quantities, expanded_spells, marvelous_magic, title))) {
-  }
+      : press_(RollPress(SeedOf(seed), Form(quantities, expanded_spells, marvelous_magic, title),
+                         Records::kKept)) {}
 
   // The result fields, exactly as hoard-cli --json writes them for the same seed and arguments:
   // from each name the bytes of its UTF-8 text.
@@ -95,10 +137,10 @@ class RolledPress {
     return fields;
   }
 
-  // The press in format, written by the writer hoard-cli uses, as the bytes of the document
-  // until ReleaseDocument; limits: the three print limits.
-  val Write(output::Format format, const val& limits) const {
-    return Written(format, press_, limits);
+  // The press in format, written by the writer hoard-cli uses, to piece; limits: the three
+  // print limits.
+  void Write(output::Format format, const val& limits, const val& piece) const {
+    WriteDocument(format, press_, limits, piece);
   }
 
  private:
@@ -106,16 +148,52 @@ class RolledPress {
 };
 
 // A press handed in as its parts, fields in the order of FieldDescriptions, written as
-// RolledPress writes one.
-val WritePress(output::Format format, const std::string& seed, const val& quantities,
-               bool expanded_spells, bool marvelous_magic, const std::string& title,
-               const val& fields, const val& limits) {
+// RolledPress writes one. A format that reads the records rolls the press again with them
+// and writes that when its fields are the ones handed in, as hoard-cli would; a press whose
+// fields were changed is written with the records its fields give.
+void WritePress(output::Format format, const std::string& seed, const val& quantities,
+                bool expanded_spells, bool marvelous_magic, const std::string& title,
+                const val& fields, const val& limits, const val& piece) {
   Press press{SeedOf(seed), Form(quantities, expanded_spells, marvelous_magic, title)};
   for (std::size_t i = 0; i < kResultFieldNames.size(); ++i) {
     press.state.results.*kResultFieldNames[i].text = fields[i].as<std::string>();
   }
-  return Written(format, press, limits);
+  if (output::NeedsRecords(format)) {
+    Press rolled = RollPress(press.seed, press.state, Records::kKept);
+    if (DifferingFields(rolled.state.results, press.state.results).empty()) {
+      press = std::move(rolled);
+    }
+  }
+  WriteDocument(format, press, limits, piece);
 }
+
+// The hoards of the press of these parts one by one, as hoard-cli --separately writes them in
+// format, to piece. REQUIRES: output::WritesEachHoard(format)
+void WriteEachHoard(output::Format format, const std::string& seed, const val& quantities,
+                    bool expanded_spells, bool marvelous_magic, const std::string& title,
+                    const val& piece) {
+  const Press press{SeedOf(seed), Form(quantities, expanded_spells, marvelous_magic, title)};
+  const Records records = output::NeedsRecords(format) ? Records::kKept : Records::kNone;
+  WriteInPieces(piece, [&](std::ostream& out) {
+    output::EachHoardWriter writer(format, press, out);
+    RollEachHoard(press.seed, press.state, records,
+                  [&writer](const Press& hoard) { writer.Write(hoard); });
+    writer.Finish();
+  });
+}
+
+// The seeds of the first count hoards of a press rolled from seed (HoardSeed), as the bytes of
+// 64-bit little-endian numbers in a Uint8Array of their own.
+val HoardSeeds(const std::string& seed, int count) {
+  const std::uint64_t press_seed = SeedOf(seed);
+  std::vector<std::uint64_t> seeds(static_cast<std::size_t>(count));
+  for (std::size_t i = 0; i < seeds.size(); ++i) seeds[i] = HoardSeed(press_seed, i);
+  const val bytes(emscripten::typed_memory_view(
+      seeds.size() * sizeof(std::uint64_t), reinterpret_cast<const unsigned char*>(seeds.data())));
+  return bytes.call<val>("slice");
+}
+
+bool WritesEachHoard(output::Format format) { return output::WritesEachHoard(format); }
 
 // The press a press file holds, as {seed, quantities, expandedSpells, marvelousMagic, title,
 // fields}, fields in the order of FieldDescriptions; or {problem} naming what is wrong.
@@ -178,13 +256,18 @@ EMSCRIPTEN_BINDINGS(hoard) {
       .value("report", output::Format::kReport)
       .value("markdown", output::Format::kMarkdown)
       .value("foundryJournal", output::Format::kFoundryJournal)
-      .value("pressFile", output::Format::kPressFile);
+      .value("pressFile", output::Format::kPressFile)
+      .value("items", output::Format::kItems)
+      .value("csv", output::Format::kCsv)
+      .value("foundryActor", output::Format::kFoundryActor);
   emscripten::class_<RolledPress>("RolledPress")
       .constructor<const std::string&, const val&, bool, bool, const std::string&>()
       .function("fields", &RolledPress::Fields)
       .function("write", &RolledPress::Write);
   emscripten::function("writePress", &WritePress);
-  emscripten::function("releaseDocument", &ReleaseDocument);
+  emscripten::function("writeEachHoard", &WriteEachHoard);
+  emscripten::function("writesEachHoard", &WritesEachHoard);
+  emscripten::function("hoardSeeds", &HoardSeeds);
   emscripten::function("readPressFile", &ReadPressFile);
   emscripten::function("fieldDescriptions", &FieldDescriptions);
   emscripten::function("largestSeed", &LargestSeed);

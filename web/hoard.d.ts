@@ -38,6 +38,14 @@ export interface Press {
   fields: Record<FieldName, string>;
 }
 
+/** A format, by the name of the function that writes it. */
+export type Format =
+  | 'text' | 'json' | 'report' | 'markdown' | 'foundryJournal' | 'pressFile'
+  | 'items' | 'csv' | 'foundryActor';
+
+/** The formats that write the hoards of a press one by one (hoard-cli --separately). */
+export type EachHoardFormat = 'text' | 'json' | 'markdown' | 'foundryJournal' | 'items' | 'csv';
+
 /** The most gems, pieces of jewelry and special treasures the report lists, 0 to 32767 (30). */
 export interface PrintLimits {
   gems?: number;
@@ -63,6 +71,60 @@ export function markdown(press: Press): string;
 export function foundryJournal(press: Press): string;
 /** The Hoard press file (.hoard.json): hoard-cli --press. */
 export function pressFile(press: Press): string;
+/** The hoard as data, its coins, totals and an object per item: hoard-cli --items. */
+export function items(press: Press): string;
+/** A row per coin kind and per item, RFC 4180, with a header row: hoard-cli --csv. */
+export function csv(press: Press): string;
+/**
+ * A Foundry VTT actor of the Old-School Essentials system, an Item Piles loot pile holding the
+ * hoard: hoard-cli --foundry-actor.
+ */
+export function foundryActor(press: Press): string;
+
+/**
+ * Writes press in format as its UTF-8 bytes, handed to chunk in pieces of about a megabyte,
+ * in order, each a Uint8Array of its own; limits apply to 'report' alone. For a document longer
+ * than a string holds (the largest press's Foundry actor, 670 MB), which the functions above
+ * refuse with a RangeError. What chunk throws is thrown once the writer is done; chunk is not
+ * called again after it.
+ */
+export function writeChunks(
+  press: Press, format: Format, chunk: (bytes: Uint8Array) => void, limits?: PrintLimits,
+): void;
+
+/**
+ * The hoards of one press, each rolled as a press of its own from a seed of its own, in the
+ * press's order (every hoard of type A, then of B, ... V); iterating rolls them one at a time.
+ */
+export interface Hoards extends Iterable<Press> {
+  /** What the press was asked for, as roll() returns it but for its fields. */
+  seed: string;
+  title: string;
+  quantities: Record<TreasureType, number>;
+  standardSpells: boolean;
+  standardMisc: boolean;
+  /** How many hoards: the sum of the quantities. */
+  length: number;
+  /** A new array of every hoard's seed, in order. */
+  seeds(): BigUint64Array;
+  /**
+   * What roll() takes to roll hoard index (0 to length - 1) alone: quantity 1 of its type, its
+   * seed and the press's switches and title. Throws a RangeError for another index.
+   */
+  hoardOptions(index: number): RollOptions;
+  /** Hoard index rolled alone: the press roll(hoardOptions(index)) gives. */
+  hoard(index: number): Press;
+  /** Every hoard in format, one by one, as hoard-cli --separately writes them. */
+  write(format: EachHoardFormat): string;
+  /** The same document in pieces, as writeChunks() hands them. */
+  writeChunks(format: EachHoardFormat, chunk: (bytes: Uint8Array) => void): void;
+}
+
+/**
+ * The hoards of the press these options roll, one by one, as hoard-cli --separately rolls them;
+ * rolls nothing until a hoard or a document is asked for. Throws as roll() throws.
+ */
+export function rollSeparately(options?: RollOptions): Hoards;
 
 /**
  * The press a Hoard press file holds. Throws a SyntaxError naming what is wrong when the text
@@ -86,3 +148,5 @@ export const startPrintLimit: number;
 export const fieldNames: readonly FieldName[];
 /** The names of the four fields that are lists, in the window's order. */
 export const listFieldNames: readonly FieldName[];
+/** The formats that write hoards one by one: text, json, markdown, foundryJournal, items, csv. */
+export const eachHoardFormats: readonly EachHoardFormat[];

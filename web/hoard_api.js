@@ -150,6 +150,31 @@ function readTitle(value, name) {
   return value.replace(kLoneSurrogate, '\uFFFD');
 }
 
+// The options of roll() and rollSeparately() as the core takes them.
+function readRollOptions(options, what) {
+  if (!isPlainObject(options)) {
+    throw new TypeError(`${what} takes an object of options, got ${shown(options)}`);
+  }
+  checkKeys(options, kRollOptions, what);
+  return {
+    counts: readQuantities(options.quantities ?? {}, 'quantities'),
+    seed: options.seed === undefined ? freshSeed() : readSeed(options.seed, 'seed'),
+    standardSpells: readSwitch(options.standardSpells ?? false, 'standardSpells'),
+    standardMisc: readSwitch(options.standardMisc ?? false, 'standardMisc'),
+    title: readTitle(options.title ?? '', 'title'),
+  };
+}
+
+// The press the core rolls for these options, kept there as native (a RolledPress).
+function rolledPress({ counts, seed, standardSpells, standardMisc, title }) {
+  // The core takes the two switches the other way round: expanded_spells, marvelous_magic.
+  const native = new core.RolledPress(seed, counts, !standardSpells, !standardMisc, title);
+  const bytes = native.fields();
+  const fields = Object.fromEntries(fieldNames.map((name) => [name, decoder.decode(bytes[name])]));
+  const press = { seed, title, quantities: quantitiesObject(counts), standardSpells, standardMisc, fields };
+  return { press, native };
+}
+
 /**
  * Rolls one press, as "Roll Treasure" does in the window and hoard-cli does with --seed.
  * @param {{quantities?: Object<string, number>, seed?: string|bigint, standardSpells?: boolean,
@@ -158,25 +183,13 @@ function readTitle(value, name) {
  *            standardSpells: boolean, standardMisc: boolean, fields: Object<string, string>}}
  */
 export function roll(options = {}) {
-  if (!isPlainObject(options)) {
-    throw new TypeError(`roll() takes an object of options, got ${shown(options)}`);
-  }
-  checkKeys(options, kRollOptions, 'roll()');
-  const counts = readQuantities(options.quantities ?? {}, 'quantities');
-  const seed = options.seed === undefined ? freshSeed() : readSeed(options.seed, 'seed');
-  const standardSpells = readSwitch(options.standardSpells ?? false, 'standardSpells');
-  const standardMisc = readSwitch(options.standardMisc ?? false, 'standardMisc');
-  const title = readTitle(options.title ?? '', 'title');
+  const asked = readRollOptions(options, 'roll()');
   // The last press goes first, so that two of the largest presses never share the memory.
   lastRolled?.native.delete();
   lastRolled = null;
-  // The core takes the two switches the other way round: expanded_spells, marvelous_magic.
-  const native = new core.RolledPress(seed, counts, !standardSpells, !standardMisc, title);
-  const bytes = native.fields();
-  const fields = Object.fromEntries(fieldNames.map((name) => [name, decoder.decode(bytes[name])]));
-  const parts = [seed, counts, !standardSpells, !standardMisc, title, fieldNames.map((name) => fields[name])];
-  lastRolled = { parts, native };
-  return { seed, title, quantities: quantitiesObject(counts), standardSpells, standardMisc, fields };
+  const { press, native } = rolledPress(asked);
+  lastRolled = { parts: readPress(press), native };
+  return press;
 }
 
 function readLimits(limits) {
@@ -225,46 +238,183 @@ function sameParts(parts, other) {
   );
 }
 
-function write(format, press, limits = {}) {
+// V8's longest string, in UTF-16 code units: a longer document is handed over in pieces alone.
+const kLongestString = 2 ** 29 - 24;
+
+// What write(piece) writes, handed to chunk as Uint8Arrays of their own. What chunk throws is
+// thrown once the core is done, never through it; after it, chunk is called no more.
+function writeToChunks(write, chunk) {
+  if (typeof chunk !== 'function') throw new TypeError(`chunk must be a function, got ${shown(chunk)}`);
+  let thrown = null;
+  write((view) => {
+    if (thrown !== null) return;
+    try {
+      chunk(view.slice());
+    } catch (error) {
+      thrown = { error };
+    }
+  });
+  if (thrown !== null) throw thrown.error;
+}
+
+// What write(piece) writes, as one string; what names the document in the error that a
+// document too long for a string throws.
+function writeToText(write, what) {
+  const streaming = new TextDecoder();
+  const pieces = [];
+  let length = 0;
+  let bytes = 0;
+  write((view) => {
+    bytes += view.length;
+    if (length > kLongestString) return;
+    const piece = streaming.decode(view, { stream: true });
+    length += piece.length;
+    pieces.push(piece);
+  });
+  pieces.push(streaming.decode());
+  const tooLong = () => new RangeError(
+    `${what}: the document is ${bytes} bytes, longer than a JavaScript string holds; writeChunks() hands it over in pieces`,
+  );
+  if (length > kLongestString) throw tooLong();
+  try {
+    return pieces.join('');
+  } catch (error) {
+    if (error instanceof RangeError) throw tooLong();
+    throw error;
+  }
+}
+
+// The formats, by the names of their writers.
+const kFormats = [
+  'text', 'json', 'report', 'markdown', 'foundryJournal', 'pressFile', 'items', 'csv', 'foundryActor',
+];
+/** The formats that write the hoards of a press one by one (rollSeparately). */
+export const eachHoardFormats = Object.freeze(
+  kFormats.filter((format) => core.writesEachHoard(core.Format[format])),
+);
+
+function readFormat(format, formats, what) {
+  if (!formats.includes(format)) {
+    throw new RangeError(`${what} writes ${formats.join(', ')}, not ${shown(format)}`);
+  }
+  return core.Format[format];
+}
+
+// A function that writes press in format to the piece it is given.
+function pressWriter(format, press, limits = {}) {
   const parts = readPress(press);
   const printLimits = readLimits(limits);
-  const bytes =
-    lastRolled !== null && sameParts(parts, lastRolled.parts)
-      ? lastRolled.native.write(format, printLimits)
-      : core.writePress(format, ...parts, printLimits);
-  const document = decoder.decode(bytes);
-  core.releaseDocument();
-  return document;
+  if (lastRolled !== null && sameParts(parts, lastRolled.parts)) {
+    const { native } = lastRolled;
+    return (piece) => native.write(format, printLimits, piece);
+  }
+  return (piece) => core.writePress(format, ...parts, printLimits, piece);
+}
+
+function write(format, press, limits = {}) {
+  return writeToText(pressWriter(core.Format[format], press, limits), `${format}()`);
+}
+
+/**
+ * Writes press in format (a writer's name: 'text', 'json', 'report', 'items', ...) as its
+ * UTF-8 bytes, handing them to chunk in pieces, in order, each a Uint8Array of its own: for a
+ * document too long for a string (the largest press's Foundry actor).
+ */
+export function writeChunks(press, format, chunk, limits = {}) {
+  const writer = pressWriter(readFormat(format, kFormats, 'writeChunks()'), press, limits);
+  writeToChunks(writer, chunk);
 }
 
 /** The press for people, as hoard-cli writes it without an output option. */
 export function text(press) {
-  return write(core.Format.text, press);
+  return write('text', press);
 }
 
 /** The result fields as one JSON object, as hoard-cli --json writes it. */
 export function json(press) {
-  return write(core.Format.json, press);
+  return write('json', press);
 }
 
 /** The lines of the printed report, as hoard-cli --report --print-limits G,J,S writes them. */
 export function report(press, limits = {}) {
-  return write(core.Format.report, press, limits);
+  return write('report', press, limits);
 }
 
 /** The press as GitHub-flavoured Markdown, as hoard-cli --markdown writes it. */
 export function markdown(press) {
-  return write(core.Format.markdown, press);
+  return write('markdown', press);
 }
 
 /** The press as a Foundry VTT journal entry, as hoard-cli --foundry-journal writes it. */
 export function foundryJournal(press) {
-  return write(core.Format.foundryJournal, press);
+  return write('foundryJournal', press);
 }
 
 /** The Hoard press file, as hoard-cli --press writes it. */
 export function pressFile(press) {
-  return write(core.Format.pressFile, press);
+  return write('pressFile', press);
+}
+
+/** The hoard as data (coins, totals, an object per item), as hoard-cli --items writes it. */
+export function items(press) {
+  return write('items', press);
+}
+
+/** A row per coin kind and per item, as hoard-cli --csv writes it. */
+export function csv(press) {
+  return write('csv', press);
+}
+
+/** A Foundry VTT actor of the Old-School Essentials system, as hoard-cli --foundry-actor writes it. */
+export function foundryActor(press) {
+  return write('foundryActor', press);
+}
+
+/**
+ * The hoards of one press, each rolled as a press of its own from a seed of its own, as
+ * hoard-cli --separately rolls them; takes roll()'s options. Nothing is rolled until a hoard
+ * or a document is asked for.
+ */
+export function rollSeparately(options = {}) {
+  const asked = readRollOptions(options, 'rollSeparately()');
+  const { counts, seed, standardSpells, standardMisc, title } = asked;
+  const length = counts.reduce((sum, count) => sum + count, 0);
+  const seeds = new BigUint64Array(core.hoardSeeds(seed, length).buffer);
+  // After hoard ends[t] - 1 come the hoards of the next type.
+  const ends = [];
+  let end = 0;
+  for (const count of counts) ends.push((end += count));
+  const hoardOptions = (index) => {
+    if (length === 0) throw new RangeError('index: the press has no hoards');
+    wholeNumber(index, 'index', length - 1);
+    const type = treasureTypes[ends.findIndex((typeEnd) => index < typeEnd)];
+    return { quantities: { [type]: 1 }, seed: seeds[index].toString(), standardSpells, standardMisc, title };
+  };
+  const hoard = (index) => {
+    const { press, native } = rolledPress(readRollOptions(hoardOptions(index), 'hoard()'));
+    native.delete();
+    return press;
+  };
+  const eachHoardWriter = (format) => {
+    const chosen = readFormat(format, eachHoardFormats, 'rollSeparately()');
+    return (piece) => core.writeEachHoard(chosen, seed, counts, !standardSpells, !standardMisc, title, piece);
+  };
+  return Object.freeze({
+    seed,
+    title,
+    quantities: quantitiesObject(counts),
+    standardSpells,
+    standardMisc,
+    length,
+    seeds: () => seeds.slice(),
+    hoardOptions,
+    hoard,
+    *[Symbol.iterator]() {
+      for (let index = 0; index < length; ++index) yield hoard(index);
+    },
+    write: (format) => writeToText(eachHoardWriter(format), `rollSeparately().write(${shown(format)})`),
+    writeChunks: (format, chunk) => writeToChunks(eachHoardWriter(format), chunk),
+  });
 }
 
 /**

@@ -112,7 +112,9 @@ function ask(message) {
 
 startWorker();
 const facts = await moduleFacts;
-const { treasureTypes, maxQuantity, largestSeed, startPrintLimit, fieldNames, listFieldNames } = facts;
+const {
+  treasureTypes, maxQuantity, largestSeed, startPrintLimit, fieldNames, listFieldNames, eachHoardFormats,
+} = facts;
 const singleFieldNames = fieldNames.filter((name) => !listFieldNames.includes(name));
 const quantityRule = `A quantity is a whole number from 0 to ${maxQuantity}.`;
 // As in the window, a quantity has no more digits than the largest.
@@ -350,6 +352,11 @@ class ListView {
   set(text, starts) {
     this.text = text;
     this.starts = starts;
+    this.reset();
+  }
+
+  // The view of lines just set: no cursor, nothing found, scrolled to the start.
+  reset() {
     this.cursor = -1;
     this.anchor = -1;
     this.found = -1;
@@ -423,8 +430,7 @@ class ListView {
     const selection = this.cursor < 0 ? [-1, -1] : [Math.min(this.anchor, this.cursor), Math.max(this.anchor, this.cursor)];
     const rows = [];
     for (let index = first; index < first + shown; ++index) {
-      const row = document.createElement('div');
-      row.textContent = this.line(index);
+      const row = this.drawRow(index);
       if (index >= selection[0] && index <= selection[1]) row.classList.add('selected');
       if (index === this.cursor) row.classList.add('cursor');
       if (index === this.found) row.classList.add('found');
@@ -432,6 +438,12 @@ class ListView {
     }
     this.rows.style.transform = `translateY(${top}px)`;
     this.rows.replaceChildren(...rows);
+  }
+
+  drawRow(index) {
+    const row = document.createElement('div');
+    row.textContent = this.line(index);
+    return row;
   }
 
   measureRow() {
@@ -485,6 +497,78 @@ class ListView {
 
 const listViews = Object.fromEntries(listFieldNames.map((field) => [field, new ListView($(field))]));
 
+// The hoards of the press one by one, a line each: its heading, as the documents of the hoards
+// give it, as a link that rolls the hoard alone. The list is one stop of the keyboard: the
+// arrows move its cursor, Enter opens the hoard at the cursor.
+class HoardList extends ListView {
+  constructor(element) {
+    super(element);
+    this.setHoards(null, new BigUint64Array(0));
+    element.addEventListener('keydown', (event) => {
+      if (event.key !== 'Enter' || this.cursor < 0) return;
+      event.preventDefault();
+      location.hash = this.linkOf(this.cursor);
+    });
+  }
+
+  // rolled: the press the hoards are of; seeds: the seed of each.
+  setHoards(rolled, seeds) {
+    this.rolled = rolled;
+    this.seeds = seeds;
+    // After hoard ends[t] - 1 come the hoards of the next type.
+    let end = 0;
+    this.ends = treasureTypes.map((type) => (end += rolled?.quantities[type] ?? 0));
+    this.reset();
+  }
+
+  get count() {
+    return this.seeds?.length ?? 0;
+  }
+
+  typeOf(index) {
+    return treasureTypes[this.ends.findIndex((typeEnd) => index < typeEnd)];
+  }
+
+  line(index) {
+    return `Hoard ${index + 1} of ${this.count}: type ${this.typeOf(index)}, seed ${this.seeds[index]}`;
+  }
+
+  // The page's link that rolls hoard index alone.
+  linkOf(index) {
+    const { standardSpells, standardMisc, title } = this.rolled;
+    const seed = String(this.seeds[index]);
+    return fragmentOf({ seed, quantities: { [this.typeOf(index)]: 1 }, standardSpells, standardMisc, title });
+  }
+
+  selection() {
+    if (this.cursor < 0) return null;
+    const first = Math.min(this.anchor, this.cursor);
+    const last = Math.max(this.anchor, this.cursor);
+    const lines = [];
+    for (let index = first; index <= last; ++index) lines.push(this.line(index));
+    return { lines: lines.length, text: lines.join('\r\n') };
+  }
+
+  drawRow(index) {
+    const row = document.createElement('div');
+    const link = document.createElement('a');
+    link.href = this.linkOf(index);
+    link.tabIndex = -1;
+    link.textContent = this.line(index);
+    row.append(link);
+    return row;
+  }
+
+  // A press on a link follows it, without moving the cursor or the focus first: the row it
+  // would draw again is the link's.
+  onPointer(event, extend) {
+    if (event.target.closest('a') === null) super.onPointer(event, extend);
+    else event.preventDefault();
+  }
+}
+
+const hoardList = new HoardList($('hoardList'));
+
 // ---- Copying -------------------------------------------------------------------------------
 
 // The text the next copy event puts on the clipboard, for the copy command of a page without
@@ -492,7 +576,7 @@ const listViews = Object.fromEntries(listFieldNames.map((field) => [field, new L
 let textToCopy = null;
 
 document.addEventListener('copy', (event) => {
-  const list = Object.values(listViews).find((view) => view.element === document.activeElement);
+  const list = [...Object.values(listViews), hoardList].find((view) => view.element === document.activeElement);
   const text = textToCopy ?? list?.selection()?.text;
   if (text === undefined || text === null) return;
   event.clipboardData.setData('text/plain', text);
@@ -535,8 +619,9 @@ function setBusy(busy) {
     $(id).disabled = false;
     $(id).setAttribute('aria-disabled', String(busy));
   }
-  for (const id of [...pressButtons, ...downloads.map(({ id: button }) => button)]) {
-    $(id).disabled = busy || press === null;
+  for (const id of pressButtons) $(id).disabled = busy || press === null;
+  for (const { id, format } of downloads) {
+    $(id).disabled = busy || press === null || (separately() && !eachHoardFormats.includes(format));
   }
 }
 
@@ -547,6 +632,7 @@ function showPress(rolled, lineStarts) {
   }
   $('command').textContent = rolled === null ? '' : commandOf(rolled);
   forgetFound();
+  hoardList.setHoards(null, new BigUint64Array(0));
 }
 
 // The page without a press: what it showed can no longer be written.
@@ -607,6 +693,7 @@ async function roll(request, { busyText, fromLink = false, opened = null }) {
   } catch (error) {
     say(`The report could not be written: ${error.message}`, { alert: true });
   }
+  await refreshHoards();
 }
 
 function rollOptions(options) {
@@ -647,8 +734,8 @@ function rollFragment() {
 
 // ---- Documents -----------------------------------------------------------------------------
 
-async function write(format) {
-  const { text } = await ask({ type: 'write', format, limits: printLimits() });
+async function writeReport() {
+  const { text } = await ask({ type: 'report', limits: printLimits() });
   return text;
 }
 
@@ -657,9 +744,15 @@ const downloads = [
   { id: 'DownloadPress', label: 'Press file', format: 'pressFile', suffix: '.hoard.json', type: 'application/json' },
   { id: 'DownloadText', label: 'Text', format: 'text', suffix: '.txt', type: 'text/plain' },
   { id: 'DownloadJson', label: 'JSON', format: 'json', suffix: '.json', type: 'application/json' },
+  { id: 'DownloadItems', label: 'Items JSON', format: 'items', suffix: '.items.json', type: 'application/json' },
+  { id: 'DownloadCsv', label: 'CSV', format: 'csv', suffix: '.csv', type: 'text/csv' },
   { id: 'DownloadMarkdown', label: 'Markdown', format: 'markdown', suffix: '.md', type: 'text/markdown' },
   { id: 'DownloadFoundry', label: 'Foundry journal', format: 'foundryJournal', suffix: '.foundry.json', type: 'application/json' },
+  { id: 'DownloadActor', label: 'Foundry actor', format: 'foundryActor', suffix: '.actor.json', type: 'application/json' },
 ];
+
+// Whether the downloads write the hoards one by one and the hoards are listed.
+const separately = () => $('EachHoard').checked;
 
 for (const { id, label, format, suffix, type } of downloads) {
   const button = document.createElement('button');
@@ -667,25 +760,52 @@ for (const { id, label, format, suffix, type } of downloads) {
   button.setAttribute('aria-label', `Download as ${label}`);
   $('downloads').append(button);
   button.addEventListener('click', async () => {
+    const each = separately();
+    const name = `hoard-${press.seed}${each ? '-hoards' : ''}${suffix}`;
+    say(`Writing ${name}…`, { busy: true });
     try {
-      const blob = new Blob([await write(format)], { type: `${type};charset=utf-8` });
+      const { blob } = await ask({ type: 'download', format, separately: each });
       const link = document.createElement('a');
-      link.href = URL.createObjectURL(blob);
-      link.download = `hoard-${press.seed}${suffix}`;
+      link.href = URL.createObjectURL(new Blob([blob], { type: `${type};charset=utf-8` }));
+      link.download = name;
       document.body.append(link);
       link.click();
       link.remove();
       setTimeout(() => URL.revokeObjectURL(link.href), 60_000);
-      say(`Saved ${link.download}.`);
+      say(`Saved ${name}.`);
     } catch (error) {
       say(`Nothing was saved: ${error.message}`, { alert: true });
     }
   });
 }
 
+// Lists the hoards of the press when the box asks for them.
+async function refreshHoards() {
+  $('hoards').hidden = !separately();
+  if (!separately() || press === null) {
+    hoardList.setHoards(null, new BigUint64Array(0));
+    return;
+  }
+  const shown = press;
+  try {
+    const { seeds } = await ask({ type: 'hoards' });
+    if (press === shown) hoardList.setHoards(shown, seeds);
+  } catch (error) {
+    say(`The hoards could not be listed: ${error.message}`, { alert: true });
+  }
+}
+
+$('EachHoard').addEventListener('change', async () => {
+  setBusy(rolling);
+  await refreshHoards();
+  if (separately() && press !== null) {
+    say(`Listed ${plural(hoardList.count, 'hoard', 'hoards')}, each with the link that rolls it alone; the downloads write them one by one.`);
+  }
+});
+
 $('CopyReport').addEventListener('click', async () => {
   try {
-    await copy(await write('report'), 'The report');
+    await copy(await writeReport(), 'The report');
   } catch (error) {
     say(`The report was not copied: ${error.message}`, { alert: true });
   }
@@ -706,7 +826,7 @@ function showReport(text) {
 }
 
 async function refreshReport() {
-  return showReport(press === null ? '' : await write('report'));
+  return showReport(press === null ? '' : await writeReport());
 }
 
 // The pages the report's lines take on paper, each wrapped line going on indented.

@@ -6,7 +6,11 @@
 //                                                       from its seed
 //               {id, type: 'find', query}              the lines of the last press's lists that
 //                                                       hold query, in any case
-//               {id, type: 'write', format, limits}     a document of the last press
+//               {id, type: 'report', limits}           the report of the last press
+//               {id, type: 'download', format, separately}
+//                                                       a document of the last press, or of
+//                                                       its hoards one by one, as a Blob
+//               {id, type: 'hoards'}                   the seeds of the last press's hoards
 // Messages out: {type: 'ready', facts}                  the module has loaded; facts: its
 //                                                       version, licence, treasure types,
 //                                                       fields and bounds
@@ -19,9 +23,14 @@
 //               {id, type: 'found', lines}              lines: per list field, the numbers of
 //                                                       the lines found (transferred)
 //               {id, type: 'written', text}
+//               {id, type: 'downloaded', blob}
+//               {id, type: 'hoards', seeds}             seeds: a BigUint64Array (transferred)
 //               {id, type: 'failed', name, message}
 
 const kLineBreak = '\r\n';
+// A download gathers its pieces into Blobs of this size, so that the worker holds no more of a
+// document of a gigabyte than this at a time as its own memory.
+const kBlobPart = 64 << 20;
 
 const loading = import('./hoard.mjs');
 let lastPress = null;
@@ -71,14 +80,29 @@ function findLines(field, query) {
   return Uint32Array.from(found);
 }
 
-const writers = {
-  text: (hoard) => hoard.text(lastPress),
-  json: (hoard) => hoard.json(lastPress),
-  markdown: (hoard) => hoard.markdown(lastPress),
-  foundryJournal: (hoard) => hoard.foundryJournal(lastPress),
-  pressFile: (hoard) => hoard.pressFile(lastPress),
-  report: (hoard, limits) => hoard.report(lastPress, limits),
-};
+// What the last press was rolled with, as roll() and rollSeparately() take it.
+function lastOptions() {
+  const { seed, quantities, standardSpells, standardMisc, title } = lastPress;
+  return { seed, quantities, standardSpells, standardMisc, title };
+}
+
+// The document of the last press in format, or of its hoards one by one, as one Blob.
+function download(hoard, format, separately) {
+  const parts = [];
+  let pieces = [];
+  let gathered = 0;
+  const take = (piece) => {
+    pieces.push(piece);
+    gathered += piece.length;
+    if (gathered < kBlobPart) return;
+    parts.push(new Blob(pieces));
+    pieces = [];
+    gathered = 0;
+  };
+  if (separately) hoard.rollSeparately(lastOptions()).writeChunks(format, take);
+  else hoard.writeChunks(lastPress, format, take);
+  return new Blob([...parts, ...pieces]);
+}
 
 function postRolled(hoard, id, options, differingFrom) {
   lastPress = null;
@@ -98,7 +122,7 @@ function postRolled(hoard, id, options, differingFrom) {
     Object.values(starts).map((array) => array.buffer));
 }
 
-async function handle({ id, type, options, document, query, format, limits }) {
+async function handle({ id, type, options, document, query, format, limits, separately }) {
   const hoard = await loading;
   if (type === 'roll') {
     postRolled(hoard, id, options);
@@ -112,8 +136,13 @@ async function handle({ id, type, options, document, query, format, limits }) {
       hoard.listFieldNames.map((field) => [field, findLines(field, query.toLowerCase())]),
     );
     postMessage({ id, type: 'found', lines }, Object.values(lines).map((array) => array.buffer));
-  } else if (type === 'write') {
-    postMessage({ id, type: 'written', text: writers[format](hoard, limits) });
+  } else if (type === 'report') {
+    postMessage({ id, type: 'written', text: hoard.report(lastPress, limits) });
+  } else if (type === 'download') {
+    postMessage({ id, type: 'downloaded', blob: download(hoard, format, separately) });
+  } else if (type === 'hoards') {
+    const seeds = hoard.rollSeparately(lastOptions()).seeds();
+    postMessage({ id, type: 'hoards', seeds }, [seeds.buffer]);
   }
 }
 
@@ -133,8 +162,8 @@ self.onmessage = async ({ data }) => {
 
 // The page builds its form from what the module holds to, so that it keeps no copy of it.
 loading.then(
-  ({ version, license, treasureTypes, maxQuantity, largestSeed, startPrintLimit, fieldNames, listFieldNames }) => {
-    const facts = { version, license, treasureTypes, maxQuantity, largestSeed, startPrintLimit, fieldNames, listFieldNames };
+  ({ version, license, treasureTypes, maxQuantity, largestSeed, startPrintLimit, fieldNames, listFieldNames, eachHoardFormats }) => {
+    const facts = { version, license, treasureTypes, maxQuantity, largestSeed, startPrintLimit, fieldNames, listFieldNames, eachHoardFormats };
     postMessage({ type: 'ready', facts });
   },
   (error) => {

@@ -5,11 +5,12 @@ compares what the page shows and downloads with hoard-cli's output for the shown
 page is served with the strict Content-Security-Policy the README gives for a web host.
 
 Environment: HOARD_WEB, the built web folder (build/wasm/web); HOARD_CLI, a hoard-cli;
-HOARD_AXE, axe-core's axe.min.js (build/web-tools/node_modules/axe-core/axe.min.js);
+HOARD_WRITE_DRIVER, the writers' test driver (build/release/output/write_driver); HOARD_AXE, axe-core's axe.min.js (build/web-tools/node_modules/axe-core/axe.min.js);
 HOARD_SCREENSHOTS, a folder to save screenshots of the page after a press in (optional).
 """
 
 import functools
+import hashlib
 import http.server
 import json
 import os
@@ -33,6 +34,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 WEB = pathlib.Path(os.environ.get("HOARD_WEB", ROOT / "build/wasm/web"))
 CLI = os.environ.get("HOARD_CLI", str(ROOT / "build/release/cli/hoard-cli"))
+DRIVER = os.environ.get("HOARD_WRITE_DRIVER", str(ROOT / "build/release/output/write_driver"))
 AXE = pathlib.Path(
     os.environ.get("HOARD_AXE", ROOT / "build/web-tools/node_modules/axe-core/axe.min.js")
 )
@@ -43,7 +45,14 @@ SINGLE_FIELDS = [
     "gemNo", "gemValue", "jewelryNo", "jewelryValue", "TotalValue", "specialNo", "specialValue",
 ]
 LIST_FIELDS = ["gemPrint", "jewelryPrint", "specialPrint", "magicItem"]
-DOWNLOADS = ["DownloadPress", "DownloadText", "DownloadJson", "DownloadMarkdown", "DownloadFoundry"]
+DOWNLOADS = ["DownloadPress", "DownloadText", "DownloadJson", "DownloadItems", "DownloadCsv",
+             "DownloadMarkdown", "DownloadFoundry", "DownloadActor"]
+# The downloads that write the hoards one by one, with their files' suffixes and formats.
+EACH_HOARD_DOWNLOADS = [
+    ("DownloadText", ".txt", "text"), ("DownloadJson", ".json", "json"),
+    ("DownloadItems", ".items.json", "items"), ("DownloadCsv", ".csv", "csv"),
+    ("DownloadMarkdown", ".md", "markdown"), ("DownloadFoundry", ".foundry.json", "journal"),
+]
 ROLL_TIMEOUT = 60
 # The largest press takes about 2 s here; twice the 3 s it should take at most leaves room for
 # a machine busy with other builds.
@@ -149,6 +158,40 @@ def cli(*arguments):
     return subprocess.run([CLI, *arguments], check=True, capture_output=True).stdout
 
 
+def reference_command(format_name, arguments, separately=False):
+    """The command that writes format_name (the writers' test driver's name of a format), of
+    the hoards one by one when separately: the one place that names the driver, until hoard-cli
+    has --items, --csv, --foundry-actor and --separately."""
+    return [DRIVER, format_name, *(["--each-hoard"] if separately else []), *arguments]
+
+
+def reference(format_name, arguments, separately=False):
+    return subprocess.run(
+        reference_command(format_name, arguments, separately), check=True, capture_output=True
+    ).stdout
+
+
+def reference_sha256(format_name, arguments, separately=False):
+    """The SHA-256 of what the reference writes, read as it comes: documents of a gigabyte."""
+    digest = hashlib.sha256()
+    with subprocess.Popen(
+        reference_command(format_name, arguments, separately), stdout=subprocess.PIPE
+    ) as writer:
+        for block in iter(lambda: writer.stdout.read(1 << 20), b""):
+            digest.update(block)
+    if writer.returncode != 0:
+        raise subprocess.CalledProcessError(writer.returncode, writer.args)
+    return digest.hexdigest()
+
+
+def file_sha256(path):
+    digest = hashlib.sha256()
+    with open(path, "rb") as file:
+        for block in iter(lambda: file.read(1 << 20), b""):
+            digest.update(block)
+    return digest.hexdigest()
+
+
 def cli_arguments(press):
     arguments = ["--seed", press["seed"]]
     if press.get("standardSpells"):
@@ -219,6 +262,30 @@ def with_control(key):
 
 def wait_until(condition, timeout=20):
     return WebDriverWait(driver, timeout).until(lambda _: condition())
+
+
+def roll_the_largest_press(ready=lambda: True, each_hoard=False):
+    """Rolls the largest press from the page as it starts, with the box "Each hoard separately"
+    checked when each_hoard, and gathers the page thread's long tasks in window.longTasks;
+    returns the seconds until the press is shown and ready() holds."""
+    open_page()
+    wait_for_message("Set the quantities")
+    if each_hoard:
+        driver.find_element(By.ID, "EachHoard").click()
+    driver.execute_script(
+        """
+        window.longTasks = [];
+        new PerformanceObserver((list) => {
+          for (const entry of list.getEntries()) window.longTasks.push(entry.duration);
+        }).observe({type: 'longtask'});
+        for (let i = 0; i < 22; ++i) document.getElementById('NT_' + i).value = '32767';
+        """
+    )
+    started = time.monotonic()
+    driver.find_element(By.ID, "go").click()
+    wait_for_message("Rolled 720,874 hoards")
+    wait_until(ready)
+    return time.monotonic() - started
 
 
 def downloaded(name):
@@ -299,17 +366,124 @@ class PageTest(unittest.TestCase):
         open_page("#seed=99&H=3&S=20&title=Lair")
         wait_for_message("Rolled 23 hoards")
         press = shown_press()
-        for button, suffix, flags in (
-            ("DownloadJson", ".json", ["--json"]),
-            ("DownloadText", ".txt", []),
-            ("DownloadMarkdown", ".md", ["--markdown"]),
-            ("DownloadFoundry", ".foundry.json", ["--foundry-journal"]),
+        arguments = cli_arguments(press)
+        for button, suffix, expected in (
+            ("DownloadJson", ".json", lambda: cli("--json", *arguments)),
+            ("DownloadText", ".txt", lambda: cli(*arguments)),
+            ("DownloadMarkdown", ".md", lambda: cli("--markdown", *arguments)),
+            ("DownloadFoundry", ".foundry.json", lambda: cli("--foundry-journal", *arguments)),
+            ("DownloadItems", ".items.json", lambda: reference("items", arguments)),
+            ("DownloadCsv", ".csv", lambda: reference("csv", arguments)),
+            ("DownloadActor", ".actor.json", lambda: reference("actor", arguments)),
         ):
             with self.subTest(button=button):
                 driver.find_element(By.ID, button).click()
-                path = pathlib.Path(downloads.name, f"hoard-{press['seed']}{suffix}")
-                WebDriverWait(driver, 20).until(lambda _: path.exists() and path.stat().st_size)
-                self.assertEqual(path.read_bytes(), cli(*flags, *cli_arguments(press)))
+                path = downloaded(f"hoard-{press['seed']}{suffix}")
+                self.assertEqual(path.read_bytes(), expected())
+
+    def hoard_rows(self):
+        """The hoard list's rows in view, each as its text and its link."""
+        return driver.execute_script(
+            "return [...document.querySelectorAll('#hoardList .rows a')]"
+            ".map((link) => [link.textContent, link.getAttribute('href')])"
+        )
+
+    def test_each_hoard_separately_lists_the_hoards_and_each_link_rolls_one_alone(self):
+        open_page("#seed=31&H=2&A=1&S=3&title=Old+keep")
+        wait_for_message("Rolled 6 hoards")
+        arguments = cli_arguments(shown_press())
+        self.assertFalse(driver.find_element(By.ID, "hoards").is_displayed())
+        box = driver.find_element(By.ID, "EachHoard")
+        tree = driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        self.assertIn("Each hoard separately", [
+            node.get("name", {}).get("value") for node in tree
+            if node.get("role", {}).get("value") == "checkbox"
+        ])
+        driver.execute_script("arguments[0].focus()", box)
+        press_keys(Keys.SPACE)
+        wait_for_message("Listed 6 hoards")
+        self.assertTrue(box.is_selected())
+        expected = json.loads(reference("json", arguments, separately=True))
+        headings = [
+            line for line in reference("text", arguments, separately=True).decode().split("\n")
+            if line.startswith("Hoard ")
+        ]
+        links = []
+        for hoard in expected:
+            (kind,) = hoard["quantities"]
+            links.append(f"#seed={hoard['seed']}&{kind}=1&title=Old+keep")
+        self.assertEqual(self.hoard_rows(), [list(row) for row in zip(headings, links)])
+        # The keyboard: the list is one stop, its arrows move the cursor, Enter opens the hoard.
+        driver.execute_script("document.getElementById('hoardList').focus()")
+        press_keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
+        wait_for_message(f"Rolled 1 hoard with seed {expected[1]['seed']}")
+        self.assertEqual(driver.execute_script("return location.hash"), links[1])
+        _, fields = self.assertShowsCliPress()
+        self.assertEqual(fields, expected[1]["fields"])
+        # The mouse, after Back to the press.
+        driver.back()
+        wait_for_message("Rolled 6 hoards")
+        wait_until(lambda: len(self.hoard_rows()) == 6)
+        driver.find_elements(By.CSS_SELECTOR, "#hoardList .rows a")[5].click()
+        wait_for_message(f"Rolled 1 hoard with seed {expected[5]['seed']}")
+        _, fields = self.assertShowsCliPress()
+        self.assertEqual(fields, expected[5]["fields"])
+        self.assertEqual(len(self.hoard_rows()), 1)
+        box.click()
+        self.assertFalse(driver.find_element(By.ID, "hoards").is_displayed())
+
+    def test_the_downloads_write_each_hoard_separately(self):
+        open_page("#seed=77&H=3&U=2&title=Lair%2C+%22x%22+%3Cb%3E")
+        wait_for_message("Rolled 5 hoards")
+        press = shown_press()
+        arguments = cli_arguments(press)
+        driver.find_element(By.ID, "EachHoard").click()
+        wait_for_message("Listed 5 hoards")
+        for whole in ("DownloadPress", "DownloadActor"):
+            self.assertTrue(driver.find_element(By.ID, whole).get_attribute("disabled"), whole)
+        for button, suffix, format_name in EACH_HOARD_DOWNLOADS:
+            with self.subTest(button=button):
+                driver.find_element(By.ID, button).click()
+                path = downloaded(f"hoard-{press['seed']}-hoards{suffix}")
+                self.assertEqual(path.read_bytes(), reference(format_name, arguments, separately=True))
+        driver.find_element(By.ID, "EachHoard").click()
+        driver.find_element(By.ID, "DownloadActor").click()
+        path = downloaded(f"hoard-{press['seed']}.actor.json")
+        self.assertEqual(path.read_bytes(), reference("actor", arguments))
+
+    def test_the_largest_press_lists_its_hoards_and_writes_them_one_by_one(self):
+        seconds = roll_the_largest_press(ready=self.hoard_rows, each_hoard=True)
+        print(f"largest press with its hoards listed: {seconds:.2f} s", file=sys.stderr)
+        arguments = cli_arguments(shown_press())
+        headings = subprocess.run(
+            ["bash", "-c", 'set -o pipefail; "$0" "$@" | grep "^Hoard "',
+             *reference_command("text", arguments, separately=True)],
+            check=True, capture_output=True, text=True,
+        ).stdout.splitlines()
+        self.assertEqual(len(headings), 720874)
+        driver.execute_script("document.getElementById('hoardList').focus()")
+        for key, end in ((Keys.END, -1), (Keys.HOME, 0)):
+            press_keys(key)
+            rows = [text for text, _ in self.hoard_rows()]
+            self.assertGreater(len(rows), 3)
+            self.assertEqual(rows[end], headings[end])
+        driver.execute_script(
+            "const list = document.getElementById('hoardList');"
+            "list.scrollTop = (list.scrollHeight - list.clientHeight) * 0.5;"
+            "list.dispatchEvent(new Event('scroll'));"
+        )
+        rows = [text for text, _ in self.hoard_rows()]
+        first = int(rows[0].split()[1]) - 1
+        self.assertEqual(rows, headings[first:first + len(rows)])
+        self.assertLess(max(driver.execute_script("return window.longTasks"), default=0), LONG_TASK_MS)
+        self.assertLess(seconds, LARGEST_PRESS_SECONDS)
+        started = time.monotonic()
+        driver.find_element(By.ID, "DownloadItems").click()
+        path = downloaded(f"hoard-{shown_press()['seed']}-hoards.items.json")
+        wait_for_message("Saved", timeout=120)
+        print(f"the largest press's hoards one by one as items JSON, saved: "
+              f"{time.monotonic() - started:.2f} s", file=sys.stderr)
+        self.assertEqual(file_sha256(path), reference_sha256("items", arguments, separately=True))
 
     def test_the_report_is_copied_and_printed_as_hoard_cli_writes_it(self):
         open_page("#seed=5&H=4&title=Lair")
@@ -405,21 +579,7 @@ class PageTest(unittest.TestCase):
         self.assertIn("Use AC4 - The Book of Marvelous Magic", names)
 
     def test_the_largest_press_keeps_the_page_responsive(self):
-        open_page()
-        wait_for_message("Set the quantities")
-        driver.execute_script(
-            """
-            window.longTasks = [];
-            new PerformanceObserver((list) => {
-              for (const entry of list.getEntries()) window.longTasks.push(entry.duration);
-            }).observe({type: 'longtask'});
-            for (let i = 0; i < 22; ++i) document.getElementById('NT_' + i).value = '32767';
-            """
-        )
-        started = time.monotonic()
-        driver.find_element(By.ID, "go").click()
-        wait_for_message("Rolled 720,874 hoards")
-        seconds = time.monotonic() - started
+        seconds = roll_the_largest_press()
         print(f"largest press in headless Chromium: {seconds:.2f} s", file=sys.stderr)
         _, expected = self.assertShowsCliPress()
         gems = expected["gemPrint"].split("\r\n")
@@ -826,17 +986,24 @@ class PageTest(unittest.TestCase):
 
     def test_axe_finds_no_violation(self):
         states = [
-            ("at start", 1280, "", "Set the quantities"),
-            ("after a press", 1280, "#seed=9&H=20&S=10", "Rolled"),
-            ("on an error", 1280, "#seed=x", "This link cannot be read"),
-            ("at 390 px", 390, "#seed=9&H=20&S=10", "Rolled"),
+            ("at start", 1280, "", "Set the quantities", False),
+            ("after a press", 1280, "#seed=9&H=20&S=10", "Rolled", False),
+            ("on an error", 1280, "#seed=x", "This link cannot be read", False),
+            ("at 390 px", 390, "#seed=9&H=20&S=10", "Rolled", False),
+            ("with the hoards listed", 1280, "#seed=9&H=20&S=10", "Rolled", True),
+            ("with the hoards listed at 390 px", 390, "#seed=9&H=20&S=10", "Rolled", True),
         ]
         try:
-            for name, width, fragment, shown in states:
+            for name, width, fragment, shown, each_hoard in states:
                 with self.subTest(name):
                     set_viewport(width, 844 if width < 600 else 800)
                     open_page(fragment)
                     wait_for_message(shown)
+                    if each_hoard:
+                        driver.find_element(By.ID, "EachHoard").click()
+                        wait_for_message("Listed 30 hoards")
+                        driver.execute_script("document.getElementById('hoardList').focus()")
+                        press_keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN)
                     self.assertEqual(self.axe_violations(), [])
         finally:
             driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})

@@ -1,7 +1,12 @@
 // The module against hoard-cli: the same seed and arguments give the same bytes.
-// HOARD_WEB: the built web folder (build/wasm/web); HOARD_CLI: a hoard-cli to compare with.
+// HOARD_WEB: the built web folder (build/wasm/web); HOARD_CLI: a hoard-cli to compare with;
+// HOARD_WRITE_DRIVER: the writers' test driver (build/release/output/write_driver), which
+// writes the formats hoard-cli has no flags for yet.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFile, execFileSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import { existsSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { before, describe, test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -9,6 +14,7 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const webFolder = process.env.HOARD_WEB ?? path.join(root, 'build/wasm/web');
 const cli = process.env.HOARD_CLI ?? path.join(root, 'build/release/cli/hoard-cli');
+const driver = process.env.HOARD_WRITE_DRIVER ?? path.join(root, 'build/release/output/write_driver');
 const hoard = await import(pathToFileURL(path.join(webFolder, 'hoard.mjs')));
 
 const kTypes = [...'ABCDEFGHIJKLMNOPQRSTUV'];
@@ -24,6 +30,14 @@ const presses = [
       standardSpells: true,
       standardMisc: true,
       title: 'Ünder the "Keep" & <Vault> *1*',
+    },
+  },
+  {
+    name: 'hostile',
+    options: {
+      quantities: { H: 3, S: 6, U: 4 },
+      seed: '99',
+      title: 'Vault, "Keep" <b>&amp;</b>\r\n=SUM(A1)\t\\ \'x\' </script> 🐉',
     },
   },
   { name: 'largest', options: { quantities: kLargest, seed: '0' } },
@@ -43,6 +57,50 @@ function runCli(args) {
   return execFileSync(cli, args, { maxBuffer: 1 << 30, encoding: 'utf8' });
 }
 
+// The driver's name of each format, and the option that writes the hoards one by one.
+const kDriverFormats = {
+  text: 'text', json: 'json', report: 'report', markdown: 'markdown', foundryJournal: 'journal',
+  pressFile: 'press', items: 'items', csv: 'csv', foundryActor: 'actor',
+};
+
+// The arguments that write format, of the hoards one by one when separately: the one place
+// that names the writers' test driver, until hoard-cli has --items, --csv, --foundry-actor and
+// --separately.
+function referenceCommand(format, args, { separately = false } = {}) {
+  if (!existsSync(driver)) {
+    throw new Error(`${driver} is missing: cmake --build build/release --target write_driver`);
+  }
+  return [driver, [kDriverFormats[format], ...(separately ? ['--each-hoard'] : []), ...args]];
+}
+
+// The document the reference writes, as bytes.
+function reference(format, args, options) {
+  const [program, programArgs] = referenceCommand(format, args, options);
+  return execFileSync(program, programArgs, { maxBuffer: 2 ** 31 });
+}
+
+// The SHA-256 of what the reference writes, hashed as it is written (by sha256sum, so that the
+// reference runs while the module writes): documents of a gigabyte.
+function referenceHash(format, args, options) {
+  const [program, programArgs] = referenceCommand(format, args, options);
+  return new Promise((resolve, reject) => {
+    execFile('bash', ['-c', 'set -o pipefail; "$0" "$@" | sha256sum', program, ...programArgs], (error, stdout) => {
+      if (error) reject(error);
+      else resolve(stdout.split(' ')[0]);
+    });
+  });
+}
+
+// What write(chunk) hands over, as one Buffer.
+function chunked(write) {
+  const chunks = [];
+  write((chunk) => {
+    assert.ok(chunk instanceof Uint8Array);
+    chunks.push(chunk);
+  });
+  return Buffer.concat(chunks);
+}
+
 // The documents each writer of the module writes, beside the options that make hoard-cli
 // write the same.
 const writers = [
@@ -58,6 +116,8 @@ const writers = [
   { name: 'foundryJournal', write: (press) => hoard.foundryJournal(press), flags: ['--foundry-journal'] },
   { name: 'pressFile', write: (press) => hoard.pressFile(press), flags: ['--press'] },
 ];
+// The writers that hoard-cli has no flag for yet, against the reference.
+const dataWriters = ['items', 'csv', 'foundryActor'];
 
 // The module writes the press it rolled last from the press it keeps, and any other press from
 // the parts handed in; each is written both ways.
@@ -109,6 +169,19 @@ for (const { name, options } of presses) {
           test(`${writer.name} is hoard-cli's`, () => {
             const written = writer.write(press);
             assert.ok(written === runCli([...writer.flags, ...args]), `${writer.name} differs`);
+          });
+        }
+        for (const format of dataWriters) {
+          test(`${format} is the reference's, as a string and in chunks`, () => {
+            const expected = reference(format, args);
+            const bytes = chunked((chunk) => hoard.writeChunks(press, format, chunk));
+            assert.ok(bytes.equals(expected), `${format} in chunks differs`);
+            if (expected.length < 2 ** 29 - 24) {
+              assert.ok(hoard[format](press) === expected.toString('utf8'), `${format} differs`);
+            } else {
+              assert.throws(() => hoard[format](press), (error) =>
+                error instanceof RangeError && /longer than a JavaScript string holds; writeChunks\(\)/.test(error.message));
+            }
           });
         }
       });
@@ -180,6 +253,9 @@ describe('the writers', () => {
     [() => hoard.pressFile({ ...press, quantities: { H: 99999 } }), RangeError, /press\.quantities\.H/],
     [() => hoard.report(press, { gems: 40000 }), RangeError, /limits\.gems must be a whole number from 0 to 32767/],
     [() => hoard.report(press, { gem: 1 }), TypeError, /limits has no option 'gem'/],
+    [() => hoard.writeChunks(press, 'xml', () => {}), RangeError, /writeChunks\(\) writes text, json, .*foundryActor, not 'xml'/],
+    [() => hoard.writeChunks(press, 'json', null), TypeError, /chunk must be a function, got null/],
+    [() => hoard.writeChunks(null, 'json', () => {}), TypeError, /press must be a press from roll\(\)/],
   ];
   for (const [call, type, message] of refused) {
     test(`refuse ${message.source}`, () => {
@@ -192,6 +268,162 @@ describe('the writers', () => {
     assert.match(hoard.text(renamed), /^Treasure Name: Renamed$/m);
     assert.match(hoard.json(renamed), /"gemNo": "12"/);
   });
+
+  // Of a press with swords and armour, whose categories only the press as rolled knows.
+  test('write the data of a changed press from its fields, as the reference writes a press file', () => {
+    const rolled = hoard.roll({ quantities: { H: 6, U: 3 }, seed: '17' });
+    const changed = { ...rolled, fields: { ...rolled.fields, gemNo: '12' } };
+    const file = path.join(tmpdir(), `hoard-module-test-${process.pid}.hoard.json`);
+    writeFileSync(file, hoard.pressFile(changed));
+    try {
+      for (const format of dataWriters) {
+        const expected = reference(format, ['--press-file', file]).toString('utf8');
+        assert.ok(hoard[format](changed) === expected, format);
+        assert.ok(hoard[format](rolled) !== expected, `${format} of the press as rolled`);
+      }
+    } finally {
+      rmSync(file);
+    }
+  });
+
+  test('throw what a chunk function throws once the writer is done, and write on as before', () => {
+    const large = hoard.roll({ quantities: { H: 2000 }, seed: '4' });
+    const expected = runCli(['--json', '--seed', '4', 'H=2000']);
+    assert.ok(Buffer.byteLength(expected) > 2 << 20);
+    let calls = 0;
+    assert.throws(
+      () => hoard.writeChunks(large, 'json', () => {
+        ++calls;
+        throw new Error('disk full');
+      }),
+      /disk full/,
+    );
+    assert.equal(calls, 1);
+    assert.ok(hoard.json(large) === expected);
+    assert.ok(chunked((chunk) => hoard.writeChunks(large, 'json', chunk)).toString('utf8') === expected);
+  });
+});
+
+describe('rollSeparately', () => {
+  for (const { name, options } of presses) {
+    describe(`of the ${name} press`, () => {
+      const args = cliArguments(options);
+      let hoards;
+      before(() => {
+        hoards = hoard.rollSeparately(options);
+      });
+
+      if (name === 'largest') {
+        test("gives each hoard the reference's seed and type", () => {
+          const headings = execFileSync(
+            'bash', ['-c', 'set -o pipefail; "$0" "$@" | grep "^Hoard "', ...referenceCommand('text', args, { separately: true }).flat()],
+            { maxBuffer: 1 << 30, encoding: 'utf8' },
+          ).trimEnd().split('\n');
+          assert.equal(hoards.length, 22 * 32767);
+          assert.equal(headings.length, hoards.length);
+          const seeds = hoards.seeds();
+          for (const index of [0, 1, 32766, 32767, 400000, hoards.length - 1]) {
+            const { seed, quantities } = hoards.hoardOptions(index);
+            const [type] = Object.keys(quantities);
+            assert.equal(headings[index], `Hoard ${index + 1} of ${hoards.length}: type ${type}, seed ${seed}`);
+            assert.equal(seed, String(seeds[index]));
+          }
+        });
+        for (const format of hoard.eachHoardFormats) {
+          test(`writes ${format} in chunks as the reference does`, async () => {
+            const expected = referenceHash(format, args, { separately: true });
+            const hash = createHash('sha256');
+            let bytes = 0;
+            const started = performance.now();
+            hoards.writeChunks(format, (chunk) => {
+              bytes += chunk.length;
+              hash.update(chunk);
+            });
+            const seconds = ((performance.now() - started) / 1000).toFixed(2);
+            console.error(`the largest press's hoards one by one as ${format}: ${bytes} bytes in ${seconds} s`);
+            assert.equal(hash.digest('hex'), await expected);
+          });
+        }
+        return;
+      }
+
+      test('holds what it was asked for, and each hoard as the reference rolls it', () => {
+        const expected = JSON.parse(reference('json', args, { separately: true }));
+        assert.equal(hoards.seed, options.seed);
+        assert.equal(hoards.title, options.title);
+        assert.deepEqual(hoards.quantities, hoard.roll(options).quantities);
+        assert.equal(hoards.length, expected.length);
+        assert.deepEqual([...hoards.seeds()].map(String), expected.map(({ seed }) => seed));
+        const rolled = [...hoards];
+        expected.forEach(({ seed, quantities, fields }, index) => {
+          const [type] = Object.keys(quantities);
+          const alone = { ...hoard.roll(options).quantities, [type]: 0 };
+          for (const other of kTypes) alone[other] = other === type ? 1 : 0;
+          assert.deepEqual(rolled[index], {
+            seed, title: options.title, quantities: alone,
+            standardSpells: options.standardSpells ?? false, standardMisc: options.standardMisc ?? false, fields,
+          });
+          assert.deepEqual(hoards.hoard(index), rolled[index]);
+          assert.deepEqual(hoard.roll(hoards.hoardOptions(index)), rolled[index]);
+        });
+      });
+
+      for (const format of hoard.eachHoardFormats) {
+        test(`writes ${format} as the reference does, as a string and in chunks`, () => {
+          const expected = reference(format, args, { separately: true });
+          assert.ok(hoards.write(format) === expected.toString('utf8'), `${format} differs`);
+          assert.ok(chunked((chunk) => hoards.writeChunks(format, chunk)).equals(expected), `${format} in chunks differs`);
+        });
+      }
+
+      test('has hoards that write as hoard-cli writes them rolled alone', () => {
+        const last = hoards.length - 1;
+        const alone = cliArguments(hoards.hoardOptions(last));
+        assert.ok(hoard.json(hoards.hoard(last)) === runCli(['--json', ...alone]));
+        for (const format of dataWriters) {
+          assert.ok(hoard[format](hoards.hoard(last)) === reference(format, alone).toString('utf8'), format);
+        }
+      });
+    });
+  }
+
+  test('of a press without hoards writes every format as the reference does', () => {
+    const hoards = hoard.rollSeparately({ seed: '5' });
+    assert.equal(hoards.length, 0);
+    assert.deepEqual([...hoards], []);
+    for (const format of hoard.eachHoardFormats) {
+      assert.ok(hoards.write(format) === reference(format, ['--seed', '5'], { separately: true }).toString('utf8'), format);
+    }
+    assert.throws(() => hoards.hoard(0), RangeError);
+  });
+
+  test('draws a fresh seed when none is given', () => {
+    const seeds = new Set([1, 2, 3].map(() => hoard.rollSeparately({ quantities: { A: 1 } }).seed));
+    assert.equal(seeds.size, 3);
+  });
+
+  test('names the formats that write hoards one by one', () => {
+    assert.deepEqual(hoard.eachHoardFormats, ['text', 'json', 'markdown', 'foundryJournal', 'items', 'csv']);
+    assert.ok(Object.isFrozen(hoard.eachHoardFormats));
+  });
+
+  const hoards = hoard.rollSeparately({ quantities: { H: 2 }, seed: '1' });
+  const refused = [
+    [() => hoard.rollSeparately(3), TypeError, /rollSeparately\(\) takes an object of options, got 3/],
+    [() => hoard.rollSeparately({ seeds: '1' }), TypeError, /rollSeparately\(\) has no option 'seeds'/],
+    [() => hoard.rollSeparately({ quantities: { W: 1 } }), RangeError, /unknown treasure type 'W'/],
+    [() => hoards.write('report'), RangeError, /rollSeparately\(\) writes text, json, markdown, foundryJournal, items, csv, not 'report'/],
+    [() => hoards.write('foundryActor'), RangeError, /not 'foundryActor'/],
+    [() => hoards.writeChunks('json', 'file'), TypeError, /chunk must be a function/],
+    [() => hoards.hoard(2), RangeError, /index must be a whole number from 0 to 1, got 2/],
+    [() => hoards.hoard(-1), RangeError, /index .* got -1/],
+    [() => hoards.hoardOptions('1'), TypeError, /index .* got '1'/],
+  ];
+  for (const [call, type, message] of refused) {
+    test(`refuses ${message.source}`, () => {
+      assert.throws(call, (error) => error instanceof type && message.test(error.message));
+    });
+  }
 });
 
 describe('what the module holds to', () => {
