@@ -5,7 +5,7 @@ compares what the page shows and downloads with hoard-cli's output for the shown
 page is served with the strict Content-Security-Policy the README gives for a web host.
 
 Environment: HOARD_WEB, the built web folder (build/wasm/web); HOARD_CLI, a hoard-cli;
-HOARD_WRITE_DRIVER, the writers' test driver (build/release/output/write_driver); HOARD_AXE, axe-core's axe.min.js (build/web-tools/node_modules/axe-core/axe.min.js);
+HOARD_AXE, axe-core's axe.min.js (build/web-tools/node_modules/axe-core/axe.min.js);
 HOARD_SCREENSHOTS, a folder to save screenshots of the page after a press in (optional).
 """
 
@@ -34,7 +34,6 @@ from selenium.webdriver.support.ui import WebDriverWait
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 WEB = pathlib.Path(os.environ.get("HOARD_WEB", ROOT / "build/wasm/web"))
 CLI = os.environ.get("HOARD_CLI", str(ROOT / "build/release/cli/hoard-cli"))
-DRIVER = os.environ.get("HOARD_WRITE_DRIVER", str(ROOT / "build/release/output/write_driver"))
 AXE = pathlib.Path(
     os.environ.get("HOARD_AXE", ROOT / "build/web-tools/node_modules/axe-core/axe.min.js")
 )
@@ -158,11 +157,16 @@ def cli(*arguments):
     return subprocess.run([CLI, *arguments], check=True, capture_output=True).stdout
 
 
+FORMAT_FLAGS = {"text": [], "json": ["--json"], "markdown": ["--markdown"],
+                "journal": ["--foundry-journal"], "press": ["--press"], "items": ["--items"],
+                "csv": ["--csv"], "actor": ["--foundry-actor"]}
+
+
 def reference_command(format_name, arguments, separately=False):
-    """The command that writes format_name (the writers' test driver's name of a format), of
-    the hoards one by one when separately: the one place that names the driver, until hoard-cli
-    has --items, --csv, --foundry-actor and --separately."""
-    return [DRIVER, format_name, *(["--each-hoard"] if separately else []), *arguments]
+    """The hoard-cli command that writes format_name, of the hoards one by one when
+    separately."""
+    return [CLI, *FORMAT_FLAGS[format_name], *(["--separately"] if separately else []),
+            *arguments]
 
 
 def reference(format_name, arguments, separately=False):

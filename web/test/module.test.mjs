@@ -1,11 +1,9 @@
 // The module against hoard-cli: the same seed and arguments give the same bytes.
-// HOARD_WEB: the built web folder (build/wasm/web); HOARD_CLI: a hoard-cli to compare with;
-// HOARD_WRITE_DRIVER: the writers' test driver (build/release/output/write_driver), which
-// writes the formats hoard-cli has no flags for yet.
+// HOARD_WEB: the built web folder (build/wasm/web); HOARD_CLI: a hoard-cli to compare with.
 import assert from 'node:assert/strict';
 import { execFile, execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { existsSync, rmSync, writeFileSync } from 'node:fs';
+import { rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { before, describe, test } from 'node:test';
@@ -14,7 +12,6 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const webFolder = process.env.HOARD_WEB ?? path.join(root, 'build/wasm/web');
 const cli = process.env.HOARD_CLI ?? path.join(root, 'build/release/cli/hoard-cli');
-const driver = process.env.HOARD_WRITE_DRIVER ?? path.join(root, 'build/release/output/write_driver');
 const hoard = await import(pathToFileURL(path.join(webFolder, 'hoard.mjs')));
 
 const kTypes = [...'ABCDEFGHIJKLMNOPQRSTUV'];
@@ -57,20 +54,16 @@ function runCli(args) {
   return execFileSync(cli, args, { maxBuffer: 1 << 30, encoding: 'utf8' });
 }
 
-// The driver's name of each format, and the option that writes the hoards one by one.
-const kDriverFormats = {
-  text: 'text', json: 'json', report: 'report', markdown: 'markdown', foundryJournal: 'journal',
-  pressFile: 'press', items: 'items', csv: 'csv', foundryActor: 'actor',
+// hoard-cli's flag of each format.
+const kFormatFlags = {
+  text: [], json: ['--json'], report: ['--report'], markdown: ['--markdown'],
+  foundryJournal: ['--foundry-journal'], pressFile: ['--press'], items: ['--items'],
+  csv: ['--csv'], foundryActor: ['--foundry-actor'],
 };
 
-// The arguments that write format, of the hoards one by one when separately: the one place
-// that names the writers' test driver, until hoard-cli has --items, --csv, --foundry-actor and
-// --separately.
+// The hoard-cli command that writes format, of the hoards one by one when separately.
 function referenceCommand(format, args, { separately = false } = {}) {
-  if (!existsSync(driver)) {
-    throw new Error(`${driver} is missing: cmake --build build/release --target write_driver`);
-  }
-  return [driver, [kDriverFormats[format], ...(separately ? ['--each-hoard'] : []), ...args]];
+  return [cli, [...kFormatFlags[format], ...(separately ? ['--separately'] : []), ...args]];
 }
 
 // The document the reference writes, as bytes.
