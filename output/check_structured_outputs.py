@@ -1,5 +1,6 @@
-"""Checks the structured outputs (the items document, the CSV, the Foundry actor and the forms
-of the hoards one by one) against their schemas and against the press's own fields.
+"""Checks the structured outputs (the items document, the CSV, the Foundry actor, the forms
+of the hoards one by one and the split among shares) against their schemas and against the
+press's own fields.
 
   check_structured_outputs.py HOARD_CLI WRITE_DRIVER OUTPUT_DIR --largest
   check_structured_outputs.py HOARD_CLI WRITE_DRIVER OUTPUT_DIR WORK_DIR
@@ -26,28 +27,39 @@ PRESSES = [
     ["--seed", "0", "A=0"],
 ]
 LARGEST = ["--seed", "0"] + ["%s=32767" % chr(ord("A") + t) for t in range(22)]
+# Parties for --shares, each with the switches it is split with. A share's name may hold any
+# character but a comma, an equals sign and a control character.
+HOSTILE_SHARE = "Caf\udcc3\udca9 \udcff \"Lair\" <b>&amp;</b> 'x' +1"
+PARTIES = [
+    ("Aldo,Brin,Cass,Torchbearer=0.5", []),
+    ("3", ["--make-change"]),
+    ("Aldo=10,Cat=0.5", ["--sell-valuables"]),
+    (HOSTILE_SHARE + ",Brin=1.5", ["--make-change", "--sell-valuables"]),
+]
 KINDS = {"gem": "gemPrint", "jewelry": "jewelryPrint", "special": "specialPrint",
          "magic": "magicItem"}
 
 
 FLAGS = {"text": [], "json": ["--json"], "markdown": ["--markdown"],
          "journal": ["--foundry-journal"], "press": ["--press"], "items": ["--items"],
-         "csv": ["--csv"], "actor": ["--foundry-actor"], "--each-hoard": ["--separately"]}
+         "csv": ["--csv"], "actor": ["--foundry-actor"]}
 
 
-def run(programs, arguments):
-    """What FORMAT [--each-hoard] ARGUMENTS... writes: a press file's press as it stands by the
-    write driver, any other press by hoard-cli."""
+def run(programs, arguments, as_bytes=False):
+    """What FORMAT [--each-hoard] ARGUMENTS... writes, as text, strictly UTF-8, or as the bytes of
+    the text for people, which writes a title's and a name's bytes as they stand: a press file's
+    press as it stands and a split alone by the write driver, any other press by hoard-cli."""
     hoard_cli, driver = programs
-    if arguments[1:2] == ["--press-file"]:
+    if arguments[1:2] == ["--press-file"] or arguments[0].startswith("split-"):
         command = [driver] + arguments
     else:
-        command = [hoard_cli] + [flag for a in arguments for flag in FLAGS.get(a, [a])]
+        command = [hoard_cli, *FLAGS[arguments[0]]] + [
+            "--separately" if a == "--each-hoard" else a for a in arguments[1:]]
     done = subprocess.run([a.encode("utf-8", "surrogateescape") for a in command],
                           capture_output=True, check=False)
     if done.returncode != 0:
         raise ValueError("%s: exit status %d" % (" ".join(arguments), done.returncode))
-    return done.stdout.decode("utf-8")  # strict: fails on ill-formed UTF-8
+    return done.stdout if as_bytes else done.stdout.decode("utf-8")  # strict UTF-8
 
 
 def shown_list(items, kind):
@@ -219,6 +231,84 @@ def check_each_hoard(driver, schemas, arguments):
     return problems
 
 
+def cents(gold_pieces):
+    return round(gold_pieces * 100)
+
+
+def check_split(document, switches, problems):
+    """Every coin, valuable and point of experience of the hoard is in one share or the
+    leftover, and with neither switch every cn of it."""
+    shares, leftover = document["shares"], document["leftover"]
+    coins = document["coins"]
+    valuables = [i for i in document["items"] if i["kind"] != "magic"]
+    if "--make-change" not in switches and "--sell-valuables" not in switches:
+        for unit, count in coins.items():
+            held = sum(share["coins"][unit] for share in shares) + leftover["coins"][unit]
+            if held != count or leftover["coins"][unit] >= len(shares):
+                problems.append("the shares and the leftover hold %d %s of %d" % (held, unit, count))
+        weight = sum(share["weightCn"] for share in shares) + sum(leftover["coins"].values())
+        if weight != sum(coins.values()) + sum(i["weightCn"] for i in valuables):
+            problems.append("the shares and the leftover weigh %d cn" % weight)
+    if "--make-change" in switches and any(leftover["coins"][u] for u in ("sp", "ep", "gp", "pp")):
+        problems.append("make change leaves %s" % leftover["coins"])
+    worth = {"cp": 1, "sp": 10, "ep": 50, "gp": 100, "pp": 500}
+    value = sum(cents(share["valueGp"]) for share in shares)
+    value += sum(worth[unit] * count for unit, count in leftover["coins"].items())
+    if value != cents(document["totals"]["totalValue"]):
+        problems.append("the shares and the leftover are worth %d cp, not the hoard's" % value)
+    held = sorted((v["kind"], v["name"], v["value"]) for share in shares
+                  for v in share["valuables"] for _ in range(v["count"]))
+    expected = [] if "--sell-valuables" in switches else sorted(
+        (i["kind"], i["name"], i["value"]) for i in valuables)
+    if held != expected:
+        problems.append("the shares hold %d valuables of %d" % (len(held), len(expected)))
+    experience = 100 * sum(share["experience"] for share in shares)
+    lost = cents(leftover["experience"])
+    if experience + lost != cents(document["totals"]["totalValue"]) or lost >= 100 * len(shares):
+        problems.append("the experience of the shares and the %s lost is not the hoard's value"
+                        % leftover["experience"])
+
+
+def check_shares(driver, schemas, arguments):
+    """Each party's split in every format that writes one, against the items document."""
+    problems = []
+    without = {form: run(driver, [form] + arguments) for form in ("items", "markdown")}
+    text_without = run(driver, ["text"] + arguments, as_bytes=True)
+    for spec, switches in PARTIES:
+        party = arguments + ["--shares", spec] + switches
+        text = run(driver, ["items"] + party)
+        document = json.loads(text)
+        problems += schema_problems(schemas["items"], document)
+        if dict(document, shares=None, leftover=None) != dict(json.loads(without["items"]),
+                                                              shares=None, leftover=None):
+            problems.append("the shares change the rest of the items document")
+        check_split(document, switches, problems)
+        if spec.startswith("Caf") and document["shares"][0]["name"] != (
+                "Caf\u00e9 \ufffd \"Lair\" <b>&amp;</b> 'x' +1"):
+            problems.append("the share's name reads %r" % document["shares"][0]["name"])
+        alone = json.loads(run(driver, ["split-json"] + party))
+        if alone != {"shares": document["shares"], "leftover": document["leftover"]}:
+            problems.append("the split alone is not the items document's")
+        journal = json.loads(run(driver, ["journal"] + party))
+        problems += [e.message for e in schemas["journal"].iter_errors(journal)]
+        html = Html()
+        html.feed(journal["pages"][-1]["text"]["content"])
+        html.close()
+        if len(journal["pages"]) != 2 or html.open:
+            problems.append("the journal's shares are not a page of well-formed HTML")
+        markdown = run(driver, ["markdown"] + party)
+        if not markdown.startswith(without["markdown"] + "\n## Shares\n"):
+            problems.append("the Markdown does not end with the shares")
+        untitled = [a for a in party if not a.startswith("--title=")]
+        if run(driver, ["text"] + party, True) != text_without + b"\n" + run(
+                driver, ["split-text"] + untitled, True):
+            problems.append("the text does not end with the split alone")
+        rows = list(csv.reader(io.StringIO(run(driver, ["split-csv"] + party), newline="")))
+        if [row[1] for row in rows[1:-1]] != [share["name"] for share in document["shares"]]:
+            problems.append("the CSV of the split does not name the shares")
+    return problems
+
+
 # List lines that a spreadsheet, a JSON reader or a browser could misread, in every list.
 HOSTILE_LINES = ["Star \"Opal\", cut = 2000 gold pieces", "<script>x</script> = 5 gold pieces",
                  "a\nb\rc = 7 gold pieces", "=SUM(A1:A9) = 1 gold pieces"]
@@ -265,7 +355,8 @@ def main():
     schemas["journal"] = schemas.pop("foundry_journal many pages")
     failures = 0
     checks = ([(lambda *a: check_items_of(*a)[0], LARGEST)] if "--largest" in sys.argv else
-              [(check, press) for press in PRESSES for check in (check_press, check_each_hoard)])
+              [(check, press) for press in PRESSES
+               for check in (check_press, check_each_hoard, check_shares)])
     if "--largest" not in sys.argv:
         checks.append((lambda d, s, a: check_hostile_names(d, s, a[0]), [sys.argv[4]]))
     for check, arguments in checks:

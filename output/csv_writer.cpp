@@ -1,7 +1,10 @@
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "output/documents.h"
+#include "output/split_sections.h"
 #include "output/writers.h"
 #include "text/block_writer.h"
 #include "text/escapes.h"
@@ -88,6 +91,21 @@ void AppendCsvRows(BlockWriter& out, const Press& press, std::optional<std::stri
     }
     out.Append(kRowEnd);
   });
+}
+
+void AppendSplitCsv(BlockWriter& out, const HoardSplit& split) {
+  out.Append(
+      "kind,name,portion,cp,sp,ep,gp,pp,valuables,valuables_gp,value_gp,experience,weight_cn");
+  out.Append(kRowEnd);
+  const std::vector<SplitRow> rows = SplitRows(split);
+  for (const SplitRow& row : rows) {
+    out.Append(&row == &rows.back() ? "leftover" : "share");
+    for (const std::string& cell : row) {
+      out.Append(',');
+      AppendField(out, cell);
+    }
+    out.Append(kRowEnd);
+  }
 }
 
 void WriteCsv(const Press& press, std::ostream& out) {

@@ -3,11 +3,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/press.h"
 #include "core/press_records.h"
 #include "core/press_state.h"
+#include "core/shares.h"
 #include "text/block_writer.h"
 
 namespace hoard::output {
@@ -19,9 +21,12 @@ namespace hoard::output {
 // where they have one ("1320", "0.07", "12.5"): JSON numbers and the CSV's cells alike.
 void AppendWholeNumber(BlockWriter& out, std::int64_t number);
 void AppendGoldPieces(BlockWriter& out, std::int64_t cents);
+std::string GoldPiecesText(std::int64_t cents);
 
-// The text for people of WriteText.
+// The text for people of WriteText, and the line of the title it begins with (none without a
+// title).
 void AppendText(BlockWriter& out, const Press& press);
+void AppendTitleLine(BlockWriter& out, const Press& press);
 
 // The Markdown of WriteMarkdown after its heading: the table, then a section per list with
 // headings of level (2: "##").
@@ -37,13 +42,28 @@ void AppendPressRequest(BlockWriter& out, const Press& press, std::string_view i
 const PressRecords& RecordsToWrite(const Press& press, std::optional<PressRecords>& read_back);
 
 // The items document of WriteItems (without its final line break), each line after the first
-// indented by indent more.
-void AppendItemsDocument(BlockWriter& out, const Press& press, std::string_view indent);
+// indented by indent more; with a split, its keys "shares" and "leftover" end it.
+void AppendItemsDocument(BlockWriter& out, const Press& press, std::string_view indent,
+                         const HoardSplit* split = nullptr);
+
+// The sections of a split of the hoard of records, whose names are in fields: for people (as
+// WriteText writes it after the press), as Markdown with headings of level and more, and as
+// the keys "shares" and "leftover" of the items document, each line after indent, without
+// the comma and line break that end the last.
+void AppendSplitText(BlockWriter& out, const ResultFields& fields, const PressRecords& records,
+                     const HoardSplit& split);
+void AppendSplitMarkdown(BlockWriter& out, const ResultFields& fields, const PressRecords& records,
+                         const HoardSplit& split, int level);
+void AppendSplitKeys(BlockWriter& out, const ResultFields& fields, const PressRecords& records,
+                     const HoardSplit& split, std::string_view indent);
 
 // The CSV of WriteCsv: its header row, and the rows of a press, each row led by a column
 // naming its hoard where hoard is given.
 void AppendCsvHeader(BlockWriter& out, bool with_hoard);
 void AppendCsvRows(BlockWriter& out, const Press& press, std::optional<std::string_view> hoard);
+
+// The CSV of a split alone: a header, a row per share, then the leftover's.
+void AppendSplitCsv(BlockWriter& out, const HoardSplit& split);
 
 }  // namespace hoard::output
 

@@ -2,11 +2,14 @@
 #define HOARD_OUTPUT_FOUNDRY_H_
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "core/press.h"
+#include "core/press_records.h"
 #include "core/press_state.h"
+#include "core/shares.h"
 #include "text/block_writer.h"
 
 namespace hoard::output {
@@ -31,6 +34,12 @@ void AppendHtmlEscaped(JsonStringContent& html, std::string_view text);
 // per list.
 void AppendJournalContent(JsonStringContent& html, const ResultFields& fields);
 
+// Appends the HTML of the journal page of a split of the hoard of records, whose names are
+// in fields: the table of the shares and the leftover, the notes, a section per share of its
+// valuables (none when they were sold) and the magic items, which are in no share.
+void AppendSplitJournalContent(JsonStringContent& html, const ResultFields& fields,
+                               const PressRecords& records, const HoardSplit& split);
+
 // A journal entry written page by page: its start (id and name from the press), its pages,
 // its end.
 void AppendJournalStart(BlockWriter& out, const Press& press);
@@ -46,6 +55,9 @@ struct JournalPage {
   std::string_view closing;
 };
 void AppendJournalPage(BlockWriter& out, const JournalPage& page, const ResultFields& fields);
+// A text page whose HTML content writes.
+void AppendJournalPageWith(BlockWriter& out, const JournalPage& page,
+                           const std::function<void(JsonStringContent&)>& content);
 
 void AppendJournalEnd(BlockWriter& out);
 

@@ -1,10 +1,14 @@
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "output/documents.h"
 #include "output/foundry.h"
 #include "output/press_command.h"
 #include "output/sections.h"
+#include "output/split_sections.h"
 #include "output/writers.h"
 #include "text/block_writer.h"
 #include "text/escapes.h"
@@ -84,19 +88,20 @@ void AppendCell(JsonStringContent& html, std::string_view tag, std::string_view 
   html.Append(">");
 }
 
-void AppendRow(JsonStringContent& html, std::string_view name, std::string_view count,
-               std::string_view value) {
+template <typename Cells>
+void AppendRow(JsonStringContent& html, std::string_view tag, const Cells& cells) {
   html.Append("<tr>");
-  AppendCell(html, "td", name);
-  AppendCell(html, "td", count);
-  AppendCell(html, "td", value);
+  for (const auto& cell : cells) AppendCell(html, tag, cell);
   html.Append("</tr>");
 }
 
-void AppendSection(JsonStringContent& html, std::string_view heading, std::string_view list) {
+// A section: its heading, then an item for every line that lines hands to the function it is
+// given, or "None." for none.
+template <typename LinesFunction>
+void AppendSection(JsonStringContent& html, std::string_view heading, LinesFunction&& lines) {
   AppendCell(html, "h2", heading);
   bool empty = true;
-  ForEachListLine(list, [&](std::string_view line) {
+  lines([&](std::string_view line) {
     html.Append(empty ? "<ul><li>" : "<li>");
     AppendHtmlEscaped(html, line);
     html.Append("</li>");
@@ -105,17 +110,43 @@ void AppendSection(JsonStringContent& html, std::string_view heading, std::strin
   html.Append(empty ? "<p>None.</p>" : "</ul>");
 }
 
+void AppendListSection(JsonStringContent& html, std::string_view heading, std::string_view list) {
+  AppendSection(html, heading, [list](const auto& item) { ForEachListLine(list, item); });
+}
+
 }  // namespace
 
 void AppendJournalContent(JsonStringContent& html, const ResultFields& fields) {
   html.Append(
       "<table><thead><tr><th>Treasure</th><th>Count</th><th>Value (gp)</th></tr></thead><tbody>");
-  ForEachTableRow(fields, [&html](std::string_view name, std::string_view count,
-                                  std::string_view value) { AppendRow(html, name, count, value); });
+  ForEachTableRow(fields,
+                  [&html](std::string_view name, std::string_view count, std::string_view value) {
+                    AppendRow(html, "td", std::array<std::string_view, 3>{name, count, value});
+                  });
   html.Append("</tbody></table>");
   ForEachListSection(fields, [&html](std::string_view heading, std::string_view list) {
-    AppendSection(html, heading, list);
+    AppendListSection(html, heading, list);
   });
+}
+
+void AppendSplitJournalContent(JsonStringContent& html, const ResultFields& fields,
+                               const PressRecords& records, const HoardSplit& split) {
+  html.Append("<table><thead>");
+  AppendRow(html, "th", kSplitColumns);
+  html.Append("</thead><tbody>");
+  for (const SplitRow& row : SplitRows(split)) AppendRow(html, "td", row);
+  html.Append("</tbody></table>");
+  for (const std::string& note : SplitNotes(split)) AppendCell(html, "p", note);
+  if (!split.options.sell_valuables) {  // sold, they are in no share
+    for (const SharePart& part : split.parts) {
+      AppendSection(html, std::string(kValuablesOf) + part.share.name, [&](const auto& item) {
+        for (const ValuableGroup& group : GroupedValuables(fields, records, part)) {
+          item(GroupLine(group));
+        }
+      });
+    }
+  }
+  AppendListSection(html, kMagicItemsInNoShare, fields.magic_item);
 }
 
 // The sort keys of Foundry's documents step by this, as its own do.
@@ -129,7 +160,8 @@ void AppendJournalStart(BlockWriter& out, const Press& press) {
   out.Append(",\n  \"pages\": [");
 }
 
-void AppendJournalPage(BlockWriter& out, const JournalPage& page, const ResultFields& fields) {
+void AppendJournalPageWith(BlockWriter& out, const JournalPage& page,
+                           const std::function<void(JsonStringContent&)>& content) {
   out.Append(page.number == 0 ? "\n    {\n      \"_id\": " : ",\n    {\n      \"_id\": ");
   AppendJsonString(out, DocumentId(page.seed, page.number + 1));
   out.Append(",\n      \"name\": ");
@@ -143,7 +175,7 @@ void AppendJournalPage(BlockWriter& out, const JournalPage& page, const ResultFi
     AppendHtmlEscaped(html, page.note);
     html.Append("</p>");
   }
-  AppendJournalContent(html, fields);
+  content(html);
   if (!page.closing.empty()) {
     html.Append("<p>");
     AppendHtmlEscaped(html, page.closing);
@@ -155,18 +187,32 @@ void AppendJournalPage(BlockWriter& out, const JournalPage& page, const ResultFi
       ",\n      \"ownership\": {\n        \"default\": -1\n      },\n      \"flags\": {}\n    }");
 }
 
+void AppendJournalPage(BlockWriter& out, const JournalPage& page, const ResultFields& fields) {
+  AppendJournalPageWith(out, page,
+                        [&fields](JsonStringContent& html) { AppendJournalContent(html, fields); });
+}
+
 void AppendJournalEnd(BlockWriter& out) {
   out.Append(
       "\n  ],\n  \"categories\": [],\n  \"folder\": null,\n  \"sort\": 0,\n  \"ownership\": {\n    "
       "\"default\": 0\n  },\n  \"flags\": {}\n}\n");
 }
 
-void WriteFoundryJournal(const Press& press, std::ostream& out, SeedOrigin origin) {
+void WriteFoundryJournal(const Press& press, std::ostream& out, SeedOrigin origin,
+                         const HoardSplit* split) {
   BlockWriter writer(out);
   AppendJournalStart(writer, press);
   const std::string closing = origin == SeedOrigin::kDrawn ? SeedAndCommand(press) : "";
   AppendJournalPage(writer, {press.seed, 0, DocumentName(press.state.title), "", closing},
                     press.state.results);
+  if (split != nullptr) {
+    std::optional<PressRecords> read_back;
+    const PressRecords& records = RecordsToWrite(press, read_back);
+    AppendJournalPageWith(writer, {press.seed, 1, kSharesHeading, "", ""},
+                          [&](JsonStringContent& html) {
+                            AppendSplitJournalContent(html, press.state.results, records, *split);
+                          });
+  }
   AppendJournalEnd(writer);
   writer.Flush();
 }

@@ -5,6 +5,7 @@
 
 #include "core/listing.h"
 #include "output/documents.h"
+#include "output/split_sections.h"
 #include "output/writers.h"
 #include "text/block_writer.h"
 #include "text/escapes.h"
@@ -43,6 +44,85 @@ void AppendItem(BlockWriter& out, const ResultFields& fields, const ItemRecord& 
   out.Append('}');
 }
 
+// A JSON array with one element a line, each indented two blanks more than indent: every
+// element that elements hands to the function it is given (a function that appends it), "[]"
+// for none.
+template <typename ElementsFunction>
+void AppendArrayOfLines(BlockWriter& out, std::string_view indent, ElementsFunction&& elements) {
+  out.Append('[');
+  bool first = true;
+  elements([&](const auto& append_element) {
+    out.Append(first ? "\n" : ",\n");
+    out.Append(indent);
+    out.Append("  ");
+    append_element();
+    first = false;
+  });
+  if (!first) {
+    out.Append('\n');
+    out.Append(indent);
+  }
+  out.Append(']');
+}
+
+// {"cp": 9000, "sp": 300, "ep": 0, "gp": 1200, "pp": 0}
+void AppendCoins(BlockWriter& out, const CoinCounts& coins) {
+  for (std::size_t coin = 0; coin < kCoinKinds.size(); ++coin) {
+    out.Append(coin == 0 ? "{\"" : ", \"");
+    out.Append(kCoinKinds[coin].unit);
+    out.Append("\": ");
+    AppendWholeNumber(out, coins[coin]);
+  }
+  out.Append('}');
+}
+
+// Hundredths of a gold piece as gold pieces: their digits, written into the 24 characters at
+// digits, end where the returned pointer points.
+char* GoldPiecesDigits(char* digits, std::int64_t cents) {
+  char* end = std::to_chars(digits, digits + 21, cents / kCentsPerGoldPiece).ptr;
+  const std::int64_t fraction = cents % kCentsPerGoldPiece;
+  if (fraction == 0) return end;
+  *end++ = '.';
+  *end++ = static_cast<char>('0' + fraction / 10);
+  if (fraction % 10 != 0) *end++ = static_cast<char>('0' + fraction % 10);
+  return end;
+}
+
+void AppendValuableGroup(BlockWriter& out, const ValuableGroup& group) {
+  out.Append("{\"kind\": \"");
+  out.Append(ItemKindName(group.kind));
+  out.Append("\", \"name\": ");
+  AppendJsonString(out, group.name);
+  out.Append(", \"value\": ");
+  AppendWholeNumber(out, group.value);
+  out.Append(", \"count\": ");
+  AppendWholeNumber(out, group.count);
+  out.Append('}');
+}
+
+void AppendShareObject(BlockWriter& out, const ResultFields& fields, const PressRecords& records,
+                       const SharePart& part, std::string_view indent) {
+  out.Append("{\"name\": ");
+  AppendJsonString(out, part.share.name);
+  out.Append(", \"portion\": ");
+  out.Append(PortionText(part.share.halves));
+  out.Append(", \"coins\": ");
+  AppendCoins(out, part.coins);
+  out.Append(", \"valuables\": ");
+  AppendArrayOfLines(out, indent, [&](const auto& element) {
+    for (const ValuableGroup& group : GroupedValuables(fields, records, part)) {
+      element([&out, &group] { AppendValuableGroup(out, group); });
+    }
+  });
+  out.Append(", \"valueGp\": ");
+  AppendGoldPieces(out, part.value_cents);
+  out.Append(", \"experience\": ");
+  AppendWholeNumber(out, part.experience);
+  out.Append(", \"weightCn\": ");
+  AppendWholeNumber(out, part.weight_cn);
+  out.Append('}');
+}
+
 }  // namespace
 
 void AppendWholeNumber(BlockWriter& out, std::int64_t number) {
@@ -52,12 +132,32 @@ void AppendWholeNumber(BlockWriter& out, std::int64_t number) {
 }
 
 void AppendGoldPieces(BlockWriter& out, std::int64_t cents) {
-  AppendWholeNumber(out, cents / kCentsPerGoldPiece);
-  const std::int64_t fraction = cents % kCentsPerGoldPiece;
-  if (fraction == 0) return;
-  out.Append('.');
-  out.Append(static_cast<char>('0' + fraction / 10));
-  if (fraction % 10 != 0) out.Append(static_cast<char>('0' + fraction % 10));
+  char digits[24];
+  out.Append(std::string_view(digits, GoldPiecesDigits(digits, cents)));
+}
+
+std::string GoldPiecesText(std::int64_t cents) {
+  char digits[24];
+  return std::string(digits, GoldPiecesDigits(digits, cents));
+}
+
+void AppendSplitKeys(BlockWriter& out, const ResultFields& fields, const PressRecords& records,
+                     const HoardSplit& split, std::string_view indent) {
+  const std::string inner = std::string(indent) + "  ";
+  out.Append(indent);
+  out.Append("\"shares\": ");
+  AppendArrayOfLines(out, indent, [&](const auto& element) {
+    for (const SharePart& part : split.parts) {
+      element([&] { AppendShareObject(out, fields, records, part, inner); });
+    }
+  });
+  out.Append(",\n");
+  out.Append(indent);
+  out.Append("\"leftover\": {\"coins\": ");
+  AppendCoins(out, split.leftover);
+  out.Append(", \"experience\": ");
+  AppendGoldPieces(out, split.experience_lost_cents);
+  out.Append('}');
 }
 
 const PressRecords& RecordsToWrite(const Press& press, std::optional<PressRecords>& read_back) {
@@ -65,7 +165,8 @@ const PressRecords& RecordsToWrite(const Press& press, std::optional<PressRecord
   return read_back.emplace(RecordsOfFields(press.state.results));
 }
 
-void AppendItemsDocument(BlockWriter& out, const Press& press, std::string_view indent) {
+void AppendItemsDocument(BlockWriter& out, const Press& press, std::string_view indent,
+                         const HoardSplit* split) {
   std::optional<PressRecords> read_back;
   const PressRecords& records = RecordsToWrite(press, read_back);
   const std::string inner = std::string(indent) + "  ";
@@ -82,17 +183,11 @@ void AppendItemsDocument(BlockWriter& out, const Press& press, std::string_view 
   AppendWholeNumber(out, kVersion);
   out.Append(",\n");
   AppendPressRequest(out, press, inner);
-  key("\"coins\": {");
-  for (std::size_t coin = 0; coin < kCoinKinds.size(); ++coin) {
-    out.Append(coin == 0 ? "\"" : ", \"");
-    out.Append(kCoinKinds[coin].unit);
-    out.Append("\": ");
-    AppendWholeNumber(out, records.coins[coin]);
-  }
+  key("\"coins\": ");
+  AppendCoins(out, records.coins);
   const std::int64_t coin_cents = CoinValueCents(records);
   const std::array<std::int64_t, 3> valuables{
       SumOfValues(records.gems), SumOfValues(records.jewelry), SumOfValues(records.specials)};
-  out.Append("}");
   key("\"totals\": {\"coinValue\": ");
   AppendGoldPieces(out, coin_cents);
   out.Append(", \"gemValue\": ");
@@ -105,27 +200,24 @@ void AppendItemsDocument(BlockWriter& out, const Press& press, std::string_view 
   AppendGoldPieces(out,
                    coin_cents + (valuables[0] + valuables[1] + valuables[2]) * kCentsPerGoldPiece);
   out.Append("}");
-  key("\"items\": [");
-  bool first = true;
-  ForEachItem(records, [&](const ItemRecord& record) {
-    out.Append(first ? "\n" : ",\n");
-    out.Append(inner);
-    out.Append("  ");
-    AppendItem(out, press.state.results, record);
-    first = false;
+  key("\"items\": ");
+  AppendArrayOfLines(out, inner, [&](const auto& element) {
+    ForEachItem(records, [&](const ItemRecord& record) {
+      element([&] { AppendItem(out, press.state.results, record); });
+    });
   });
-  if (!first) {
-    out.Append('\n');
-    out.Append(inner);
+  if (split != nullptr) {
+    out.Append(",\n");
+    AppendSplitKeys(out, press.state.results, records, *split, inner);
   }
-  out.Append("]\n");
+  out.Append('\n');
   out.Append(indent);
   out.Append('}');
 }
 
-void WriteItems(const Press& press, std::ostream& out) {
+void WriteItems(const Press& press, std::ostream& out, const HoardSplit* split) {
   BlockWriter writer(out);
-  AppendItemsDocument(writer, press, "");
+  AppendItemsDocument(writer, press, "", split);
   writer.Append('\n');
   writer.Flush();
 }

@@ -1,6 +1,10 @@
+#include <array>
+#include <string>
+
 #include "output/documents.h"
 #include "output/press_command.h"
 #include "output/sections.h"
+#include "output/split_sections.h"
 #include "output/writers.h"
 #include "text/block_writer.h"
 #include "text/escapes.h"
@@ -8,55 +12,100 @@
 namespace hoard::output {
 namespace {
 
-void AppendRow(BlockWriter& out, std::string_view name, std::string_view count,
-               std::string_view value) {
-  out.Append("| ");
-  AppendMarkdownEscaped(out, name);
-  out.Append(" | ");
-  AppendMarkdownEscaped(out, count);
-  out.Append(" | ");
-  AppendMarkdownEscaped(out, value);
-  out.Append(" |\n");
+template <typename Cells>
+void AppendRow(BlockWriter& out, const Cells& cells) {
+  out.Append("|");
+  for (const auto& cell : cells) {
+    out.Append(" ");
+    AppendMarkdownEscaped(out, cell);
+    out.Append(" |");
+  }
+  out.Append("\n");
+}
+
+void AppendHeading(BlockWriter& out, std::string_view level, std::string_view heading) {
+  out.Append("\n");
+  out.Append(level);
+  out.Append(" ");
+  AppendMarkdownEscaped(out, heading);
+  out.Append("\n\n");
+}
+
+void AppendBullet(BlockWriter& out, std::string_view line) {
+  out.Append("- ");
+  AppendMarkdownEscaped(out, line);
+  out.Append('\n');
 }
 
 void AppendSection(BlockWriter& out, std::string_view level, std::string_view heading,
                    std::string_view list) {
-  out.Append("\n");
-  out.Append(level);
-  out.Append(" ");
-  out.Append(heading);
-  out.Append("\n\n");
+  AppendHeading(out, level, heading);
   bool empty = true;
   ForEachListLine(list, [&](std::string_view line) {
     // Leading blanks would make a line an indented code block or a nested paragraph.
     const std::size_t text = line.find_first_not_of(' ');
     if (text == std::string_view::npos) return;
-    out.Append("- ");
-    AppendMarkdownEscaped(out, line.substr(text));
-    out.Append('\n');
+    AppendBullet(out, line.substr(text));
     empty = false;
   });
   if (empty) out.Append("None.\n");
+}
+
+void AppendSplitTable(BlockWriter& out, const HoardSplit& split) {
+  AppendRow(out, kSplitColumns);
+  out.Append("| --- |");
+  for (std::size_t column = 1; column < kSplitColumns.size(); ++column) out.Append(" ---: |");
+  out.Append("\n");
+  for (const SplitRow& row : SplitRows(split)) AppendRow(out, row);
 }
 
 }  // namespace
 
 void AppendMarkdownBody(BlockWriter& out, const ResultFields& fields, int level) {
   out.Append("| Treasure | Count | Value (gp) |\n| --- | ---: | ---: |\n");
-  ForEachTableRow(fields, [&out](std::string_view name, std::string_view count,
-                                 std::string_view value) { AppendRow(out, name, count, value); });
+  ForEachTableRow(fields,
+                  [&out](std::string_view name, std::string_view count, std::string_view value) {
+                    AppendRow(out, std::array<std::string_view, 3>{name, count, value});
+                  });
   const std::string sections(static_cast<std::size_t>(level), '#');
   ForEachListSection(fields, [&](std::string_view heading, std::string_view list) {
     AppendSection(out, sections, heading, list);
   });
 }
 
-void WriteMarkdown(const Press& press, std::ostream& out, SeedOrigin origin) {
+void AppendSplitMarkdown(BlockWriter& out, const ResultFields& fields, const PressRecords& records,
+                         const HoardSplit& split, int level) {
+  const std::string heading(static_cast<std::size_t>(level), '#');
+  const std::string sections = heading + '#';
+  AppendHeading(out, heading, kSharesHeading);
+  AppendSplitTable(out, split);
+  for (const std::string& note : SplitNotes(split)) {
+    out.Append("\n");
+    AppendMarkdownEscaped(out, note);
+    out.Append("\n");
+  }
+  if (!split.options.sell_valuables) {  // sold, they are in no share
+    for (const SharePart& part : split.parts) {
+      AppendHeading(out, sections, std::string(kValuablesOf) + part.share.name);
+      const std::vector<ValuableGroup> groups = GroupedValuables(fields, records, part);
+      for (const ValuableGroup& group : groups) AppendBullet(out, GroupLine(group));
+      if (groups.empty()) out.Append("None.\n");
+    }
+  }
+  AppendSection(out, sections, kMagicItemsInNoShare, fields.magic_item);
+}
+
+void WriteMarkdown(const Press& press, std::ostream& out, SeedOrigin origin,
+                   const HoardSplit* split) {
   BlockWriter writer(out);
   writer.Append("# ");
   AppendMarkdownEscaped(writer, DocumentName(press.state.title));
   writer.Append("\n\n");
   AppendMarkdownBody(writer, press.state.results, 2);
+  if (split != nullptr) {
+    std::optional<PressRecords> read_back;
+    AppendSplitMarkdown(writer, press.state.results, RecordsToWrite(press, read_back), *split, 2);
+  }
   if (origin == SeedOrigin::kDrawn) {
     writer.Append('\n');
     AppendMarkdownEscaped(writer, SeedAndCommand(press));

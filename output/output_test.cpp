@@ -10,6 +10,7 @@
 
 #include "core/each_hoard.h"
 #include "core/listing.h"
+#include "core/shares.h"
 #include "output/writers.h"
 #include "testing/roll_case.h"
 #include "text/block_writer.h"
@@ -409,6 +410,190 @@ TEST(WriteFoundryActor, HoldsTheHoardAsThingsToTakeWithIdsFromTheSeed) {
   other.seed += 1;
   EXPECT_EQ(Written(Format::kFoundryActor, press), Written(Format::kFoundryActor, press));
   EXPECT_NE(nlohmann::json::parse(Written(Format::kFoundryActor, other))["_id"], actor["_id"]);
+}
+
+// SmallPress among two and a half shares, split as its fields show it: 2000 to Aldo, then the
+// special of 61 to Brin, then the Onyx to the torchbearer (Brin holds 30.5 a half). The hoard is
+// worth 3431 gp: 1372.4, 1372.4 and 686.2 points.
+const std::vector<Share> kParty{{"Aldo", 2}, {"Brin", 2}, {"Torchbearer", 1}};
+
+constexpr std::string_view kSmallPressSplit =
+    "Shares:\n\n"
+    "Aldo, portion 1\n"
+    "  Coins: 3600 cp, 120 sp, 0 ep, 480 gp, 0 pp\n"
+    "  Valuables: 1 with a total value of 2000 gp\n"
+    "    Star Opal = 2000 gold pieces\n"
+    "  Value: 2528 gp\n  Experience: 1372 points\n  Weight: 4201 cn\n\n"
+    "Brin, portion 1\n"
+    "  Coins: 3600 cp, 120 sp, 0 ep, 480 gp, 0 pp\n"
+    "  Valuables: 1 with a total value of 61 gp\n"
+    "    4 sticks of rare incense = 61 gold pieces\n"
+    "  Value: 589 gp\n  Experience: 1372 points\n  Weight: 4204 cn\n\n"
+    "Torchbearer, portion 0.5\n"
+    "  Coins: 1800 cp, 60 sp, 0 ep, 240 gp, 0 pp\n"
+    "  Valuables: 1 with a total value of 50 gp\n"
+    "    Onyx = 50 gold pieces\n"
+    "  Value: 314 gp\n  Experience: 686 points\n  Weight: 2101 cn\n\n"
+    "Leftover: 0 cp, 0 sp, 0 ep, 0 gp, 0 pp\n"
+    "Experience for treasure: 3431 points for the hoard's value, 3430 in the shares, 1 lost to "
+    "rounding.\n"
+    "The hoard weighs 10506 cn; magic items are not weighed.\n\n"
+    "Magic items, in no share:\n  3x Potion of Healing\n  Sword +1\n";
+
+std::string Written(Format format, const Press& press, const HoardSplit& split) {
+  std::ostringstream out;
+  Write(format, press, kStartPrintLimits, out, SeedOrigin::kGiven, &split);
+  return out.str();
+}
+
+std::string WrittenAlone(SplitFormat format, const Press& press, const HoardSplit& split) {
+  std::ostringstream out;
+  WriteSplit(format, press, split, out);
+  return out.str();
+}
+
+TEST(WriteText, ShowsTheSharesAfterThePressAndTheSplitAloneWithTheTitle) {
+  const Press press = SmallPress();
+  const HoardSplit split = SplitPress(press, kParty, {});
+  EXPECT_EQ(Written(Format::kText, press, split),
+            Written(Format::kText, press) + "\n" + std::string(kSmallPressSplit));
+  EXPECT_EQ(WrittenAlone(SplitFormat::kText, press, split),
+            "Treasure Name: Dragon's lair\n\n" + std::string(kSmallPressSplit));
+}
+
+TEST(WriteText, SaysWhatWasChangedAndSoldAndGroupsEqualValuables) {
+  Press press = SmallPress();
+  press.state.results.gem_print =
+      "Onyx = 50 gold pieces\r\nOnyx = 50 gold pieces\r\nOnyx = 5 gold pieces";
+  const HoardSplit kept = SplitPress(press, {{"Aldo", 2}}, {});
+  EXPECT_NE(Written(Format::kText, press, kept)
+                .find("  Valuables: 4 with a total value of 166 gp\n"
+                      "    2x Onyx = 50 gold pieces each\n    Onyx = 5 gold pieces\n"
+                      "    4 sticks of rare incense = 61 gold pieces\n"),
+            std::string::npos);
+  press.state.results.cp_print = "9001";
+  const HoardSplit sold = SplitPress(press, kParty, {.make_change = true, .sell_valuables = true});
+  const std::string text = WrittenAlone(SplitFormat::kText, press, sold);
+  EXPECT_NE(text.find("  Valuables: none\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Leftover: 1 cp, 0 sp, 0 ep, 0 gp, 0 pp\n"
+                      "Changed: 1 gp into 2 ep, 2 ep into 10 sp.\n"
+                      "Sold: 4 valuables for 166 gp.\n"
+                      "Experience for treasure: 1486.01 points for the hoard's value, 1485 in the "
+                      "shares, 1.01 lost to rounding.\n"),
+            std::string::npos)
+      << text;
+}
+
+TEST(WriteMarkdown, EndsWithTheSharesAsATableAndAListOfValuablesPerShare) {
+  Press press = MarkupPress();
+  const std::vector<Share> party{{"*Aldo* | the_bold", 2}, {"Torchbearer", 1}};
+  const HoardSplit split = SplitPress(press, party, {});
+  const std::string markdown = Written(Format::kMarkdown, press, split);
+  ASSERT_EQ(markdown.rfind(Written(Format::kMarkdown, press), 0), 0u) << markdown;
+  const std::string html = RenderedMarkdown(markdown);
+  for (const char* piece : {
+           "<h2>Shares</h2>",
+           "<th>Share</th>\n<th align=\"right\">Portion</th>\n<th align=\"right\">cp</th>",
+           "<td>*Aldo* | the_bold</td>\n<td align=\"right\">1</td>\n<td align=\"right\">6000</td>",
+           "<td>Torchbearer</td>\n<td align=\"right\">0.5</td>\n<td align=\"right\">3000</td>",
+           "<td>Leftover</td>\n<td align=\"right\"></td>\n<td align=\"right\">0</td>",
+           "<p>The hoard weighs 10513 cn; magic items are not weighed.</p>",
+           // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one piece, written on two lines
+           "<h3>Valuables of *Aldo* | the_bold</h3>\n<ul>\n"
+           "<li>Crown &lt;b&gt;&amp;copy;&lt;/b&gt; = 20000 gold pieces</li>",
+           "<h3>Magic items, in no share</h3>\n<ul>\n<li>3x Potion *of* Healing_x | y</li>",
+       }) {
+    EXPECT_NE(html.find(piece), std::string::npos) << piece << "\n" << html;
+  }
+  EXPECT_EQ(html.find("<em>"), std::string::npos) << html;
+  EXPECT_EQ(WrittenAlone(SplitFormat::kMarkdown, press, split),
+            "# Lair \\*of\\* \\_the\\_ \\| \\#1\n" + markdown.substr(markdown.find("\n## Shares")));
+}
+
+TEST(WriteFoundryJournal, HoldsTheSharesOnAPageOfTheirOwn) {
+  const Press press = MarkupPress();
+  const HoardSplit split = SplitPress(press, {{"<b>Aldo</b>", 2}}, {.sell_valuables = true});
+  const auto entry = nlohmann::json::parse(Written(Format::kFoundryJournal, press, split));
+  ASSERT_EQ(entry["pages"].size(), 2u);
+  EXPECT_EQ(entry["pages"][0],
+            nlohmann::json::parse(Written(Format::kFoundryJournal, press))["pages"][0]);
+  const auto& page = entry["pages"][1];
+  EXPECT_EQ(page["name"], "Shares");
+  EXPECT_EQ(page["sort"], 100000);
+  EXPECT_NE(page["_id"], entry["pages"][0]["_id"]);
+  EXPECT_NE(page["_id"], entry["_id"]);
+  const std::string content = page["text"]["content"];
+  for (const char* piece : {"<tr><th>Share</th><th>Portion</th><th>cp</th>",
+                            "<tr><td>&lt;b&gt;Aldo&lt;/b&gt;</td><td>1</td><td>9000</td>",
+                            "<p>Sold: 5 valuables for 20000 gp.</p>",
+                            "<h2>Magic items, in no share</h2><ul><li>3x Potion *of* Healing_x"}) {
+    EXPECT_NE(content.find(piece), std::string::npos) << piece << "\n" << content;
+  }
+  EXPECT_EQ(content.find("Valuables of"), std::string::npos) << "sold, they are in no share";
+}
+
+TEST(WriteItems, EndsWithTheSharesAndTheLeftover) {
+  Press press = SmallPress();
+  press.state.results.gem_print += "\r\nOnyx = 50 gold pieces";
+  press.state.results.sp_print = "301";
+  const HoardSplit split = SplitPress(press, {{"Aldo", 2}, {"Cat \"the\" Kid", 1}}, {});
+  const std::string written = Written(Format::kItems, press, split);
+  const auto document = nlohmann::json::parse(written);
+  const auto plain = nlohmann::json::parse(Written(Format::kItems, press));
+  EXPECT_EQ(document["items"], plain["items"]);
+  EXPECT_EQ(document["totals"], plain["totals"]);
+  // 2000 to Aldo, then 61 and the two Onyx to Cat: 61, 111 and 161 against Aldo's 1000 a half.
+  EXPECT_EQ(document["shares"], nlohmann::json::parse(R"([
+    {"name": "Aldo", "portion": 1, "coins": {"cp": 6000, "sp": 200, "ep": 0, "gp": 800, "pp": 0},
+     "valuables": [{"kind": "gem", "name": "Star Opal", "value": 2000, "count": 1}],
+     "valueGp": 2880, "experience": 2320, "weightCn": 7001},
+    {"name": "Cat \"the\" Kid", "portion": 0.5,
+     "coins": {"cp": 3000, "sp": 100, "ep": 0, "gp": 400, "pp": 0},
+     "valuables": [{"kind": "gem", "name": "Onyx", "value": 50, "count": 2},
+                   {"kind": "special", "name": "4 sticks of rare incense", "value": 61, "count": 1}],
+     "valueGp": 601, "experience": 1160, "weightCn": 3506}])"));
+  EXPECT_EQ(document["leftover"], nlohmann::json::parse(R"(
+    {"coins": {"cp": 0, "sp": 1, "ep": 0, "gp": 0, "pp": 0}, "experience": 1.1})"));
+  // One share a line, and one group of valuables a line.
+  EXPECT_NE(written.find("\n  \"shares\": [\n    {\"name\": \"Aldo\", \"portion\": 1, \"coins\": "
+                         "{\"cp\": 6000, \"sp\": 200, \"ep\": 0, \"gp\": 800, \"pp\": 0}, "
+                         "\"valuables\": [\n      {\"kind\": \"gem\", \"name\": \"Star Opal\", "
+                         "\"value\": 2000, \"count\": 1}\n    ], \"valueGp\": 2880"),
+            std::string::npos)
+      << written;
+  const auto alone = nlohmann::json::parse(WrittenAlone(SplitFormat::kJson, press, split));
+  EXPECT_EQ(alone,
+            (nlohmann::json{{"shares", document["shares"]}, {"leftover", document["leftover"]}}));
+}
+
+TEST(WriteSplit, WritesTheSplitAloneAsCsvWithARowPerShareAndTheLeftover) {
+  const HoardSplit split = SplitPress(SmallPress(), {{"Aldo \"A\"", 2}, {"Brin", 3}}, {});
+  EXPECT_EQ(WrittenAlone(SplitFormat::kCsv, SmallPress(), split),
+            "kind,name,portion,cp,sp,ep,gp,pp,valuables,valuables_gp,value_gp,experience,"
+            "weight_cn\r\n"
+            "share,\"Aldo \"\"A\"\"\",1,3600,120,0,480,0,1,2000,2528,1372,4201\r\n"
+            "share,Brin,1.5,5400,180,0,720,0,2,111,903,2058,6305\r\n"
+            "leftover,Leftover,,0,0,0,0,0,,,0,1,0\r\n");
+}
+
+TEST(WriteSplit, ReadsThePressesOwnRecordsWhereItHasThem) {
+  Press press = SmallPress();
+  press.records = RecordsOfFields(press.state.results);
+  press.records->coins[4] = (std::int64_t{1} << 24) + 1;  // beyond what a field holds exactly
+  const HoardSplit split = SplitPress(press, {{"Aldo", 2}}, {});
+  EXPECT_EQ(split.parts[0].coins[4], (std::int64_t{1} << 24) + 1);
+}
+
+TEST(Formats, SayWhichWriteASplitAndTheExtensionsOfTheSplitAlone) {
+  for (const Format format : kFormats) {
+    const bool writes = format == Format::kText || format == Format::kMarkdown ||
+                        format == Format::kFoundryJournal || format == Format::kItems;
+    EXPECT_EQ(WritesSplit(format), writes) << static_cast<int>(format);
+  }
+  EXPECT_EQ(ExtensionOf(SplitFormat::kText), "txt");
+  EXPECT_EQ(ExtensionOf(SplitFormat::kMarkdown), "md");
+  EXPECT_EQ(ExtensionOf(SplitFormat::kCsv), "csv");
+  EXPECT_EQ(ExtensionOf(SplitFormat::kJson), "json");
 }
 
 class StructuredFormatTest : public ::testing::TestWithParam<Format> {};

@@ -1,8 +1,10 @@
 #include "output/documents.h"
 #include "output/press_command.h"
 #include "output/sections.h"
+#include "output/split_sections.h"
 #include "output/writers.h"
 #include "text/block_writer.h"
+#include "text/number_forms.h"
 
 namespace hoard::output {
 namespace {
@@ -29,15 +31,66 @@ void AppendValuables(BlockWriter& out, const ResultFields& fields,
   out.Append(" gp\n\n");
 }
 
+void AppendShare(BlockWriter& out, const ResultFields& fields, const PressRecords& records,
+                 const SharePart& part) {
+  out.Append(part.share.name);
+  out.Append(", portion ");
+  out.Append(PortionText(part.share.halves));
+  out.Append("\n  Coins: ");
+  out.Append(CoinsText(part.coins));
+  out.Append("\n  Valuables: ");
+  if (part.valuables.empty()) {
+    out.Append("none\n");
+  } else {
+    out.Append(PlainForm(part.valuables.size()));
+    out.Append(" with a total value of ");
+    out.Append(PlainForm(part.valuables_value));
+    out.Append(" gp\n");
+  }
+  for (const ValuableGroup& group : GroupedValuables(fields, records, part)) {
+    out.Append("    ");
+    out.Append(GroupLine(group));
+    out.Append('\n');
+  }
+  out.Append("  Value: ");
+  out.Append(GoldPiecesText(part.value_cents));
+  out.Append(" gp\n  Experience: ");
+  out.Append(PlainForm(part.experience));
+  out.Append(" points\n  Weight: ");
+  out.Append(PlainForm(part.weight_cn));
+  out.Append(" cn\n\n");
+}
+
 }  // namespace
+
+void AppendTitleLine(BlockWriter& out, const Press& press) {
+  if (press.state.title.empty()) return;
+  out.Append("Treasure Name: ");
+  out.Append(press.state.title);
+  out.Append("\n\n");
+}
+
+void AppendSplitText(BlockWriter& out, const ResultFields& fields, const PressRecords& records,
+                     const HoardSplit& split) {
+  out.Append(kSharesHeading);
+  out.Append(":\n\n");
+  for (const SharePart& part : split.parts) AppendShare(out, fields, records, part);
+  out.Append("Leftover: ");
+  out.Append(CoinsText(split.leftover));
+  out.Append('\n');
+  for (const std::string& note : SplitNotes(split)) {
+    out.Append(note);
+    out.Append('\n');
+  }
+  out.Append('\n');
+  out.Append(kMagicItemsInNoShare);
+  out.Append(":\n");
+  AppendList(out, fields.magic_item);
+}
 
 void AppendText(BlockWriter& writer, const Press& press) {
   const ResultFields& fields = press.state.results;
-  if (!press.state.title.empty()) {
-    writer.Append("Treasure Name: ");
-    writer.Append(press.state.title);
-    writer.Append("\n\n");
-  }
+  AppendTitleLine(writer, press);
   writer.Append("Coins: ");
   for (const CoinKind& coin : kCoinKinds) {
     if (&coin != kCoinKinds.data()) writer.Append(", ");
@@ -61,9 +114,14 @@ void AppendText(BlockWriter& writer, const Press& press) {
   AppendList(writer, fields.magic_item);
 }
 
-void WriteText(const Press& press, std::ostream& out, SeedOrigin origin) {
+void WriteText(const Press& press, std::ostream& out, SeedOrigin origin, const HoardSplit* split) {
   BlockWriter writer(out);
   AppendText(writer, press);
+  if (split != nullptr) {
+    std::optional<PressRecords> read_back;
+    writer.Append('\n');
+    AppendSplitText(writer, press.state.results, RecordsToWrite(press, read_back), *split);
+  }
   if (origin == SeedOrigin::kDrawn) {
     writer.Append('\n');
     writer.Append(SeedAndCommand(press));

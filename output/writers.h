@@ -8,9 +8,11 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "core/press.h"
 #include "core/report.h"
+#include "core/shares.h"
 
 namespace hoard::output {
 
@@ -72,8 +74,31 @@ bool NeedsRecords(Format format);
 //   There are 12 gems with a total value of 3400 gp
 //   ... jewelry, the grand total, specials, then "Magic Items:" and one item a line,
 // each block followed by an empty line. A number field without value reads 0; empty lines of
-// a list are left out. A drawn seed adds an empty line and "Seed 7: hoard-cli --seed 7 H=2".
-void WriteText(const Press& press, std::ostream& out, SeedOrigin origin = SeedOrigin::kGiven);
+// a list are left out. A drawn seed adds, last, an empty line and
+// "Seed 7: hoard-cli --seed 7 H=2".
+// With a split (of this press, see SplitPress), the shares follow after an empty line:
+//   Shares:
+//
+//   Aldo, portion 1                          (a block per share, each followed by an empty line)
+//     Coins: 2250 cp, 75 sp, 0 ep, 300 gp, 0 pp
+//     Valuables: 3 with a total value of 2100 gp    ("Valuables: none")
+//       Star Opal = 2000 gold pieces         (equal name and value grouped)
+//       2x Onyx = 50 gold pieces each
+//     Value: 2632.5 gp
+//     Experience: 857 points
+//     Weight: 2627 cn
+//
+//   Leftover: 1 cp, 0 sp, 0 ep, 2 gp, 0 pp
+//   Changed: 1 pp into 5 gp, 1 sp into 10 cp.   (make change; "Changed: nothing.")
+//   Sold: 12 valuables for 3400 gp.              (sell valuables)
+//   Experience for treasure: 3431.47 points for the hoard's value, 3427 in the shares, 4.47
+//   lost to rounding.                            (one line)
+//   The hoard weighs 10563 cn; magic items are not weighed.
+//
+//   Magic items, in no share:
+//     3x Potion of Healing
+void WriteText(const Press& press, std::ostream& out, SeedOrigin origin = SeedOrigin::kGiven,
+               const HoardSplit* split = nullptr);
 
 // The result fields as one JSON object, keys in the window's order (cpPrint ... magicItem),
 // values their exact texts, laid out as nlohmann::json's dump(2) lays it out, then a line break.
@@ -87,16 +112,22 @@ void WriteReport(const Press& press, const PrintLimits& limits, std::ostream& ou
 // the coins and totals, then a section per list (gems, jewelry, specials, magic items) with a
 // bullet per line, or "None."; every line of every list, as no print limits apply. Texts are
 // escaped so that they render as they read. A drawn seed adds a last paragraph with the seed
-// and the command.
-void WriteMarkdown(const Press& press, std::ostream& out, SeedOrigin origin = SeedOrigin::kGiven);
+// and the command. With a split, a section "## Shares" ends it: a
+// table of the shares and the leftover (name, portion, coins by kind, valuables and their
+// value, value, experience, weight; the leftover's experience is the points lost to
+// rounding), the notes of the text, a section "### Valuables of NAME" per share (none when
+// they are sold) and "### Magic items, in no share".
+void WriteMarkdown(const Press& press, std::ostream& out, SeedOrigin origin = SeedOrigin::kGiven,
+                   const HoardSplit* split = nullptr);
 
 // The press as the JSON of one Foundry VTT JournalEntry (versions 13 and 14), which its
 // sidebar's "Import Data" accepts: named after the title (or "Treasure"), with one text page
 // whose HTML content holds the same table and sections as the Markdown. The document and page
 // ids are drawn from the seed, so the same press gives the same bytes. A drawn seed adds a last
-// paragraph with the seed and the command to the page.
+// paragraph with the seed and the command to the first page. With a split, a second
+// page "Shares" holds the Markdown's section of the split as HTML.
 void WriteFoundryJournal(const Press& press, std::ostream& out,
-                         SeedOrigin origin = SeedOrigin::kGiven);
+                         SeedOrigin origin = SeedOrigin::kGiven, const HoardSplit* split = nullptr);
 
 // The Hoard press file (".hoard.json"): a JSON object with
 //   "format": "hoard-press", "version": 1,
@@ -123,8 +154,12 @@ std::variant<Press, PressFileError> ReadPressFile(std::string_view document);
 // as whole numbers, "totals" {"coinValue", "gemValue", "jewelryValue", "specialValue",
 // "totalValue"} as numbers (gold pieces, the sums of the records), and "items": an object
 // per line of the lists, each {"kind", "category" (magic items), "name", "count", "value" and
-// "weightCn" (valuables)}, one a line.
-void WriteItems(const Press& press, std::ostream& out);
+// "weightCn" (valuables)}, one a line. With a split, two keys end it: "shares", an object per
+// share, one a line, {"name", "portion" (0.5 to 10), "coins" {"cp" ... "pp"}, "valuables" (an
+// object per group of equal kind, name and value, one a line: {"kind", "name", "value",
+// "count"}), "valueGp", "experience", "weightCn"}; and "leftover" {"coins", "experience" (the
+// points lost to rounding, to the hundredth)}.
+void WriteItems(const Press& press, std::ostream& out, const HoardSplit* split = nullptr);
 
 // The hoard as RFC 4180 CSV, UTF-8, rows ending in CR LF: the header
 // kind,category,name,count,value_gp,weight_cn, then a row per kind of coin ("coin", its name,
@@ -140,9 +175,39 @@ void WriteCsv(const Press& press, std::ostream& out);
 // from the seed, so the same press gives the same bytes.
 void WriteFoundryActor(const Press& press, std::ostream& out);
 
-// Writes press in format; limits apply to kReport only, origin to the documents for people.
+// Writes press in format; limits apply to kReport only, origin to the documents for people, a
+// split to the formats that write one.
 void Write(Format format, const Press& press, const PrintLimits& limits, std::ostream& out,
-           SeedOrigin origin = SeedOrigin::kGiven);
+           SeedOrigin origin = SeedOrigin::kGiven, const HoardSplit* split = nullptr);
+
+// The split of the party's shares that the writers write with a press: shares are given
+// with hoard-cli's --shares SPEC (ParseShares), --make-change and --sell-valuables, and a
+// front end writes
+//   const HoardSplit split = SplitPress(press, shares, options);
+//   Write(format, press, limits, out, origin, &split);
+// The split reads the press's records; a press without records is split as its fields show
+// it (RecordsOfFields), coins past 2^24 as their fields round them. A split given to a writer
+// must be of the press it writes, as its fields stand.
+// REQUIRES: !SharesProblem(shares)
+HoardSplit SplitPress(const Press& press, const std::vector<Share>& shares, SplitOptions options);
+
+// Whether a format writes a split with the press: the text, the Markdown, the Foundry journal
+// and the items document. The others (the JSON of the result fields above all) write none, and
+// a front end refuses shares with them.
+bool WritesSplit(Format format);
+
+// The forms of a split alone, for the window's Copy and Save As and the page's download:
+// kText the text's section, kMarkdown a heading with the title (or "Treasure") and the
+// Markdown's section, kCsv a row per share and one for the leftover (header
+// kind,name,portion,cp,sp,ep,gp,pp,valuables,valuables_gp,value_gp,experience,weight_cn, rows
+// ending in CR LF), kJson one object of the items document's keys "shares" and "leftover".
+enum class SplitFormat { kText, kMarkdown, kCsv, kJson };
+
+// "txt", "md", "csv", "json".
+std::string_view ExtensionOf(SplitFormat format);
+
+// Writes the split of press in format, with the failures and text of the writers of a press.
+void WriteSplit(SplitFormat format, const Press& press, const HoardSplit& split, std::ostream& out);
 
 // Whether the format writes the hoards of a press one by one (EachHoardWriter): all but the
 // report, the press file and the Foundry actor.

@@ -1,0 +1,123 @@
+#include "output/split_sections.h"
+
+#include <unordered_map>
+
+#include "output/documents.h"
+#include "text/number_forms.h"
+
+namespace hoard::output {
+namespace {
+
+struct GroupKey {
+  ItemKind kind;
+  std::string_view name;
+  std::int64_t value;
+  bool operator==(const GroupKey&) const = default;
+};
+
+// The value, the kind and the length and ends of the name tell most groups apart, at a
+// fraction of the cost of hashing every name of millions of valuables; keys that hash alike
+// are compared in full.
+struct GroupKeyHash {
+  std::size_t operator()(const GroupKey& key) const {
+    std::uint64_t hash = static_cast<std::uint64_t>(key.value) * 0x9e3779b97f4a7c15ULL;
+    hash ^= (key.name.size() * 4 + static_cast<std::uint64_t>(key.kind)) * 0xbf58476d1ce4e5b9ULL;
+    if (!key.name.empty()) {
+      const auto ends = static_cast<std::uint64_t>(static_cast<unsigned char>(key.name.front()))
+                            << 8 |
+                        static_cast<unsigned char>(key.name.back());
+      hash ^= ends * 0x94d049bb133111ebULL;
+    }
+    return static_cast<std::size_t>(hash ^ (hash >> 31));
+  }
+};
+
+std::string SentenceOfChange(const HoardSplit& split) {
+  std::string sentence = "Changed:";
+  for (std::size_t kind = kCoinKinds.size(); kind-- > 1;) {
+    if (split.changed[kind] == 0) continue;
+    if (sentence.back() != ':') sentence += ',';
+    sentence += Joined({" ", PlainForm(split.changed[kind]), " ", kCoinKinds[kind].unit, " into ",
+                        PlainForm(split.changed[kind] * (kCoinCents[kind] / kCoinCents[kind - 1])),
+                        " ", kCoinKinds[kind - 1].unit});
+  }
+  return sentence + (sentence.back() == ':' ? " nothing." : ".");
+}
+
+}  // namespace
+
+std::vector<ValuableGroup> GroupedValuables(const ResultFields& fields, const PressRecords& records,
+                                            const SharePart& part) {
+  std::vector<ValuableGroup> groups;
+  std::unordered_map<GroupKey, std::size_t, GroupKeyHash> places;
+  for (const std::uint32_t position : part.valuables) {
+    const ItemRecord& valuable = ValuableAt(records, position);
+    const GroupKey key{valuable.kind, NameOf(fields, valuable), valuable.value};
+    const auto [place, added] = places.try_emplace(key, groups.size());
+    if (added) {
+      groups.push_back({key.kind, key.name, key.value, 1});
+    } else {
+      ++groups[place->second].count;
+    }
+  }
+  return groups;
+}
+
+std::string GroupLine(const ValuableGroup& group) {
+  if (group.count == 1) return Joined({group.name, " = ", PlainForm(group.value), " gold pieces"});
+  return Joined({PlainForm(group.count), "x ", group.name, " = ", PlainForm(group.value),
+                 " gold pieces each"});
+}
+
+std::vector<SplitRow> SplitRows(const HoardSplit& split) {
+  std::vector<SplitRow> rows;
+  const auto coins = [](SplitRow& row, const CoinCounts& counts) {
+    for (std::size_t kind = 0; kind < counts.size(); ++kind)
+      row[2 + kind] = PlainForm(counts[kind]);
+  };
+  for (const SharePart& part : split.parts) {
+    SplitRow& row = rows.emplace_back();
+    row[0] = part.share.name;
+    row[1] = PortionText(part.share.halves);
+    coins(row, part.coins);
+    row[7] = PlainForm(part.valuables.size());
+    row[8] = PlainForm(part.valuables_value);
+    row[9] = GoldPiecesText(part.value_cents);
+    row[10] = PlainForm(part.experience);
+    row[11] = PlainForm(part.weight_cn);
+  }
+  SplitRow& leftover = rows.emplace_back();
+  leftover[0] = "Leftover";
+  coins(leftover, split.leftover);
+  leftover[9] = GoldPiecesText(CentsOf(split.leftover));
+  leftover[10] = GoldPiecesText(split.experience_lost_cents);
+  leftover[11] = PlainForm(CountOf(split.leftover));
+  return rows;
+}
+
+std::vector<std::string> SplitNotes(const HoardSplit& split) {
+  std::vector<std::string> notes;
+  if (split.options.make_change) notes.push_back(SentenceOfChange(split));
+  if (split.options.sell_valuables) {
+    notes.push_back(Joined({"Sold: ", PlainForm(split.sold_count), " valuables for ",
+                            PlainForm(split.sold_value), " gp."}));
+  }
+  const std::int64_t given = split.hoard_value_cents - split.experience_lost_cents;
+  notes.push_back(
+      Joined({"Experience for treasure: ", GoldPiecesText(split.hoard_value_cents),
+              " points for the hoard's value, ", GoldPiecesText(given), " in the shares, ",
+              GoldPiecesText(split.experience_lost_cents), " lost to rounding."}));
+  notes.push_back(Joined({"The hoard weighs ", PlainForm(split.hoard_weight_cn),
+                          " cn; magic items are not weighed."}));
+  return notes;
+}
+
+std::string CoinsText(const CoinCounts& coins) {
+  std::string text;
+  for (std::size_t kind = 0; kind < coins.size(); ++kind) {
+    text += Joined({kind == 0 ? "" : ", ", PlainForm(coins[kind]), " ", kCoinKinds[kind].unit});
+  }
+  return text;
+}
+
+}  // namespace hoard::output
