@@ -37,7 +37,7 @@ case "$mode" in
   --test)
     preset=release
     configure cmake --preset "$preset"
-    cmake --build --preset "$preset" --parallel "$jobs" --target hoard-cli
+    cmake --build --preset "$preset" --parallel "$jobs" --target hoard-cli write_driver
     tools=build/web-tools
     if [ ! -f "$tools/node_modules/axe-core/axe.min.js" ]; then
       mkdir -p "$tools"

@@ -1,5 +1,7 @@
 // The module against hoard-cli: the same seed and arguments give the same bytes.
-// HOARD_WEB: the built web folder (build/wasm/web); HOARD_CLI: a hoard-cli to compare with.
+// HOARD_WEB: the built web folder (build/wasm/web); HOARD_CLI: a hoard-cli to compare with;
+// HOARD_WRITE_DRIVER: the writers' test driver (build/release/output/write_driver), which writes
+// a press file's press as it stands.
 import assert from 'node:assert/strict';
 import { execFile, execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
@@ -12,6 +14,8 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const webFolder = process.env.HOARD_WEB ?? path.join(root, 'build/wasm/web');
 const cli = process.env.HOARD_CLI ?? path.join(root, 'build/release/cli/hoard-cli');
+// Writes the press of a press file as it stands, fields and all (hoard-cli --from rolls it anew).
+const writeDriver = process.env.HOARD_WRITE_DRIVER ?? path.join(root, 'build/release/output/write_driver');
 const hoard = await import(pathToFileURL(path.join(webFolder, 'hoard.mjs')));
 
 const kTypes = [...'ABCDEFGHIJKLMNOPQRSTUV'];
@@ -269,8 +273,10 @@ describe('the writers', () => {
     const file = path.join(tmpdir(), `hoard-module-test-${process.pid}.hoard.json`);
     writeFileSync(file, hoard.pressFile(changed));
     try {
+      const driverFormats = { items: 'items', csv: 'csv', foundryActor: 'actor' };
       for (const format of dataWriters) {
-        const expected = reference(format, ['--press-file', file]).toString('utf8');
+        const expected = execFileSync(writeDriver, [driverFormats[format], '--press-file', file],
+                                      { maxBuffer: 2 ** 31, encoding: 'utf8' });
         assert.ok(hoard[format](changed) === expected, format);
         assert.ok(hoard[format](rolled) !== expected, `${format} of the press as rolled`);
       }
@@ -385,7 +391,7 @@ describe('rollSeparately', () => {
     assert.equal(hoards.length, 0);
     assert.deepEqual([...hoards], []);
     for (const format of hoard.eachHoardFormats) {
-      assert.ok(hoards.write(format) === reference(format, ['--seed', '5'], { separately: true }).toString('utf8'), format);
+      assert.ok(hoards.write(format) === reference(format, ['--seed', '5', 'A=0'], { separately: true }).toString('utf8'), format);
     }
     assert.throws(() => hoards.hoard(0), RangeError);
   });
@@ -426,7 +432,7 @@ describe('what the module holds to', () => {
   });
 
   test("names the fields as hoard-cli --json's keys, in order", () => {
-    assert.deepEqual(hoard.fieldNames, Object.keys(JSON.parse(runCli(['--json', '--seed', '1']))));
+    assert.deepEqual(hoard.fieldNames, Object.keys(JSON.parse(runCli(['--json', '--seed', '1', 'A=0']))));
   });
 
   test('has the four lists as its list fields, and only they break lines', () => {
