@@ -38,26 +38,28 @@ check() {
 }
 
 all_types=$(printf '%s= ' {A..V})
-check 'hoard-cli --' '--seed --standard-spells --standard-misc --title --from --json --report --print-limits --markdown --foundry-journal --press --items --csv --foundry-actor --separately --output --version --help'
-check 'hoard-cli --s' '--seed --standard-spells --standard-misc --separately'
+check 'hoard-cli --' '--seed --standard-spells --standard-misc --title --from --json --report --print-limits --markdown --foundry-journal --press --items --csv --foundry-actor --separately --shares --make-change --sell-valuables --output --version --help'
+check 'hoard-cli --s' '--seed --standard-spells --standard-misc --separately --shares --sell-valuables'
 # Each option once; one output flag.
 check 'hoard-cli --seed 7 --json --' '--standard-spells --standard-misc --title --separately --output --version --help'
-check 'hoard-cli --seed=7 --standard-misc --s' '--standard-spells --separately'
+check 'hoard-cli --seed=7 --standard-misc --s' '--standard-spells --separately --shares --sell-valuables'
 check 'hoard-cli --report --' '--seed --standard-spells --standard-misc --title --from --print-limits --output --version --help'
 # The print limits only with the report, and the report only beside them.
 check 'hoard-cli --markdown --p' ''
 check 'hoard-cli --print-limits 1,2,3 --' '--seed --standard-spells --standard-misc --title --from --report --output --version --help'
 # The press file holds the seed, the switches, the title and the quantities.
-check 'hoard-cli --from lair.hoard.json --' '--json --report --print-limits --markdown --foundry-journal --press --items --csv --foundry-actor --separately --output --version --help'
+check 'hoard-cli --from lair.hoard.json --' '--json --report --print-limits --markdown --foundry-journal --press --items --csv --foundry-actor --separately --shares --make-change --sell-valuables --output --version --help'
 check 'hoard-cli --from=- ' ''
 check 'hoard-cli H=2 --f' '--foundry-journal --foundry-actor'
 check 'hoard-cli --title Lair --f' '--foundry-journal --foundry-actor'
 check 'hoard-cli --output a=b --f' '--from --foundry-journal --foundry-actor'
 # --help and --version write to standard output alone, and end the command line.
-check 'hoard-cli --output lair.json --' '--seed --standard-spells --standard-misc --title --from --json --report --print-limits --markdown --foundry-journal --press --items --csv --foundry-actor --separately'
+check 'hoard-cli --output lair.json --' '--seed --standard-spells --standard-misc --title --from --json --report --print-limits --markdown --foundry-journal --press --items --csv --foundry-actor --separately --shares --make-change --sell-valuables'
 # Each hoard alone is written by the formats that write a hoard at a time.
 check 'hoard-cli --separately --' '--seed --standard-spells --standard-misc --title --from --json --markdown --foundry-journal --items --csv --output --version --help'
 check 'hoard-cli --csv --' '--seed --standard-spells --standard-misc --title --from --separately --output --version --help'
+# The party's split is written by the text, the Markdown, the journal and the items.
+check 'hoard-cli --shares 4 --' '--seed --standard-spells --standard-misc --title --from --markdown --foundry-journal --items --make-change --sell-valuables --output --version --help'
 check 'hoard-cli --help --' ''
 check 'hoard-cli --version ' ''
 # Each treasure type once, in either case.

@@ -301,8 +301,14 @@ std::string FailureMessage(const CLI::App* app, const CLI::Error& error) {
     return std::string("options ") + given[0] + " and " + given[1] +
            " ask for two outputs; give one of " + FormatFlagList();
   }
-  if (dynamic_cast<const CLI::RequiresError*>(&error) != nullptr) {  // only --print-limits
-    return "option --print-limits applies only to --report";
+  if (dynamic_cast<const CLI::RequiresError*>(&error) != nullptr) {
+    // --print-limits needs --report; the two switches of a split need --shares.
+    if (app->count("--print-limits") > 0 && app->count("--report") == 0) {
+      return "option --print-limits applies only to --report";
+    }
+    return std::string("option ") +
+           (app->count("--make-change") > 0 ? "--make-change" : "--sell-valuables") +
+           " applies only to --shares";
   }
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
     // The multi-option policy Throw: an option given more often than it takes a value.
@@ -440,6 +446,29 @@ void AddOptions(CLI::App& app, Request& request) {
          "line printed")
       ->type_name("G,J,S")
       ->needs(app.get_option("--report"));
+  CLI::Option* shares = app.add_option_function<std::string>(
+                               "--shares",
+                               [&request](const std::string& spec) {
+                                 auto parsed = ParseShares(spec);
+                                 if (auto* problem = std::get_if<std::string>(&parsed)) {
+                                   Refuse("--shares " + Quoted(spec) + ": " + *problem);
+                                 }
+                                 request.shares = std::get<std::vector<Share>>(std::move(parsed));
+                               },
+                               "Split the hoard among the party: COUNT shares (\"Share 1\" ...) or "
+                               "NAME or NAME=PORTION separated by commas, portions 0.5 to 10 in "
+                               "halves (\"Aldo,Brin,Torchbearer=0.5\"); with the text for people, "
+                               "--markdown, --foundry-journal and --items")
+                            ->type_name("SPEC");
+  app.add_flag_callback(
+         "--make-change", [&request] { request.split_options.make_change = true; },
+         "With --shares: change what cannot be split into the next smaller coin, down to copper")
+      ->needs(shares);
+  app.add_flag_callback(
+         "--sell-valuables", [&request] { request.split_options.sell_valuables = true; },
+         "With --shares: sell the gems, jewelry and special treasures at their value and split "
+         "the gold pieces")
+      ->needs(shares);
   app.add_flag(
       "--separately", request.separately,
       "Roll each hoard as a press of its own, with a seed drawn from the press's seed, and write "
@@ -499,14 +528,29 @@ std::optional<std::string> MissingOrFixed(const CLI::App& app) {
   return std::nullopt;
 }
 
-// The usage problem of --separately with a format that writes one press as a whole.
-std::optional<std::string> NotSeparately(const Request& request) {
-  if (!request.separately || output::WritesEachHoard(request.format)) return std::nullopt;
+// The flag of a format: "--json".
+const char* FlagOf(output::Format format) {
   for (const FormatFlag& flag : kFormatFlags) {
-    if (flag.format == request.format) {
-      return std::string("option --separately cannot be given with ") + flag.name +
-             ", which writes the press as one";
-    }
+    if (flag.format == format) return flag.name;
+  }
+  return "";
+}
+
+// The usage problem of --separately or --shares with a format (or each other) that cannot write
+// them.
+std::optional<std::string> NotWritten(const Request& request) {
+  if (request.separately && !output::WritesEachHoard(request.format)) {
+    return std::string("option --separately cannot be given with ") + FlagOf(request.format) +
+           ", which writes the press as one";
+  }
+  if (request.shares && request.separately) {
+    return "option --shares cannot be given with --separately: each hoard alone is split by "
+           "rolling it alone";
+  }
+  if (request.shares && !output::WritesSplit(request.format)) {
+    return std::string("option --shares cannot be given with ") + FlagOf(request.format) +
+           "; the split is written by the text for people, --markdown, --foundry-journal and "
+           "--items";
   }
   return std::nullopt;
 }
@@ -533,7 +577,7 @@ ParseResult ParseArguments(const std::vector<std::string>& arguments) {
     return UsageError{err.str()};
   }
   if (std::optional<std::string> problem = MissingOrFixed(app)) return UsageError{*problem};
-  if (std::optional<std::string> problem = NotSeparately(request)) return UsageError{*problem};
+  if (std::optional<std::string> problem = NotWritten(request)) return UsageError{*problem};
   return request;
 }
 
@@ -598,7 +642,8 @@ int RollAndWrite(const Request& request, std::istream& in, std::ostream& out, st
     if (file->problem()) return WriteFailed(err, path, file->problem()->reason);
   }
   std::ostream& result = file ? file->stream() : out;
-  const Records records = output::NeedsRecords(request.format) ? Records::kKept : Records::kNone;
+  const Records records =
+      output::NeedsRecords(request.format) || request.shares ? Records::kKept : Records::kNone;
   if (request.separately) {
     const Press whole = stored ? std::move(*stored)
                                : Press{request.seed ? *request.seed : FreshSeed(), request.state};
@@ -612,7 +657,10 @@ int RollAndWrite(const Request& request, std::istream& in, std::ostream& out, st
     const Press press =
         stored ? RolledAgain(std::move(*stored), records, *request.from, err)
                : RollPress(request.seed ? *request.seed : FreshSeed(), request.state, records);
-    output::Write(request.format, press, request.print_limits, result, origin);
+    std::optional<HoardSplit> split;
+    if (request.shares) split = output::SplitPress(press, *request.shares, request.split_options);
+    output::Write(request.format, press, request.print_limits, result, origin,
+                  split ? &*split : nullptr);
   }
   if (file) {
     const std::optional<FileProblem> problem = file->Finish();

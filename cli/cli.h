@@ -11,6 +11,7 @@
 
 #include "core/press_state.h"
 #include "core/report.h"
+#include "core/shares.h"
 #include "output/writers.h"
 
 namespace hoard::cli {
@@ -29,6 +30,8 @@ struct Request {
   std::optional<std::string> from;    // the press file to roll again; "-" is standard input
   std::optional<std::string> output;  // the file to write the result to; "-" is standard output
   bool separately = false;            // each hoard written as a press of its own
+  std::optional<std::vector<Share>> shares;  // the party to split the hoard among
+  SplitOptions split_options;
 };
 
 // A text to write instead of a press: the usage (--help) or the version (--version).
