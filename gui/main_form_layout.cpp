@@ -51,6 +51,17 @@ constexpr std::array<FieldAccessibleName, 13> kFieldAccessibleNames{{
 static_assert(kCoinKinds.size() + kFieldAccessibleNames.size() == kResultFieldNames.size(),
               "every result field has an accessible name");
 
+// The result fields as the window reads them, which Tab follows: the coins and the totals
+// under them, then each list from left to right with its count line, and the magic items.
+constexpr std::array<FieldText, kResultFieldNames.size()> kFieldsAsRead{
+    &ResultFields::cp_print,         &ResultFields::sp_print,      &ResultFields::ep_print,
+    &ResultFields::gp_print,         &ResultFields::pp_print,      &ResultFields::total_coins,
+    &ResultFields::total_coin_value, &ResultFields::total_value,   &ResultFields::special_print,
+    &ResultFields::special_no,       &ResultFields::special_value, &ResultFields::gem_print,
+    &ResultFields::gem_no,           &ResultFields::gem_value,     &ResultFields::jewelry_print,
+    &ResultFields::jewelry_no,       &ResultFields::jewelry_value, &ResultFields::magic_item,
+};
+
 QString AccessibleNameOf(FieldText text) {
   for (const CoinKind& coin : kCoinKinds) {
     if (coin.amount == text) {
@@ -148,9 +159,6 @@ class MainFormLayout {
   // Coins and totals, special treasures, gems, jewelry.
   QWidget* BuildValuables();
   QWidget* BuildMagicItems();
-  // Tab walks the window as it reads: the name field, which has the focus when the window
-  // opens, the switches, the buttons, the quantities from A to V, then the result fields.
-  void SetTabOrder();
   QWidget* Field(FieldText text) const;
 
   QWidget* window_;
@@ -158,17 +166,22 @@ class MainFormLayout {
 };
 
 MainFormControls MainFormLayout::LayOut() {
-  MakeFields();
+  // Tab walks the controls in the order they are made, which is the order the window reads:
+  // the name field, which has the focus when the window opens, the switches, the buttons, the
+  // quantities from A to V, then the result fields, and on to whatever the window adds below
+  // them. Qt keeps a compound control (a list box with its editor) whole only in that order.
   auto* column = new QVBoxLayout(window_);
   column->addLayout(BuildNameAndSwitches());
   column->addLayout(BuildButtons());
+  QWidget* const quantities = BuildQuantities();
+  MakeFields();
 
   // The quantities and the valuables side by side above the magic items, which take every
   // pixel of height the others do not need; the user may move both dividers.
   auto* upper = new QWidget(window_);
   auto* upper_row = new QHBoxLayout(upper);
   upper_row->setContentsMargins(0, 0, 0, 0);
-  upper_row->addWidget(BuildQuantities());
+  upper_row->addWidget(quantities);
   upper_row->addSpacing(8);
   upper_row->addWidget(BuildValuables(), 1);
   upper->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
@@ -180,21 +193,23 @@ MainFormControls MainFormLayout::LayOut() {
   areas->setStretchFactor(0, 0);
   areas->setStretchFactor(1, 1);
   column->addWidget(areas, 1);
-  SetTabOrder();
+  controls_.title->setFocus();
   return controls_;
 }
 
 void MainFormLayout::MakeFields() {
-  for (std::size_t i = 0; i < kResultFieldNames.size(); ++i) {
-    const ResultFieldName& field = kResultFieldNames[i];
-    const QString accessible_name = AccessibleNameOf(field.text);
-    if (field.multi_line) {
-      auto* list = new ListBox(QLatin1String(field.name), window_);
-      list->SetAccessibleName(accessible_name);
-      controls_.fields[i] = list;
+  for (const FieldText text : kFieldsAsRead) {
+    const auto field =
+        std::find_if(kResultFieldNames.begin(), kResultFieldNames.end(),
+                     [text](const ResultFieldName& name) { return name.text == text; });
+    QWidget*& control = controls_.fields[field - kResultFieldNames.begin()];
+    if (field->multi_line) {
+      auto* list = new ListBox(QLatin1String(field->name), window_);
+      list->SetAccessibleName(AccessibleNameOf(text));
+      control = list;
     } else {
-      controls_.fields[i] = MakeNumberBox(field.name, window_);
-      controls_.fields[i]->setAccessibleName(accessible_name);
+      control = MakeNumberBox(field->name, window_);
+      control->setAccessibleName(AccessibleNameOf(text));
     }
   }
 }
@@ -204,23 +219,6 @@ QWidget* MainFormLayout::Field(FieldText text) const {
     if (kResultFieldNames[i].text == text) return controls_.fields[i];
   }
   return nullptr;
-}
-
-void MainFormLayout::SetTabOrder() {
-  QWidget* previous = controls_.title;
-  const auto TabTo = [&previous](QWidget* next) {
-    QWidget::setTabOrder(previous, next);
-    previous = next;
-  };
-  TabTo(controls_.expanded_spells);
-  TabTo(controls_.marvelous_magic);
-  for (QWidget* button :
-       {controls_.clear, controls_.go, controls_.print, controls_.print_options}) {
-    TabTo(button);
-  }
-  for (QuantityControl* quantity : controls_.quantities) TabTo(quantity->box());
-  for (QWidget* field : controls_.fields) TabTo(field);
-  controls_.title->setFocus();
 }
 
 QLayout* MainFormLayout::BuildNameAndSwitches() {

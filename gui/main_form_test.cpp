@@ -37,6 +37,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/field_comparison.h"
 #include "gui/about_box.h"
 #include "gui/find_bar.h"
 #include "gui/list_box.h"
@@ -349,26 +350,98 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{QSize(1366, 738), true}, std::pair{QSize(1920, 1050), true}),
     ScreenName);
 
-TEST_F(MainFormTest, OpensInTheNameFieldAndTabWalksTheWindowAsItReads) {
-  form_.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
-  EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>("Title"));
-  // Up to the first list box, which keeps a typed Tab as text; each quantity is one stop.
+// The object name of the control that has the focus: a list box for its editor.
+std::string FocusedName() {
+  QWidget* focused = QApplication::focusWidget();
+  if (focused == nullptr) return "(nothing)";
+  if (auto* list = qobject_cast<ListBox*>(focused->parentWidget())) focused = list;
+  return focused->objectName().toStdString();
+}
+
+// Every control that Tab reaches after the name field, in the order the window reads, with the
+// find bar open and a press shown: then round to the name field.
+std::vector<std::string> TabStopsAfterTheName() {
   std::vector<std::string> names{"SpellList", "AC4Book", "Clear", "go", "Hardcopy", "PrintOps"};
   for (int type = 0; type < kTreasureTypeCount; ++type) {
     names.push_back(ElementName("NText", type).toStdString());
   }
-  for (const char* name : {"cpPrint", "spPrint", "epPrint", "gpPrint", "ppPrint", "TotalCoins",
-                           "TotalCoinValue", "gemPrint"}) {
+  for (const char* name :
+       {"cpPrint",        "spPrint",        "epPrint",    "gpPrint",      "ppPrint",
+        "TotalCoins",     "TotalCoinValue", "TotalValue", "specialPrint", "specialNo",
+        "specialValue",   "gemPrint",       "gemNo",      "gemValue",     "jewelryPrint",
+        "jewelryNo",      "jewelryValue",   "magicItem",  "FindText",     "FindPreviousButton",
+        "FindNextButton", "FindInAllLists", "FindClose",  "CopyCommand",  "Title"}) {
     names.push_back(name);
   }
-  for (const std::string& name : names) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QWidget* focused = QApplication::focusWidget();
-    ASSERT_NE(focused, nullptr) << name;
-    if (auto* list = qobject_cast<ListBox*>(focused->parentWidget())) focused = list;
-    EXPECT_EQ(focused->objectName().toStdString(), name);
+  return names;
+}
+
+// Every result field holds a text, lists of several lines, so that a typed tab would show.
+void ShowResultsInEveryField(MainForm& form) {
+  ResultFields results;
+  for (const ResultFieldName& field : kResultFieldNames) {
+    results.*field.text = field.multi_line ? "Onyx\r\nJet" : "17";
   }
+  form.ShowResults(results);
+}
+
+TEST_F(MainFormTest, OpensInTheNameFieldAndTabWalksEveryControlRoundTheWindowAndBack) {
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>("Title"));
+  RollAndWait();
+  ShowResultsInEveryField(form_);
+  form_.find_bar().Open();
+  Find<QLineEdit>("Title")->setFocus();
+  const PressState before = form_.ReadForm();
+  // Each quantity is one stop, and no list keeps the focus.
+  const std::vector<std::string> forward = TabStopsAfterTheName();
+  for (const std::string& name : forward) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(FocusedName(), name);
+  }
+  for (auto name = forward.rbegin() + 1; name != forward.rend(); ++name) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(FocusedName(), *name);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(FocusedName(), "Title");
+  EXPECT_TRUE(DifferingFields(form_.ReadForm().results, before.results).empty());
+}
+
+TEST_F(MainFormTest, TabAndShiftTabLeaveEveryResultFieldAsTheyFindIt) {
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  RollAndWait();
+  ShowResultsInEveryField(form_);
+  form_.find_bar().Open();
+  const PressState before = form_.ReadForm();
+  const std::vector<std::string> stops = TabStopsAfterTheName();
+  struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int step;       // +1 on to the next control, -1 back
+    bool in_lists;  // only a list takes it: a number box, like every line edit, ignores it
+  };
+  const std::vector<Key> keys{{Qt::Key_Tab, Qt::NoModifier, 1, false},
+                              {Qt::Key_Tab, Qt::ShiftModifier, -1, false},
+                              {Qt::Key_Backtab, Qt::ShiftModifier, -1, false},
+                              {Qt::Key_Tab, Qt::ControlModifier, 1, true},
+                              {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, -1, true},
+                              {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1, true}};
+  for (const ResultFieldName& field : kResultFieldNames) {
+    const auto at = std::find(stops.begin(), stops.end(), field.name);
+    ASSERT_NE(at, stops.end()) << field.name;
+    for (const Key& key : keys) {
+      Find<QWidget>(field.name)->setFocus();
+      ASSERT_EQ(FocusedName(), field.name);
+      QTest::keyClick(QApplication::focusWidget(), key.key, key.modifiers);
+      const std::string expected = field.multi_line || !key.in_lists ? *(at + key.step) : *at;
+      EXPECT_EQ(FocusedName(), expected)
+          << field.name << " key " << key.key << " modifiers " << key.modifiers.toInt();
+    }
+  }
+  EXPECT_TRUE(DifferingFields(form_.ReadForm().results, before.results).empty());
 }
 
 TEST_F(MainFormTest, TypedQuantitiesReachTheRollAndEnterInOneRollsTreasure) {
@@ -923,6 +996,20 @@ TEST_F(MainFormTest, ListBoxesAreEditableAndATypedLineBreakIsCarriageReturnLineF
   QTest::keyClicks(gems->Editor(), "Jet");
   EXPECT_EQ(gems->Text(), "Onyx\r\nJet");
   EXPECT_EQ(form_.ReadForm().results.gem_print, "Onyx\r\nJet");
+}
+
+TEST_F(MainFormTest, CtrlCInAListCopiesItsLinesWithLineFeedsLikeCopyReport) {
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  auto* gems = Find<ListBox>("gemPrint");
+  gems->SetText("Onyx = 50 gold pieces\r\nJet = 100 gold pieces\r\nAmber");
+  gems->Editor()->setFocus();
+  QTest::keyClick(gems->Editor(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(gems->Editor(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+            "Onyx = 50 gold pieces\nJet = 100 gold pieces\nAmber");
+  // The list keeps its own line breaks.
+  EXPECT_EQ(gems->Text(), "Onyx = 50 gold pieces\r\nJet = 100 gold pieces\r\nAmber");
 }
 
 QAction* Entry(const MainForm& form, const char* name) {
