@@ -78,7 +78,7 @@ ListBox::ListBox(const QString& name, QWidget* parent)
   editor_->setWrapMode(QsciScintilla::WrapNone);
   editor_->setEolMode(QsciScintilla::EolWindows);
   editor_->setEolVisibility(false);
-  editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   editor_->SendScintilla(QsciScintillaBase::SCI_SETHSCROLLBAR, 1);
   editor_->SendScintilla(QsciScintillaBase::SCI_SETVSCROLLBAR, 1);
@@ -179,7 +179,8 @@ std::size_t ListBox::SelectionEnd() const {
 }
 
 void ListBox::SetAccessibleName(const QString& name) {
-  setAccessibleName(name);
+  // The editor alone carries the name: a screen reader would read the box around it as a
+  // second object of the same name.
   editor_->setAccessibleName(name);
   editor_->verticalScrollBar()->setAccessibleName(name + QStringLiteral(", up and down"));
   editor_->horizontalScrollBar()->setAccessibleName(name + QStringLiteral(", left and right"));

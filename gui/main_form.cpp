@@ -111,7 +111,13 @@ void MainForm::ConnectControls() {
 }
 
 QSize MainForm::RestoredSize(const QSize& available) const {
-  return (available * 0.9).expandedTo(minimumSizeHint()).boundedTo(available);
+  QSize size = available * 0.9;
+  // Where nine tenths are less than the layout needs, the window takes the whole of that side,
+  // which leaves room for the find bar too.
+  const QSize least = minimumSizeHint();
+  if (size.width() < least.width()) size.setWidth(available.width());
+  if (size.height() < least.height()) size.setHeight(available.height());
+  return size;
 }
 
 void MainForm::AddOutputBars() {
@@ -267,7 +273,7 @@ void MainForm::ShowPress(const ResultFields& results, ListLoadings& lists) {
     } else if (lists[i]->loaded()) {
       static_cast<ListBox*>(controls_.fields[i])->Show(std::move(lists[i]));
     } else {
-      not_shown << controls_.fields[i]->accessibleName();
+      not_shown << static_cast<ListBox*>(controls_.fields[i])->Editor()->accessibleName();
     }
   }
 #ifdef __GLIBC__

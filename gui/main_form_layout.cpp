@@ -96,6 +96,8 @@ FlowLayout* Line(std::initializer_list<std::initializer_list<QWidget*>> groups) 
   auto* line = new FlowLayout;
   for (const auto& parts : groups) {
     if (parts.size() == 1) {
+      // A text on its own wraps where the column is narrower than it.
+      if (auto* text = qobject_cast<QLabel*>(*parts.begin())) text->setWordWrap(true);
       line->addWidget(*parts.begin());
       continue;
     }
@@ -135,6 +137,15 @@ class EqualHeights : public QObject {
   std::vector<QWidget*> widgets_;
 };
 
+// Names the dividers between the areas of splitter, from the first to the last, for assistive
+// technology.
+void NameDividers(QSplitter* splitter, std::initializer_list<const char*> names) {
+  int handle = 1;  // the first area has none before it
+  for (const char* name : names) {
+    splitter->handle(handle++)->setAccessibleName(QString::fromLatin1(name));
+  }
+}
+
 QLineEdit* MakeNumberBox(const char* name, QWidget* parent) {
   auto* box = new QLineEdit(QStringLiteral("0"), parent);
   box->setObjectName(QLatin1String(name));
@@ -171,6 +182,9 @@ MainFormControls MainFormLayout::LayOut() {
   // quantities from A to V, then the result fields, and on to whatever the window adds below
   // them. Qt keeps a compound control (a list box with its editor) whole only in that order.
   auto* column = new QVBoxLayout(window_);
+  // Narrow margins leave small screens their room for the lists.
+  column->setContentsMargins(6, 4, 6, 4);
+  column->setSpacing(4);
   column->addLayout(BuildNameAndSwitches());
   column->addLayout(BuildButtons());
   QWidget* const quantities = BuildQuantities();
@@ -192,6 +206,7 @@ MainFormControls MainFormLayout::LayOut() {
   areas->addWidget(BuildMagicItems());
   areas->setStretchFactor(0, 0);
   areas->setStretchFactor(1, 1);
+  NameDividers(areas, {"Divider above the magic items"});
   column->addWidget(areas, 1);
   controls_.title->setFocus();
   return controls_;
@@ -269,8 +284,7 @@ QWidget* MainFormLayout::BuildQuantities() {
   auto* counters = new QGridLayout(area);
   counters->setContentsMargins(0, 0, 0, 0);
   counters->setHorizontalSpacing(4);
-  // The counters, a little taller than their boxes, keep the rows apart.
-  counters->setVerticalSpacing(0);
+  counters->setVerticalSpacing(2);
   for (int column = 0; column < 2; ++column) {
     counters->addWidget(Heading("Treasure Type", window_), 0, column * 3);
     counters->addWidget(Heading("Quantity", window_), 0, column * 3 + 1);
@@ -286,6 +300,8 @@ QWidget* MainFormLayout::BuildQuantities() {
     quantity = new QuantityControl(
         ElementName("NText", type), ElementName("NT", type),
         QStringLiteral("Treasure type %1 quantity").arg(QChar('A' + type)), std::nullopt, window_);
+    // A screen reader names the box by its quantity and reads the letter as its label.
+    letter->setBuddy(quantity->box());
     counters->addWidget(letter, row, column);
     counters->addWidget(quantity, row, column + 1);
   }
@@ -299,7 +315,8 @@ QWidget* MainFormLayout::BuildValuables() {
   // "There are " [count] words [value] unit.
   const auto CountLine = [this, window](FieldText count, const char* words, FieldText value,
                                         const char* unit) {
-    return Line({{Text("There are ", window), Field(count)},
+    return Line({{Text("There are ", window)},
+                 {Field(count)},
                  {Text(words, window)},
                  {Field(value), Text(unit, window)}});
   };
@@ -339,11 +356,10 @@ QWidget* MainFormLayout::BuildValuables() {
   coin_column->addLayout(Line({{Text("This treasure's total monetary value is ", window)},
                                {Field(&ResultFields::total_value), Text("gp", window)}}));
   coin_column->addStretch(1);
-  // The coins need no more room than their narrowest arrangement; the lists take the rest.
-  coin_area->setMaximumWidth(coin_area->minimumSizeHint().width());
 
   // Then the special treasures, the gems and the jewelry at the far right, each as tall as the
-  // others.
+  // others. The coins keep the width their longest text needs unwrapped (and less only where
+  // the window is narrow); the lists take the rest.
   auto* valuables = new QSplitter(Qt::Horizontal, window);
   valuables->setObjectName(QStringLiteral("ValuablesSplitter"));
   valuables->setChildrenCollapsible(false);
@@ -364,6 +380,9 @@ QWidget* MainFormLayout::BuildValuables() {
   valuables->setStretchFactor(1, 4);
   valuables->setStretchFactor(2, 3);
   valuables->setStretchFactor(3, 3);
+  NameDividers(valuables, {"Divider between the coins and the specials",
+                           "Divider between the specials and the gems",
+                           "Divider between the gems and the jewelry"});
   new EqualHeights(std::move(count_lines), valuables);
   return valuables;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAction>
@@ -26,6 +27,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QSplitterHandle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
@@ -246,8 +248,9 @@ TEST_F(MainFormTest, PlacesEachGroupWhereTheWindowShowsIt) {
   EXPECT_GE(At("magicItem").right(), At("jewelryPrint").right());
 }
 
-// The window's client area maximized on a screen of 1280 x 800, 1366 x 768 and 1920 x 1080
-// under a title bar, and the size it takes there when not maximized.
+// The window's client area maximized on a screen of 1024 x 768, 1280 x 800, 1366 x 768 and
+// 1920 x 1080 under a title bar, and on 1920 x 1080 at a scale of 2 (960 x 540 of Qt's pixels),
+// and the size it takes there when not maximized.
 class LayoutTest : public MainFormTest,
                    public ::testing::WithParamInterface<std::pair<QSize, bool>> {};
 
@@ -286,14 +289,22 @@ TEST_P(LayoutTest, EveryGroupIsReadableAndTheMagicItemsGetTheMostRoom) {
   form_.press_status().Note("Printed 1200 pages on the printer \"Office\".");
   QApplication::processEvents();
   ASSERT_EQ(form_.size(), size);
+  // The whole window fits the screen, however small.
+  EXPECT_LE(form_.minimumSizeHint().width(), screen.width());
+  EXPECT_LE(form_.minimumSizeHint().height(), screen.height());
   const auto Lines = [this](const char* list) { return Find<ListBox>(list)->LinesShown(); };
   const auto Height = [this](const char* list) { return Find<ListBox>(list)->height(); };
+  // A small screen scrolls the lists; from 1280 x 800 up each shows 8 lines at least.
+  const int least_lines = screen.width() >= 1280 ? 8 : ListBox::kLeastLinesShown;
   for (const char* list : {"gemPrint", "jewelryPrint", "specialPrint", "magicItem"}) {
-    EXPECT_GE(Lines(list), ListBox::kLeastLinesShown) << list;
+    EXPECT_GE(Lines(list), least_lines) << list;
   }
   EXPECT_GE(Height("specialPrint"), Height("gemPrint"));
-  for (const char* list : {"gemPrint", "jewelryPrint", "specialPrint"}) {
-    EXPECT_GT(Height("magicItem"), Height(list)) << list;
+  // Except where the column of quantities leaves less height below it than beside it.
+  if (screen.height() >= 738) {
+    for (const char* list : {"gemPrint", "jewelryPrint", "specialPrint"}) {
+      EXPECT_GT(Height("magicItem"), Height(list)) << list;
+    }
   }
   // Nothing clipped: every label and box lies whole inside the window and its area, and every
   // value fits its box.
@@ -311,7 +322,13 @@ TEST_P(LayoutTest, EveryGroupIsReadableAndTheMagicItemsGetTheMostRoom) {
                           widget->parentWidget()->size());
     EXPECT_TRUE(in_parent.contains(at)) << name;
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-      EXPECT_GE(label->width(), label->sizeHint().width()) << name;
+      // A text that wraps is whole when it is as tall as its lines at its width.
+      if (label->wordWrap()) {
+        EXPECT_GE(label->width(), label->minimumSizeHint().width()) << name;
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << name;
+      } else {
+        EXPECT_GE(label->width(), label->sizeHint().width()) << name;
+      }
       EXPECT_GE(label->height(), label->fontMetrics().height()) << name;
     } else {
       auto* box = qobject_cast<QLineEdit*>(widget);
@@ -347,8 +364,44 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, LayoutTest,
     ::testing::Values(std::pair{QSize(1280, 770), false}, std::pair{QSize(1366, 738), false},
                       std::pair{QSize(1920, 1050), false}, std::pair{QSize(1280, 770), true},
-                      std::pair{QSize(1366, 738), true}, std::pair{QSize(1920, 1050), true}),
+                      std::pair{QSize(1366, 738), true}, std::pair{QSize(1920, 1050), true},
+                      std::pair{QSize(1024, 738), false}, std::pair{QSize(1024, 738), true},
+                      std::pair{QSize(958, 525), false}, std::pair{QSize(958, 525), true}),
     ScreenName);
+
+TEST_F(MainFormTest, At1366WideTheRoomBesideTheCoinsGoesToTheLists) {
+  form_.resize(1366, 738);
+  QApplication::processEvents();
+  // The coins' column ends at its widest text, the specials' list right after the divider.
+  int coins_right = 0;
+  QWidget* coins = Find<QSplitter>("ValuablesSplitter")->widget(0);
+  for (const QWidget* part : coins->findChildren<QWidget*>()) {
+    coins_right = std::max(coins_right, part->mapTo(&form_, QPoint(part->width(), 0)).x());
+  }
+  const int specials_left = Find<ListBox>("specialPrint")->mapTo(&form_, QPoint()).x();
+  EXPECT_LE(specials_left - coins_right, Find<QSplitter>("ValuablesSplitter")->handleWidth() + 2);
+  // A gem line of the usual length shows whole.
+  auto* gems = Find<ListBox>("gemPrint");
+  const QString usual_gem = "Carbuncle = 1000 gold pieces";
+  EXPECT_GE(gems->Editor()->findChild<QWidget*>("qt_scrollarea_viewport")->width(),
+            gems->fontMetrics().horizontalAdvance(usual_gem));
+}
+
+TEST_F(MainFormTest, AListShowsAHorizontalScrollBarOnlyForALineWiderThanItself) {
+  const auto Bar = [this](const char* list) {
+    return static_cast<QAbstractScrollArea*>(Find<ListBox>(list)->Editor())->horizontalScrollBar();
+  };
+  for (const char* list : {"gemPrint", "jewelryPrint", "specialPrint", "magicItem"}) {
+    EXPECT_FALSE(Bar(list)->isVisible()) << list;
+  }
+  ResultFields results;
+  results.gem_print = "Onyx = 50 gold pieces\r\n" + std::string(400, 'w');
+  results.jewelry_print = "Anklet = 2125 gold pieces";
+  form_.ShowResults(results);
+  QApplication::processEvents();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Bar("gemPrint")->isVisible(); }));
+  EXPECT_FALSE(Bar("jewelryPrint")->isVisible());
+}
 
 // The object name of the control that has the focus: a list box for its editor.
 std::string FocusedName() {
@@ -505,8 +558,8 @@ TEST_F(MainFormTest, NamesEveryControlForAssistiveTechnology) {
   };
   for (int type = 0; type < kTreasureTypeCount; ++type) {
     const QString name = QStringLiteral("Treasure type %1 quantity").arg(QChar('A' + type));
-    expected.push_back({ElementName("NText", type), name, QAccessible::EditableText});
-    expected.push_back({ElementName("NT", type), name, QAccessible::ScrollBar});
+    expected.push_back({ElementName("NText", type), name, QAccessible::SpinBox});
+    expected.push_back({ElementName("NT", type), "Counter", QAccessible::ScrollBar});
   }
   for (const Named& control : expected) {
     QAccessibleInterface* accessible = AccessibleOf(Find<QWidget>(control.object));
@@ -558,18 +611,93 @@ TEST_F(MainFormTest, AQuantityTellsAssistiveTechnologyItsValueAndTakesOne) {
   EXPECT_EQ(form_.ReadForm().quantities[7], 32767);
 }
 
+// Every object of node's tree that assistive technology walks, node first.
+void CollectAccessible(QAccessibleInterface* node, std::vector<QAccessibleInterface*>& all) {
+  all.push_back(node);
+  for (int i = 0; i < node->childCount(); ++i) {
+    if (QAccessibleInterface* child = node->child(i)) CollectAccessible(child, all);
+  }
+}
+
+// Whether accessible has a relation of kind to the object of widget.
+bool Related(QAccessibleInterface* accessible, QAccessible::Relation kind, const QWidget* widget) {
+  const auto related = accessible->relations(kind);
+  return std::any_of(related.begin(), related.end(),
+                     [widget](const auto& pair) { return pair.first->object() == widget; });
+}
+
+TEST_F(MainFormTest, AScreenReaderHearsEachQuantityOnceWithItsValue) {
+  Find<QScrollBar>("NT", 1)->setValue(-5);
+  std::vector<QAccessibleInterface*> tree;
+  CollectAccessible(AccessibleOf(&form_), tree);
+  for (int type = 0; type < kTreasureTypeCount; ++type) {
+    const QString name = QStringLiteral("Treasure type %1 quantity").arg(QChar('A' + type));
+    std::vector<QAccessibleInterface*> named;
+    for (QAccessibleInterface* node : tree) {
+      if (node->text(QAccessible::Name).contains(name, Qt::CaseInsensitive)) named.push_back(node);
+    }
+    ASSERT_EQ(named.size(), 1u) << name.toStdString();
+    auto* box = Find<QLineEdit>("NText", type);
+    EXPECT_EQ(named[0]->object(), box);
+    EXPECT_EQ(named[0]->role(), QAccessible::SpinBox);
+    // Its value also where the box shows nothing, as at start.
+    EXPECT_EQ(named[0]->text(QAccessible::Value), type == 1 ? "5" : "0") << type;
+    EXPECT_EQ(box->text(), type == 1 ? "5" : "") << type;
+    ASSERT_NE(named[0]->valueInterface(), nullptr);
+    EXPECT_EQ(named[0]->valueInterface()->maximumValue().toInt(), 32767);
+    // The letter is its label, the counter its counter.
+    auto* letter = Find<QLabel>("Label3", type);
+    EXPECT_TRUE(Related(named[0], QAccessible::Label, letter)) << type;
+    EXPECT_TRUE(Related(AccessibleOf(letter), QAccessible::Labelled, box)) << type;
+    auto* counter = Find<QScrollBar>("NT", type);
+    EXPECT_TRUE(Related(named[0], QAccessible::Controller, counter)) << type;
+    EXPECT_TRUE(Related(AccessibleOf(counter), QAccessible::Controlled, box)) << type;
+    EXPECT_EQ(AccessibleOf(counter)->text(QAccessible::Description), "The counter of " + name);
+  }
+  // A value typed or set by assistive technology reaches the box and the press.
+  QAccessibleValueInterface* value = AccessibleOf(Find<QLineEdit>("NText", 7))->valueInterface();
+  value->setCurrentValue(250);
+  EXPECT_EQ(Find<QLineEdit>("NText", 7)->text(), "250");
+  EXPECT_EQ(form_.ReadForm().quantities[7], 250);
+}
+
+TEST_F(MainFormTest, NamesTheDividersAndNestsNoListInAContainerOfItsName) {
+  std::set<QString> names;
+  for (QSplitterHandle* handle : form_.findChildren<QSplitterHandle*>()) {
+    if (!handle->isVisibleTo(&form_)) continue;
+    const QString name = AccessibleOf(handle)->text(QAccessible::Name);
+    EXPECT_FALSE(name.isEmpty()) << handle->splitter()->objectName().toStdString();
+    names.insert(name);
+  }
+  EXPECT_EQ(names.size(), 4u);  // one above the magic items, three between the valuables
+  for (const char* list : {"gemPrint", "jewelryPrint", "specialPrint", "magicItem"}) {
+    QAccessibleInterface* editor = AccessibleOf(Find<ListBox>(list)->Editor());
+    const QString name = editor->text(QAccessible::Name);
+    ASSERT_FALSE(name.isEmpty()) << list;
+    for (QAccessibleInterface* up = editor->parent(); up != nullptr; up = up->parent()) {
+      EXPECT_NE(up->text(QAccessible::Name), name) << list;
+    }
+  }
+}
+
 TEST_F(MainFormTest, PrintOptionsNamesItsLimitsByTheirCaptions) {
   PrintOptions& options = form_.print_options();
   const std::array<const char*, 3> captions{"Maximum number of gems to print",
                                             "Maximum number of jewelry to print",
                                             "Maximum number of special treasures to print"};
   for (int kind = 0; kind < 3; ++kind) {
-    for (const char* array : {"PrintLimit", "PrintLimitP"}) {
-      QAccessibleInterface* accessible =
-          AccessibleOf(options.findChild<QWidget*>(ElementName(array, kind)));
-      ASSERT_NE(accessible, nullptr);
-      EXPECT_EQ(accessible->text(QAccessible::Name), captions[kind]) << array << kind;
-    }
+    // The box by the caption, the counter as the box's counter.
+    QAccessibleInterface* box =
+        AccessibleOf(options.findChild<QWidget*>(ElementName("PrintLimitP", kind)));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(QAccessible::Name), captions[kind]) << kind;
+    EXPECT_EQ(box->text(QAccessible::Value), "30") << kind;
+    QAccessibleInterface* counter =
+        AccessibleOf(options.findChild<QWidget*>(ElementName("PrintLimit", kind)));
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->text(QAccessible::Name), "Counter") << kind;
+    EXPECT_EQ(counter->text(QAccessible::Description),
+              QStringLiteral("The counter of %1").arg(captions[kind]));
   }
   QAccessibleInterface* limit =
       AccessibleOf(options.findChild<QWidget*>(ElementName("PrintLimit", 2)));

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QProxyStyle>
 #include <QStyleOptionSlider>
@@ -20,12 +21,12 @@
 namespace hoard::gui {
 namespace {
 
-// A counter is about as tall as its number box; shorter arrows than a scroll bar's leave a
-// track above or below the thumb that can be clicked.
-constexpr int kCounterWidth = 18;
-constexpr int kArrowLength = 7;
-constexpr int kThumbLength = 5;
-constexpr int kTrackLength = 5;
+// A counter is exactly as tall as its number box and a little wider. Its two arrows share
+// that height but for a short thumb and a short track, which can still be clicked, so that
+// the arrows are as large as the row allows.
+constexpr int kThumbLength = 4;
+constexpr int kTrackLength = 2;
+constexpr int kCounterExtraWidth = 4;
 // Eighths of a degree per notch of a mouse wheel.
 constexpr int kWheelNotch = 120;
 
@@ -33,7 +34,11 @@ class CounterStyle : public QProxyStyle {
  public:
   int pixelMetric(PixelMetric metric, const QStyleOption* option,
                   const QWidget* widget) const override {
-    if (metric == PM_ScrollBarExtent) return kArrowLength;
+    if (metric == PM_ScrollBarExtent && (option != nullptr || widget != nullptr)) {
+      // The arrows' length along the bar.
+      const int length = option != nullptr ? option->rect.height() : widget->height();
+      return std::max(1, (length - kThumbLength - kTrackLength) / 2);
+    }
     if (metric == PM_ScrollBarSliderMin) return kThumbLength;
     return QProxyStyle::pixelMetric(metric, option, widget);
   }
@@ -65,8 +70,13 @@ class QuantityValidator : public QValidator {
 
 int QuantityOf(const QString& digits) { return digits.isEmpty() ? 0 : digits.toInt(); }
 
+// The quantity a box or a counter belongs to.
+QuantityControl* ControlOf(const QWidget* part) {
+  return static_cast<QuantityControl*>(part->parentWidget());
+}
+
 // Assistive technology reads and sets a counter as the quantity it stands for, 0 to 32767,
-// not as the negative position of its scroll bar.
+// not as the negative position of its scroll bar; it is named as the counter of its box.
 class CounterAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
   explicit CounterAccessible(QuantityCounter* counter)
@@ -80,6 +90,15 @@ class CounterAccessible : public QAccessibleWidget, public QAccessibleValueInter
     if (kind == QAccessible::Value) return QString::number(Counter()->Quantity());
     return QAccessibleWidget::text(kind);
   }
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto related = QAccessibleWidget::relations(match);
+    if (match & QAccessible::Controlled) {
+      related.append({QAccessible::queryAccessibleInterface(ControlOf(widget())->box()),
+                      QAccessible::Controlled});
+    }
+    return related;
+  }
   QVariant currentValue() const override { return Counter()->Quantity(); }
   void setCurrentValue(const QVariant& value) override {
     Counter()->setValue(-std::clamp(value.toInt(), 0, kMaxQuantity));
@@ -92,10 +111,57 @@ class CounterAccessible : public QAccessibleWidget, public QAccessibleValueInter
   QuantityCounter* Counter() const { return static_cast<QuantityCounter*>(widget()); }
 };
 
-QAccessibleInterface* MakeCounterAccessible(const QString& class_name, QObject* object) {
-  if (object != nullptr && object->isWidgetType() &&
-      class_name == QLatin1String(QuantityCounter::staticMetaObject.className())) {
+// A box is its quantity's spin button: the name, the quantity as its value and a value to set.
+class BoxAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit BoxAccessible(QuantityBox* box) : QAccessibleWidget(box, QAccessible::SpinBox) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = true;
+    return state;
+  }
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value) return QString::number(ControlOf(widget())->Quantity());
+    return QAccessibleWidget::text(kind);
+  }
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto related = QAccessibleWidget::relations(match);
+    if (match & QAccessible::Controller) {
+      related.append({QAccessible::queryAccessibleInterface(ControlOf(widget())->counter()),
+                      QAccessible::Controller});
+    }
+    if (match & QAccessible::Label) {
+      // Its label stands elsewhere in the window, not beside it as Qt looks for one.
+      for (QLabel* label : widget()->window()->findChildren<QLabel*>()) {
+        if (label->buddy() == widget()) {
+          related.append({QAccessible::queryAccessibleInterface(label), QAccessible::Label});
+        }
+      }
+    }
+    return related;
+  }
+  QVariant currentValue() const override { return ControlOf(widget())->Quantity(); }
+  void setCurrentValue(const QVariant& value) override {
+    ControlOf(widget())->SetQuantity(value.toInt());
+  }
+  QVariant maximumValue() const override { return kMaxQuantity; }
+  QVariant minimumValue() const override { return 0; }
+  QVariant minimumStepSize() const override { return 1; }
+};
+
+QAccessibleInterface* MakeQuantityAccessible(const QString& class_name, QObject* object) {
+  if (object == nullptr || !object->isWidgetType()) return nullptr;
+  if (class_name == QLatin1String(QuantityCounter::staticMetaObject.className())) {
     return new CounterAccessible(static_cast<QuantityCounter*>(object));
+  }
+  if (class_name == QLatin1String(QuantityBox::staticMetaObject.className())) {
+    return new BoxAccessible(static_cast<QuantityBox*>(object));
   }
   return nullptr;
 }
@@ -104,7 +170,7 @@ QAccessibleInterface* MakeCounterAccessible(const QString& class_name, QObject* 
 
 QuantityCounter::QuantityCounter(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
   static const bool accessible_installed = [] {
-    QAccessible::installFactory(&MakeCounterAccessible);
+    QAccessible::installFactory(&MakeQuantityAccessible);
     return true;
   }();
   (void)accessible_installed;
@@ -174,16 +240,19 @@ void QuantityCounter::mouseReleaseEvent(QMouseEvent* event) {
 QuantityControl::QuantityControl(const QString& box_name, const QString& counter_name,
                                  const QString& accessible_name, std::optional<int> shown,
                                  QWidget* parent)
-    : QWidget(parent), box_(new QLineEdit(this)), counter_(new QuantityCounter(this)) {
+    : QWidget(parent), box_(new QuantityBox(this)), counter_(new QuantityCounter(this)) {
   box_->setObjectName(box_name);
   box_->setAccessibleName(accessible_name);
   box_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   box_->setValidator(new QuantityValidator(box_));
-  box_->setFixedWidth(box_->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 10);
+  // Room for "32767" and the caret.
+  box_->setFixedWidth(box_->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
   counter_->setObjectName(counter_name);
-  counter_->setAccessibleName(accessible_name);
-  counter_->setFixedSize(kCounterWidth, std::max(box_->sizeHint().height(),
-                                                 2 * kArrowLength + kThumbLength + kTrackLength));
+  counter_->setAccessibleName(QStringLiteral("Counter"));
+  counter_->setAccessibleDescription(QStringLiteral("The counter of ") + accessible_name);
+  const int height = box_->sizeHint().height();
+  box_->setFixedHeight(height);
+  counter_->setFixedSize(height + kCounterExtraWidth, height);
   if (shown) {
     counter_->setValue(-*shown);
     box_->setText(QString::number(*shown));
@@ -197,8 +266,11 @@ QuantityControl::QuantityControl(const QString& box_name, const QString& counter
   box_->installEventFilter(this);
   counter_->installEventFilter(this);
 
-  connect(counter_, &QScrollBar::valueChanged, this,
-          [this](int value) { ShowQuantity(std::abs(value)); });
+  connect(counter_, &QScrollBar::valueChanged, this, [this](int value) {
+    ShowQuantity(std::abs(value));
+    QAccessibleValueChangeEvent changed(box_, std::abs(value));
+    QAccessible::updateAccessibility(&changed);
+  });
   connect(box_, &QLineEdit::textEdited, this, &QuantityControl::TakeTypedText);
   connect(box_, &QLineEdit::inputRejected, this, [this] {
     QToolTip::showText(box_->mapToGlobal(QPoint(0, box_->height())), RefusalText(), box_);
