@@ -286,12 +286,37 @@ TEST_P(LayoutTest, EveryGroupIsReadableAndTheMagicItemsGetTheMostRoom) {
   form_.RollWithSeed(18446744073709551615u);
   WaitForPress();
   form_.find_bar().Open();
-  form_.press_status().Note("Printed 1200 pages on the printer \"Office\".");
+  const QString note =
+      "Saved \"/home/user/Treasure/The dragon's lair.hoard.json\" (Hoard press, to open again).";
+  form_.press_status().Note(note);
   QApplication::processEvents();
   ASSERT_EQ(form_.size(), size);
   // The whole window fits the screen, however small.
   EXPECT_LE(form_.minimumSizeHint().width(), screen.width());
   EXPECT_LE(form_.minimumSizeHint().height(), screen.height());
+  // The note, then the seed and the command, then the button, side by side: the command is
+  // shortened first, at its end and never within the seed; the note only where even that
+  // leaves too little room.
+  const auto Span = [this](const char* name) {
+    const QWidget* widget = Find<QWidget>(name);
+    return std::pair(widget->mapTo(&form_, QPoint()).x(),
+                     widget->mapTo(&form_, QPoint(widget->width(), 0)).x());
+  };
+  auto* note_label = Find<QLabel>("PressNote");
+  auto* seed_label = Find<QLabel>("PressSeed");
+  EXPECT_LE(note_label->fontMetrics().horizontalAdvance(note_label->text()), note_label->width());
+  EXPECT_LE(seed_label->fontMetrics().horizontalAdvance(seed_label->text()), seed_label->width());
+  EXPECT_LE(Span("PressNote").second, Span("PressSeed").first);
+  EXPECT_LE(Span("PressSeed").second, Span("CopyCommand").first);
+  const QString seed_whole = "Seed 18446744073709551615: hoard-cli --seed 18446744073709551615";
+  const QString shown_seed = seed_label->text();
+  EXPECT_TRUE(shown_seed.startsWith(seed_whole) &&
+              (shown_seed.mid(seed_whole.size(), 1) == " " ||
+               shown_seed.mid(seed_whole.size(), 1) == QChar(0x2026)))
+      << shown_seed.toStdString();
+  if (screen.width() >= 1280) {
+    EXPECT_EQ(note_label->text(), note);
+  }
   const auto Lines = [this](const char* list) { return Find<ListBox>(list)->LinesShown(); };
   const auto Height = [this](const char* list) { return Find<ListBox>(list)->height(); };
   // A small screen scrolls the lists; from 1280 x 800 up each shows 8 lines at least.
@@ -1246,7 +1271,7 @@ TEST_F(MainFormTest, AskBeforeMoreThanTwentyPagesAndSaysWhereThePrintWent) {
       EXPECT_TRUE(messages_.boxes().empty());
     }
     EXPECT_EQ(printer.steps.empty(), !go_on) << pages;
-    EXPECT_EQ(form_.press_status().currentMessage(),
+    EXPECT_EQ(form_.press_status().CurrentNote(),
               go_on ? QStringLiteral("Printed %1 pages on the recording printer.").arg(pages)
                     : QString());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -1287,7 +1312,7 @@ TEST_F(MainFormTest, ThePreviewShowsAsManyPagesAsPrintPrints) {
   Entry(form_, "PrintPreview")->trigger();
   EXPECT_EQ(shown, *printed);
   EXPECT_EQ(title, "Print Preview: " + QString::number(*printed) + " pages");
-  EXPECT_EQ(form_.press_status().currentMessage(),
+  EXPECT_EQ(form_.press_status().CurrentNote(),
             "The report has " + QString::number(*printed) + " pages.");
 }
 
@@ -1322,6 +1347,53 @@ void ChooseFile(const QString& path, const QString& filter = QString()) {
   });
 }
 
+TEST_F(MainFormTest, EachActionTakesTheNoteOfTheOneBeforeAway) {
+  // A print, then one answered "n": the second prints nothing and shows nothing.
+  RecordingPrinter& printed = AnswerAndRecord("y");
+  printed.pages = 3;
+  Click("Hardcopy");
+  ASSERT_EQ(form_.press_status().CurrentNote(), "Printed 3 pages on the recording printer.");
+  RecordingPrinter& declined = AnswerAndRecord("n");
+  Click("Hardcopy");
+  EXPECT_TRUE(declined.calls.empty());
+  EXPECT_EQ(form_.press_status().CurrentNote(), "");
+
+  // Open, then Roll with seed.
+  form_.RollWithSeed(8);
+  WaitForPress();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("cave.hoard.json");
+  ChooseFile(path, "Hoard press");
+  Entry(form_, "SaveAs")->trigger();
+  ChooseFile(path);
+  Entry(form_, "Open")->trigger();
+  WaitForPress();
+  ASSERT_TRUE(form_.press_status().CurrentNote().startsWith("Opened"));
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  OnNextDialog([](QWidget* dialog) {
+    auto* field = dialog->findChild<QLineEdit*>("Seed");
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(field, "9");
+    QTest::keyClick(field, Qt::Key_Return);
+  });
+  Entry(form_, "RollWithSeedEntry")->trigger();
+  WaitForPress();
+  EXPECT_EQ(form_.press_status().CurrentNote(), "");
+
+  // Copy Report, then a Save As cancelled; Print Preview, then Roll Treasure.
+  Entry(form_, "CopyReport")->trigger();
+  ASSERT_EQ(form_.press_status().CurrentNote(), "The report is on the clipboard.");
+  OnNextDialog([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
+  Entry(form_, "SaveAs")->trigger();
+  EXPECT_EQ(form_.press_status().CurrentNote(), "");
+  OnNextDialog([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
+  Entry(form_, "PrintPreview")->trigger();
+  ASSERT_TRUE(form_.press_status().CurrentNote().startsWith("The report has"));
+  RollAndWait();
+  EXPECT_EQ(form_.press_status().CurrentNote(), "");
+}
+
 TEST_F(MainFormTest, SavesAPressFileThatOpenRollsAgainAndSaysSoWhenItDiffers) {
   Find<QScrollBar>("NT", 0)->setValue(-4);
   Find<QScrollBar>("NT", 19)->setValue(-2);
@@ -1335,7 +1407,7 @@ TEST_F(MainFormTest, SavesAPressFileThatOpenRollsAgainAndSaysSoWhenItDiffers) {
   ChooseFile(dir.filePath("crypt"), "Hoard press");
   Entry(form_, "SaveAs")->trigger();
   ASSERT_TRUE(QFileInfo::exists(path));
-  EXPECT_TRUE(form_.press_status().currentMessage().contains(path));
+  EXPECT_TRUE(form_.press_status().CurrentNote().contains(path));
 
   Click("Clear");
   Find<QCheckBox>("SpellList")->setChecked(true);
@@ -1456,7 +1528,7 @@ TEST_F(MainFormTest, SaveAsNamesTheFileAndTheReasonWhenItCannotWrite) {
   EXPECT_TRUE(shown.contains('"' + path + '"')) << shown.toStdString();
   EXPECT_TRUE(shown.contains("No space left on device")) << shown.toStdString();
   EXPECT_FALSE(QFileInfo::exists(path));
-  EXPECT_EQ(form_.press_status().currentMessage(), "Not saved.");
+  EXPECT_EQ(form_.press_status().CurrentNote(), "Not saved.");
 }
 
 TEST(MainFormPrinting, NamesTheQueueItTakesWithoutADefaultAndWhereThePrintWent) {
@@ -1468,12 +1540,12 @@ TEST(MainFormPrinting, NamesTheQueueItTakesWithoutADefaultAndWhereThePrintWent) 
   MainForm form;
   form.SetPrompt([&form](std::string_view) {
     // Before anything is printed, the status bar says which queue it will be.
-    EXPECT_TRUE(form.press_status().currentMessage().contains("\"HoardA\", the first of 2"))
-        << form.press_status().currentMessage().toStdString();
+    EXPECT_TRUE(form.press_status().CurrentNote().contains("\"HoardA\", the first of 2"))
+        << form.press_status().CurrentNote().toStdString();
     return std::string("y");
   });
   QTest::mouseClick(form.findChild<QPushButton*>("Hardcopy"), Qt::LeftButton);
-  EXPECT_EQ(form.press_status().currentMessage(), "Printed 1 page on the printer \"HoardA\".");
+  EXPECT_EQ(form.press_status().CurrentNote(), "Printed 1 page on the printer \"HoardA\".");
   EXPECT_FALSE(scheduler.WaitForDocument("HoardA").isEmpty());
 }
 
@@ -1499,7 +1571,7 @@ TEST(MainFormPrinting, PrintToPrintsOnThePrinterChosenInTheSystemDialog) {
   ASSERT_FALSE(printed.isEmpty());
   const std::optional<int> pages = testing::PdfPages(printed);
   ASSERT_TRUE(pages.has_value());
-  EXPECT_EQ(form.press_status().currentMessage(),
+  EXPECT_EQ(form.press_status().CurrentNote(),
             "Printed " + QString::number(*pages) + " pages on the printer \"HoardB\".");
 }
 
