@@ -242,6 +242,7 @@ QLayout* MainFormLayout::BuildNameAndSwitches() {
   title = new QLineEdit(window_);
   title->setObjectName(QStringLiteral("Title"));
   title->setAccessibleName(QStringLiteral("Treasure name"));
+  title->setMaxLength(kLongestTitle);
   title->setMinimumWidth(260);
   const auto Switch = [this](const char* caption, const char* name) {
     auto* box = new QCheckBox(QString::fromLatin1(caption), window_);

@@ -32,6 +32,7 @@
 #include <QTest>
 #include <atomic>
 #include <deque>
+#include <fstream>
 #include <latch>
 #include <new>
 #include <nlohmann/json.hpp>
@@ -40,9 +41,11 @@
 #include <utility>
 
 #include "core/field_comparison.h"
+#include "core/press.h"
 #include "gui/about_box.h"
 #include "gui/find_bar.h"
 #include "gui/list_box.h"
+#include "gui/open_press_file.h"
 #include "gui/press_status_bar.h"
 #include "gui/print_options.h"
 #include "gui/qt_printer.h"
@@ -54,6 +57,7 @@
 #include "gui/testing/next_dialog.h"
 #include "gui/testing/run_program.h"
 #include "gui/testing/scroll_bar_point.h"
+#include "output/writers.h"
 #include "testing/decimal_comma_locale.h"
 #include "testing/recording_printer.h"
 
@@ -1392,6 +1396,47 @@ TEST_F(MainFormTest, EachActionTakesTheNoteOfTheOneBeforeAway) {
   ASSERT_TRUE(form_.press_status().CurrentNote().startsWith("The report has"));
   RollAndWait();
   EXPECT_EQ(form_.press_status().CurrentNote(), "");
+}
+
+TEST_F(MainFormTest, AJsonNameKeepsTheChosenHoardPressFilterAndOpensAgain) {
+  Find<QScrollBar>("NT", 7)->setValue(-2);
+  form_.RollWithSeed(77);
+  WaitForPress();
+  const PressState rolled = form_.ReadForm();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("lair.json");
+  ChooseFile(path, "Hoard press");
+  Entry(form_, "SaveAs")->trigger();
+  const auto saved = OpenPress(path);
+  ASSERT_TRUE(std::holds_alternative<Press>(saved)) << std::get<QString>(saved).toStdString();
+  EXPECT_EQ(std::get<Press>(saved).seed, 77u);
+  Click("Clear");
+  ChooseFile(path);
+  Entry(form_, "Open")->trigger();
+  WaitForPress();
+  EXPECT_TRUE(messages_.boxes().empty()) << messages_.TakeOnlyText().toStdString();
+  EXPECT_EQ(form_.ReadForm().quantities, rolled.quantities);
+}
+
+TEST_F(MainFormTest, OpenSaysSoWhereTheNameIsLongerThanTheNameFieldHolds) {
+  PressState state;
+  state.quantities[7] = 1;
+  state.title = std::string(40000, 'x');
+  const Press press = RollPress(12, state);
+  QTemporaryDir dir;
+  const QString path = dir.filePath("long.hoard.json");
+  {
+    std::ofstream file(path.toStdString(), std::ios::binary);
+    output::Write(output::Format::kPressFile, press, kStartPrintLimits, file);
+    ASSERT_TRUE(file.good());
+  }
+  OpenPressFileAt(form_, path);
+  WaitForPress();
+  const QString warning = messages_.TakeOnlyText();
+  EXPECT_TRUE(warning.contains("40000 characters")) << warning.toStdString();
+  EXPECT_TRUE(warning.contains("first 32767")) << warning.toStdString();
+  EXPECT_EQ(form_.ReadForm().title, std::string(32767, 'x'));
+  EXPECT_EQ(form_.ReadForm().results.magic_item, press.state.results.magic_item);
 }
 
 TEST_F(MainFormTest, SavesAPressFileThatOpenRollsAgainAndSaysSoWhenItDiffers) {
