@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QToolTip>
 #include <QValidator>
@@ -235,6 +237,25 @@ void QuantityCounter::mouseReleaseEvent(QMouseEvent* event) {
   drag_start_y_.reset();
   setSliderDown(false);
   event->accept();
+}
+
+void QuantityCounter::paintEvent(QPaintEvent* event) {
+  QScrollBar::paintEvent(event);
+  QStyleOptionSlider bar;
+  initStyleOption(&bar);
+  QPainter painter(this);
+  for (const auto& [part, arrow] :
+       {std::pair{QStyle::SC_ScrollBarSubLine, QStyle::PE_IndicatorArrowUp},
+        std::pair{QStyle::SC_ScrollBarAddLine, QStyle::PE_IndicatorArrowDown}}) {
+    QStyleOptionButton button;
+    button.initFrom(this);
+    button.rect = style()->subControlRect(QStyle::CC_ScrollBar, &bar, part, this);
+    const bool pressed =
+        bar.activeSubControls.testFlag(part) && bar.state.testFlag(QStyle::State_Sunken);
+    button.state |= pressed ? QStyle::State_Sunken : QStyle::State_Raised;
+    style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &button, &painter, this);
+    style()->drawPrimitive(arrow, &button, &painter, this);
+  }
 }
 
 QuantityControl::QuantityControl(const QString& box_name, const QString& counter_name,

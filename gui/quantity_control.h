@@ -29,6 +29,8 @@ class QuantityCounter : public QScrollBar {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // Draws the arrows as buttons as large as they are, over the bar the style draws.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   std::optional<int> drag_start_y_;
