@@ -74,9 +74,23 @@ QString AccessibleNameOf(FieldText text) {
   return QString();
 }
 
+// A label that, where it wraps, still asks for the room of its text on one line (Qt's own
+// would ask for a squarer shape), and wraps only where it gets less.
+class Label : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+  QSize sizeHint() const override {
+    if (!wordWrap()) return QLabel::sizeHint();
+    const int frame = 2 * (frameWidth() + margin());
+    return fontMetrics().size(Qt::TextSingleLine, text()).grownBy(contentsMargins()) +
+           QSize(frame, frame);
+  }
+};
+
 QLabel* Text(std::string_view text, QWidget* parent) {
   auto* label =
-      new QLabel(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), parent);
+      new Label(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), parent);
   label->setTextFormat(Qt::PlainText);
   return label;
 }
@@ -376,11 +390,16 @@ QWidget* MainFormLayout::BuildValuables() {
       ListArea("Jewelry:", &ResultFields::jewelry_print,
                CountLine(&ResultFields::jewelry_no, " pieces of jewelry with a value of ",
                          &ResultFields::jewelry_value, "gp")));
-  // The special treasures have the longest lines.
+  // The lists share what the coins leave in these parts, the special treasures having the
+  // longest lines. A splitter keeps the parts its areas start with, whatever their texts ask.
   valuables->setStretchFactor(0, 0);
-  valuables->setStretchFactor(1, 4);
-  valuables->setStretchFactor(2, 3);
-  valuables->setStretchFactor(3, 3);
+  constexpr std::array<int, 3> kListParts{4, 3, 3};
+  QList<int> widths{coin_area->sizeHint().width()};
+  for (int list = 0; list < 3; ++list) {
+    valuables->setStretchFactor(list + 1, kListParts[list]);
+    widths.push_back(kListParts[list] * 100);
+  }
+  valuables->setSizes(widths);
   NameDividers(valuables, {"Divider between the coins and the specials",
                            "Divider between the specials and the gems",
                            "Divider between the gems and the jewelry"});
