@@ -1,5 +1,7 @@
 #include "gui/main_form_layout.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -8,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QSplitterHandle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string_view>
@@ -151,9 +154,23 @@ class EqualHeights : public QObject {
   std::vector<QWidget*> widgets_;
 };
 
+// A divider reads as a separator, the role of the bar between two panes that moves.
+QAccessibleInterface* MakeDividerAccessible(const QString& class_name, QObject* object) {
+  if (object != nullptr && object->isWidgetType() &&
+      class_name == QLatin1String(QSplitterHandle::staticMetaObject.className())) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Separator);
+  }
+  return nullptr;
+}
+
 // Names the dividers between the areas of splitter, from the first to the last, for assistive
 // technology.
 void NameDividers(QSplitter* splitter, std::initializer_list<const char*> names) {
+  static const bool accessible_installed = [] {
+    QAccessible::installFactory(&MakeDividerAccessible);
+    return true;
+  }();
+  (void)accessible_installed;
   int handle = 1;  // the first area has none before it
   for (const char* name : names) {
     splitter->handle(handle++)->setAccessibleName(QString::fromLatin1(name));

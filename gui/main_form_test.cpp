@@ -696,6 +696,7 @@ TEST_F(MainFormTest, NamesTheDividersAndNestsNoListInAContainerOfItsName) {
     if (!handle->isVisibleTo(&form_)) continue;
     const QString name = AccessibleOf(handle)->text(QAccessible::Name);
     EXPECT_FALSE(name.isEmpty()) << handle->splitter()->objectName().toStdString();
+    EXPECT_EQ(AccessibleOf(handle)->role(), QAccessible::Separator) << name.toStdString();
     names.insert(name);
   }
   EXPECT_EQ(names.size(), 4u);  // one above the magic items, three between the valuables
