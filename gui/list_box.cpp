@@ -42,7 +42,7 @@ class ListEditor final : public QsciScintilla {
     const bool back =
         event->key() == Qt::Key_Backtab || event->modifiers().testFlag(Qt::ShiftModifier);
     // The editor's own override keeps the focus for typing tabs; the window's chain moves it.
-    QWidget::focusNextPrevChild(!back);
+    QWidget::focusNextPrevChild(!back);  // NOLINT(bugprone-parent-virtual-call)
     event->accept();
   }
 
