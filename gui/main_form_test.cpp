@@ -1352,6 +1352,14 @@ void ChooseFile(const QString& path, const QString& filter = QString()) {
   });
 }
 
+// Saves the press shown as a press file at path, through File ▸ Save As with the filter "Hoard
+// press", and reads the file back.
+std::variant<Press, QString> SavePressFileAs(MainForm& form, const QString& path) {
+  ChooseFile(path, "Hoard press");
+  Entry(form, "SaveAs")->trigger();
+  return OpenPress(path);
+}
+
 TEST_F(MainFormTest, EachActionTakesTheNoteOfTheOneBeforeAway) {
   // A print, then one answered "n": the second prints nothing and shows nothing.
   RecordingPrinter& printed = AnswerAndRecord("y");
@@ -1406,9 +1414,7 @@ TEST_F(MainFormTest, AJsonNameKeepsTheChosenHoardPressFilterAndOpensAgain) {
   const PressState rolled = form_.ReadForm();
   QTemporaryDir dir;
   const QString path = dir.filePath("lair.json");
-  ChooseFile(path, "Hoard press");
-  Entry(form_, "SaveAs")->trigger();
-  const auto saved = OpenPress(path);
+  const auto saved = SavePressFileAs(form_, path);
   ASSERT_TRUE(std::holds_alternative<Press>(saved)) << std::get<QString>(saved).toStdString();
   EXPECT_EQ(std::get<Press>(saved).seed, 77u);
   Click("Clear");
@@ -1509,9 +1515,7 @@ TEST_F(MainFormTest, ThePressFileHoldsThePressAsRolledAndTheReportThePressAsShow
   QTest::keyClicks(title, "Cave");
   QTemporaryDir dir;
   const QString path = dir.filePath("lair.hoard.json");
-  ChooseFile(path, "Hoard press");
-  Entry(form_, "SaveAs")->trigger();
-  const auto saved = OpenPress(path);
+  const auto saved = SavePressFileAs(form_, path);
   ASSERT_TRUE(std::holds_alternative<Press>(saved)) << std::get<QString>(saved).toStdString();
   const Press& press = std::get<Press>(saved);
   EXPECT_EQ(press.seed, 99u);

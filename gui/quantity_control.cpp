@@ -72,51 +72,13 @@ class QuantityValidator : public QValidator {
 
 int QuantityOf(const QString& digits) { return digits.isEmpty() ? 0 : digits.toInt(); }
 
-// The quantity a box or a counter belongs to.
-QuantityControl* ControlOf(const QWidget* part) {
-  return static_cast<QuantityControl*>(part->parentWidget());
-}
-
-// Assistive technology reads and sets a counter as the quantity it stands for, 0 to 32767,
-// not as the negative position of its scroll bar; it is named as the counter of its box.
-class CounterAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// Assistive technology reads and sets the box and the counter of a quantity as the quantity,
+// 0 to 32767, not as the text of the box or the negative position of the scroll bar. The box
+// is the quantity's spin button, with the letter as its label; the counter, a scroll bar,
+// named as the box's counter, controls the box.
+class QuantityAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
-  explicit CounterAccessible(QuantityCounter* counter)
-      : QAccessibleWidget(counter, QAccessible::ScrollBar) {}
-
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-  }
-  QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Value) return QString::number(Counter()->Quantity());
-    return QAccessibleWidget::text(kind);
-  }
-  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-      QAccessible::Relation match) const override {
-    auto related = QAccessibleWidget::relations(match);
-    if (match & QAccessible::Controlled) {
-      related.append({QAccessible::queryAccessibleInterface(ControlOf(widget())->box()),
-                      QAccessible::Controlled});
-    }
-    return related;
-  }
-  QVariant currentValue() const override { return Counter()->Quantity(); }
-  void setCurrentValue(const QVariant& value) override {
-    Counter()->setValue(-std::clamp(value.toInt(), 0, kMaxQuantity));
-  }
-  QVariant maximumValue() const override { return kMaxQuantity; }
-  QVariant minimumValue() const override { return 0; }
-  QVariant minimumStepSize() const override { return 1; }
-
- private:
-  QuantityCounter* Counter() const { return static_cast<QuantityCounter*>(widget()); }
-};
-
-// A box is its quantity's spin button: the name, the quantity as its value and a value to set.
-class BoxAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
- public:
-  explicit BoxAccessible(QuantityBox* box) : QAccessibleWidget(box, QAccessible::SpinBox) {}
+  QuantityAccessible(QWidget* part, QAccessible::Role role) : QAccessibleWidget(part, role) {}
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
@@ -124,22 +86,26 @@ class BoxAccessible : public QAccessibleWidget, public QAccessibleValueInterface
   }
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
-    state.editable = true;
+    state.editable = IsBox();
     return state;
   }
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Value) return QString::number(ControlOf(widget())->Quantity());
+    if (kind == QAccessible::Value) return QString::number(Control()->Quantity());
     return QAccessibleWidget::text(kind);
   }
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match) const override {
     auto related = QAccessibleWidget::relations(match);
-    if (match & QAccessible::Controller) {
-      related.append({QAccessible::queryAccessibleInterface(ControlOf(widget())->counter()),
-                      QAccessible::Controller});
+    if (!IsBox() && (match & QAccessible::Controlled)) {
+      related.append(
+          {QAccessible::queryAccessibleInterface(Control()->box()), QAccessible::Controlled});
     }
-    if (match & QAccessible::Label) {
-      // Its label stands elsewhere in the window, not beside it as Qt looks for one.
+    if (IsBox() && (match & QAccessible::Controller)) {
+      related.append(
+          {QAccessible::queryAccessibleInterface(Control()->counter()), QAccessible::Controller});
+    }
+    if (IsBox() && (match & QAccessible::Label)) {
+      // Its label stands elsewhere in the window, not beside it where Qt looks for one.
       for (QLabel* label : widget()->window()->findChildren<QLabel*>()) {
         if (label->buddy() == widget()) {
           related.append({QAccessible::queryAccessibleInterface(label), QAccessible::Label});
@@ -148,22 +114,27 @@ class BoxAccessible : public QAccessibleWidget, public QAccessibleValueInterface
     }
     return related;
   }
-  QVariant currentValue() const override { return ControlOf(widget())->Quantity(); }
-  void setCurrentValue(const QVariant& value) override {
-    ControlOf(widget())->SetQuantity(value.toInt());
-  }
+  QVariant currentValue() const override { return Control()->Quantity(); }
+  void setCurrentValue(const QVariant& value) override { Control()->SetQuantity(value.toInt()); }
   QVariant maximumValue() const override { return kMaxQuantity; }
   QVariant minimumValue() const override { return 0; }
   QVariant minimumStepSize() const override { return 1; }
+
+ private:
+  bool IsBox() const { return role() == QAccessible::SpinBox; }
+  QuantityControl* Control() const {
+    return static_cast<QuantityControl*>(widget()->parentWidget());
+  }
 };
 
 QAccessibleInterface* MakeQuantityAccessible(const QString& class_name, QObject* object) {
   if (object == nullptr || !object->isWidgetType()) return nullptr;
+  auto* part = static_cast<QWidget*>(object);
   if (class_name == QLatin1String(QuantityCounter::staticMetaObject.className())) {
-    return new CounterAccessible(static_cast<QuantityCounter*>(object));
+    return new QuantityAccessible(part, QAccessible::ScrollBar);
   }
   if (class_name == QLatin1String(QuantityBox::staticMetaObject.className())) {
-    return new BoxAccessible(static_cast<QuantityBox*>(object));
+    return new QuantityAccessible(part, QAccessible::SpinBox);
   }
   return nullptr;
 }
