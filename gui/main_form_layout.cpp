@@ -64,6 +64,14 @@ constexpr std::array<FieldText, kResultFieldNames.size()> kFieldsAsRead{
     &ResultFields::gem_no,           &ResultFields::gem_value,     &ResultFields::jewelry_print,
     &ResultFields::jewelry_no,       &ResultFields::jewelry_value, &ResultFields::magic_item,
 };
+static_assert(
+    [] {
+      for (const ResultFieldName& field : kResultFieldNames) {
+        if (std::count(kFieldsAsRead.begin(), kFieldsAsRead.end(), field.text) != 1) return false;
+      }
+      return true;
+    }(),
+    "Tab reaches every result field once");
 
 QString AccessibleNameOf(FieldText text) {
   for (const CoinKind& coin : kCoinKinds) {
