@@ -1,6 +1,7 @@
 #include "gui/about_box.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 
 #include "core/version.h"
 #include "gui/message_box.h"
@@ -13,7 +14,7 @@ void ShowAbout(QWidget* parent) {
   QMessageBox box(parent);
   box.setObjectName(QStringLiteral("AboutHoard"));
   box.setWindowTitle(QStringLiteral("About Hoard"));
-  box.setIcon(QMessageBox::Information);
+  box.setIconPixmap(QApplication::windowIcon().pixmap(64));
   box.setTextFormat(Qt::PlainText);
   box.setText(QStringLiteral("Hoard %1").arg(HoardVersion()));
   box.setInformativeText(

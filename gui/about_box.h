@@ -10,7 +10,8 @@ namespace hoard::gui {
 // The version of this build, as the project gives it ("0.1").
 QString HoardVersion();
 
-// Help ▸ About Hoard: the version, the licence and a line on what the program does.
+// Help ▸ About Hoard: Hoard's icon, the version, the licence and a line on what the program
+// does.
 void ShowAbout(QWidget* parent);
 
 }  // namespace hoard::gui

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +28,11 @@ QString ListName(const ListBox* list) {
   if (name == QLatin1String("specialPrint")) return QStringLiteral("Specials");
   return QStringLiteral("Magic Items");
 }
+
+// One step of a count searches this many bytes, then sees whether its time is up.
+constexpr std::size_t kCountChunk = std::size_t{1} << 20;
+// A step of a count takes about this long, short enough for typing to go on meanwhile.
+constexpr qint64 kCountStepMilliseconds = 5;
 
 QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
@@ -75,6 +81,10 @@ FindBar::FindBar(std::vector<ListBox*> lists, QWidget* parent)
   row->addWidget(count_, 1);
   row->addWidget(close);
 
+  count_step_ = new QTimer(this);
+  count_step_->setSingleShot(true);
+  count_step_->setInterval(0);
+  connect(count_step_, &QTimer::timeout, this, &FindBar::CountOn);
   connect(text_, &QLineEdit::textChanged, this, &FindBar::Recount);
   connect(text_, &QLineEdit::returnPressed, this, &FindBar::FindNext);
   connect(all_lists_, &QCheckBox::toggled, this, &FindBar::Recount);
@@ -122,17 +132,54 @@ QString FindBar::ScopeName() const {
 void FindBar::Recount() {
   recount_pending_ = false;
   matches_ = 0;
-  const std::string needle = text_->text().toStdString();
+  found_list_ = nullptr;
+  search_.reset();
+  count_step_->stop();
+  std::string needle = text_->text().toStdString();
   if (needle.empty()) {
     count_->clear();
     return;
   }
-  const TextSearch search(needle);
-  for (const ListBox* list : Searched()) matches_ += search.Count(list->View());
-  ShowCount(nullptr, 0);
+  search_ = std::make_unique<TextSearch>(std::move(needle));
+  counted_lists_ = 0;
+  counted_to_ = 0;
+  CountOn();
+}
+
+void FindBar::CountOn() {
+  QElapsedTimer step;
+  step.start();
+  const std::vector<ListBox*> searched = Searched();
+  while (counted_lists_ < searched.size()) {
+    // The text is taken anew each step: an edit between steps may have moved it.
+    const std::string_view text = searched[counted_lists_]->View();
+    while (counted_to_ < text.size()) {
+      // The matches that start in the next chunk; the last may reach past its end.
+      const std::size_t end = std::min(text.size(), counted_to_ + kCountChunk);
+      const std::string_view part = text.substr(0, end + search_->Length() - 1);
+      std::optional<std::size_t> at = search_->Next(part, counted_to_);
+      for (; at && *at < end; at = search_->Next(part, counted_to_)) {
+        ++matches_;
+        counted_to_ = *at + search_->Length();
+      }
+      counted_to_ = std::max(counted_to_, end);
+      if (step.elapsed() >= kCountStepMilliseconds) {
+        count_->setText(QStringLiteral("Counting matches in %1%2").arg(ScopeName(), QChar(0x2026)));
+        count_step_->start();
+        return;
+      }
+    }
+    ++counted_lists_;
+    counted_to_ = 0;
+  }
+  search_.reset();
+  ShowCount(found_list_, found_at_);
 }
 
 void FindBar::ShowCount(ListBox* at_list, std::size_t at) {
+  found_list_ = at_list;
+  found_at_ = at;
+  if (Counting()) return;  // the count, once done, says it
   if (matches_ == 0) {
     count_->setText(QStringLiteral("No match in %1").arg(ScopeName()));
     return;

@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include "gui/list_box.h"
+#include "gui/text_search.h"
 
 namespace hoard::gui {
 namespace {
@@ -117,6 +119,42 @@ TEST_F(FindBarTest, CountsAnewWhenAListChangesAndEscapeClosesTheBar) {
   QTest::keyClick(bar_->findChild<QLineEdit*>("FindText"), Qt::Key_Escape);
   EXPECT_FALSE(bar_->isVisible());
   EXPECT_TRUE(lists_[0]->isAncestorOf(QApplication::focusWidget()));
+}
+
+TEST_F(FindBarTest, TypingInAllListsOfALargePressNeverWaitsForTheCount) {
+  // Lists as long as those of a large press: 200 megabytes of lines, a few of them matches.
+  {
+    const std::string line = "Fairly good, fairly large Carbuncle = 4000 gold pieces\r\n";
+    std::string text;
+    text.reserve(50'000'000);
+    while (text.size() + line.size() < 50'000'000) text += line;
+    text += "Tristal's Ring of Protection +2";
+    for (ListBox* list : lists_) list->SetText(text);
+  }
+  // How long one count of every list takes.
+  QElapsedTimer count;
+  count.start();
+  std::size_t expected = 0;
+  const TextSearch search("Tristal");
+  for (ListBox* list : lists_) expected += search.Count(list->View());
+  const qint64 one_count = count.elapsed();
+  ASSERT_EQ(expected, 4u);
+
+  bar_->Open();
+  QElapsedTimer typing;
+  typing.start();
+  Type("Tristal");
+  // Seven keys, each taking no more than a short step of counting: far less than one count.
+  EXPECT_LT(typing.elapsed(), one_count / 2) << "one count takes " << one_count << " ms";
+  EXPECT_EQ(bar_->findChild<QLineEdit*>("FindText")->text(), "Tristal");
+  EXPECT_TRUE(bar_->Counting());
+  EXPECT_TRUE(bar_->Status().startsWith("Counting matches in all lists"))
+      << bar_->Status().toStdString();
+  // The count goes on between the window's events and ends with every match.
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !bar_->Counting(); }, 60'000));
+  EXPECT_EQ(bar_->Status(), "4 matches in all lists");
+  bar_->FindNext();
+  EXPECT_EQ(bar_->Status(), "1 of 4 matches in all lists");
 }
 
 }  // namespace

@@ -4,6 +4,18 @@
 #include <algorithm>
 
 namespace hoard::gui {
+namespace {
+
+// The size an item takes in a row width wide: its preferred size, or, for a text that wraps and
+// is wider than the row, the row's width (down to its longest word) and the height it wraps to.
+QSize SizeIn(const QLayoutItem* item, int width) {
+  const QSize preferred = item->sizeHint();
+  if (preferred.width() <= width || !item->hasHeightForWidth()) return preferred;
+  const int narrowed = std::max(width, item->minimumSize().width());
+  return {narrowed, item->heightForWidth(narrowed)};
+}
+
+}  // namespace
 
 FlowLayout::FlowLayout(QWidget* parent) : QLayout(parent) {
   setContentsMargins(0, 0, 0, 0);
@@ -25,20 +37,18 @@ bool FlowLayout::hasHeightForWidth() const { return true; }
 int FlowLayout::heightForWidth(int width) const { return Arrange(QRect(0, 0, width, 0), false); }
 
 QSize FlowLayout::minimumSize() const {
-  // As narrow as the widest single item; the rows grow downwards instead.
+  // As narrow as the widest single item, a text as its longest word; the rows grow downwards
+  // instead.
   QSize size;
   for (const QLayoutItem* item : items_) size = size.expandedTo(item->minimumSize());
   return size;
 }
 
 QSize FlowLayout::sizeHint() const {
+  // As wide as the widest item unwrapped: no text breaks within itself, the rows between items.
   int width = 0;
-  int height = 0;
-  for (const QLayoutItem* item : items_) {
-    width += item->sizeHint().width();
-    height = std::max(height, item->sizeHint().height());
-  }
-  return {width, height};
+  for (const QLayoutItem* item : items_) width = std::max(width, item->sizeHint().width());
+  return {width, heightForWidth(width)};
 }
 
 void FlowLayout::setGeometry(const QRect& rect) {
@@ -55,7 +65,7 @@ int FlowLayout::Arrange(const QRect& rect, bool place) const {
     int width = 0;
     int row_height = 0;
     while (end < items_.size()) {
-      const QSize size = items_[end]->sizeHint();
+      const QSize size = SizeIn(items_[end], rect.width());
       if (end > start && width + size.width() > rect.width()) break;
       width += size.width();
       row_height = std::max(row_height, size.height());
@@ -65,7 +75,7 @@ int FlowLayout::Arrange(const QRect& rect, bool place) const {
       // The items of a row share its middle, so texts and boxes line up.
       int x = rect.x();
       for (int i = start; i < end; ++i) {
-        const QSize size = items_[i]->sizeHint();
+        const QSize size = SizeIn(items_[i], rect.width());
         items_[i]->setGeometry(QRect(QPoint(x, y + (row_height - size.height()) / 2), size));
         x += size.width();
       }

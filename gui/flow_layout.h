@@ -8,7 +8,8 @@ namespace hoard::gui {
 
 // Lays its widgets out left to right like words of a sentence and starts a new row when the
 // next one does not fit, so that a line such as "There are " [count] " pieces of jewelry
-// with a value of " [value] "gp" stays readable in a narrow column.
+// with a value of " [value] "gp" stays readable in a narrow column. A text that wraps (a
+// label with word wrap) and is wider than the column takes a row of its own and wraps in it.
 class FlowLayout : public QLayout {
  public:
   explicit FlowLayout(QWidget* parent = nullptr);

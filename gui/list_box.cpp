@@ -3,6 +3,8 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <cstddef>
@@ -19,9 +21,42 @@ class ILoader {
 };
 
 namespace hoard::gui {
+namespace {
+
+ILoader* AsLoader(void* loader) { return static_cast<ILoader*>(loader); }
+
+// The editor of a box, which behaves as a plain text box of the window does: Tab moves the
+// focus on, Shift+Tab back (with Ctrl too), rather than typing or removing a tab; and a copied
+// or dragged selection has Qt's line breaks, which the clipboard gives every program as the
+// system's own, not the list's "\r\n".
+class ListEditor final : public QsciScintilla {
+ public:
+  using QsciScintilla::QsciScintilla;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab) {
+      QsciScintilla::keyPressEvent(event);
+      return;
+    }
+    const bool back =
+        event->key() == Qt::Key_Backtab || event->modifiers().testFlag(Qt::ShiftModifier);
+    // The editor's own override keeps the focus for typing tabs; the window's chain moves it.
+    QWidget::focusNextPrevChild(!back);  // NOLINT(bugprone-parent-virtual-call)
+    event->accept();
+  }
+
+  QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override {
+    QByteArray lines = text;
+    lines.replace("\r\n", "\n");
+    return QsciScintilla::toMimeData(lines, rectangular);
+  }
+};
+
+}  // namespace
 
 ListBox::ListBox(const QString& name, QWidget* parent)
-    : QWidget(parent), editor_(new QsciScintilla(this)) {
+    : QWidget(parent), editor_(new ListEditor(this)) {
   setObjectName(name);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -43,7 +78,7 @@ ListBox::ListBox(const QString& name, QWidget* parent)
   editor_->setWrapMode(QsciScintilla::WrapNone);
   editor_->setEolMode(QsciScintilla::EolWindows);
   editor_->setEolVisibility(false);
-  editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   editor_->SendScintilla(QsciScintillaBase::SCI_SETHSCROLLBAR, 1);
   editor_->SendScintilla(QsciScintillaBase::SCI_SETVSCROLLBAR, 1);
@@ -67,12 +102,6 @@ int ListBox::LineHeight() const {
 int ListBox::LinesShown() const {
   return static_cast<int>(editor_->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
 }
-
-namespace {
-
-ILoader* AsLoader(void* loader) { return static_cast<ILoader*>(loader); }
-
-}  // namespace
 
 ListBox::Loading::~Loading() {
   if (loader_ != nullptr) AsLoader(loader_)->Release();
@@ -150,7 +179,8 @@ std::size_t ListBox::SelectionEnd() const {
 }
 
 void ListBox::SetAccessibleName(const QString& name) {
-  setAccessibleName(name);
+  // The editor alone carries the name: a screen reader would read the box around it as a
+  // second object of the same name.
   editor_->setAccessibleName(name);
   editor_->verticalScrollBar()->setAccessibleName(name + QStringLiteral(", up and down"));
   editor_->horizontalScrollBar()->setAccessibleName(name + QStringLiteral(", left and right"));

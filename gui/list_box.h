@@ -10,15 +10,17 @@ class QsciScintilla;
 
 namespace hoard::gui {
 
-// A multi-line result box that looks and behaves like a plain text box: editable, both scroll
-// bars, no wrapping, and a typed line break is "\r\n" like the listing's. It holds millions of
+// A multi-line result box that looks and behaves like a plain text box: editable, a vertical
+// scroll bar and a horizontal one where a line is wider than the box, no wrapping, and a typed
+// line break is "\r\n" like the listing's. It holds millions of
 // lines without slowing the window down. The rest of the window sees only its text.
 class ListBox : public QWidget {
   Q_OBJECT
 
  public:
-  // However the window is laid out, a box shows at least this many whole lines.
-  static constexpr int kLeastLinesShown = 8;
+  // However the window is laid out, a box shows at least this many whole lines, also with its
+  // horizontal scroll bar shown: a short screen scrolls the lists rather than hiding anything.
+  static constexpr int kLeastLinesShown = 4;
 
   explicit ListBox(const QString& name, QWidget* parent = nullptr);
 
@@ -65,7 +67,7 @@ class ListBox : public QWidget {
   std::size_t SelectionStart() const;
   std::size_t SelectionEnd() const;
 
-  // Names the box, its editor and its scroll bars for assistive technology.
+  // Names the box's editor and its scroll bars for assistive technology.
   void SetAccessibleName(const QString& name);
 
   // The height of one line of text, in pixels.

@@ -112,21 +112,34 @@ void MainForm::ConnectControls() {
 }
 
 QSize MainForm::RestoredSize(const QSize& available) const {
-  return (available * 0.9).expandedTo(minimumSizeHint()).boundedTo(available);
+  QSize size = available * 0.9;
+  // Where nine tenths are less than the layout needs, the window takes the whole of that side,
+  // which leaves room for the find bar too.
+  const QSize least = minimumSizeHint();
+  if (size.width() < least.width()) size.setWidth(available.width());
+  if (size.height() < least.height()) size.setHeight(available.height());
+  return size;
 }
 
 void MainForm::AddOutputBars() {
+  // Each action that reports in the status bar starts without the note of the one before.
+  const auto Reporting = [this](std::function<void()> action) {
+    return [this, action = std::move(action)] {
+      press_status_->Note(QString());
+      action();
+    };
+  };
   MenuHandlers handlers;
-  handlers.save_as = [this] { SaveAs(*this); };
-  handlers.open = [this] { OpenPressFile(*this); };
-  handlers.copy_report = [this] { CopyReport(); };
-  handlers.print_preview = [this] { Preview(); };
-  handlers.print_to = [this] { PrintToChosen(); };
-  handlers.copy_command = [this] { press_status_->CopyCommand(); };
+  handlers.save_as = Reporting([this] { SaveAs(*this); });
+  handlers.open = Reporting([this] { OpenPressFile(*this); });
+  handlers.copy_report = Reporting([this] { CopyReport(); });
+  handlers.print_preview = Reporting([this] { Preview(); });
+  handlers.print_to = Reporting([this] { PrintToChosen(); });
+  handlers.copy_command = Reporting([this] { press_status_->CopyCommand(); });
   handlers.find = [this] { find_bar_->Open(); };
   handlers.find_next = [this] { find_bar_->FindNext(); };
   handlers.find_previous = [this] { find_bar_->FindPrevious(); };
-  handlers.roll_with_seed = [this] { AskSeedAndRoll(); };
+  handlers.roll_with_seed = Reporting([this] { AskSeedAndRoll(); });
   handlers.about = [this] { ShowAbout(this); };
   auto* window = static_cast<QBoxLayout*>(layout());
   window->setMenuBar(MakeMenuBar(this, handlers));
@@ -192,6 +205,7 @@ void MainForm::Roll() {
 
 void MainForm::RollWithSeed(std::uint64_t seed, std::function<void()> then) {
   if (press_runner_->running()) return;
+  press_status_->Note(QString());
   PressState form = ReadInputs();
   // The previous press's texts go before the next press is rolled, not after.
   ShowResults(EmptyResults());
@@ -268,7 +282,7 @@ void MainForm::ShowPress(const ResultFields& results, ListLoadings& lists) {
     } else if (lists[i]->loaded()) {
       static_cast<ListBox*>(controls_.fields[i])->Show(std::move(lists[i]));
     } else {
-      not_shown << controls_.fields[i]->accessibleName();
+      not_shown << static_cast<ListBox*>(controls_.fields[i])->Editor()->accessibleName();
     }
   }
 #ifdef __GLIBC__
@@ -323,11 +337,15 @@ std::string MainForm::AskWithDialog(std::string_view question) {
 }
 
 void MainForm::PrintTreasure() {
+  press_status_->Note(QString());
   const PressState form = ReadForm();
+  // The printer may note which queue it takes, for the question.
   const std::unique_ptr<Printer> printer = make_printer_();
   std::optional<BusyCursor> busy;
   const AskFunction ask = [&](std::string_view question) {
     std::string answer = ask_(question);
+    // Answered, the question's note goes: a "no" shows nothing, a "yes" where the print went.
+    press_status_->Note(QString());
     // A long report takes a while to lay out and print; the questions themselves are not busy.
     if (IsPrintAnswer(answer)) busy.emplace();
     return answer;

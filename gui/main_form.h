@@ -52,7 +52,8 @@ class MainForm : public QWidget {
   PressState ReadForm() const;
 
   // The size the window takes when it is not maximized, on a screen whose free area is
-  // available: nine tenths of it each way, yet no smaller than the layout needs.
+  // available: nine tenths of it each way, or all of it where that is less than the layout
+  // needs.
   QSize RestoredSize(const QSize& available) const;
 
   // Writes every result field.

@@ -1,5 +1,7 @@
 #include "gui/main_form_layout.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -8,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QSplitterHandle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string_view>
@@ -51,6 +54,25 @@ constexpr std::array<FieldAccessibleName, 13> kFieldAccessibleNames{{
 static_assert(kCoinKinds.size() + kFieldAccessibleNames.size() == kResultFieldNames.size(),
               "every result field has an accessible name");
 
+// The result fields as the window reads them, which Tab follows: the coins and the totals
+// under them, then each list from left to right with its count line, and the magic items.
+constexpr std::array<FieldText, kResultFieldNames.size()> kFieldsAsRead{
+    &ResultFields::cp_print,         &ResultFields::sp_print,      &ResultFields::ep_print,
+    &ResultFields::gp_print,         &ResultFields::pp_print,      &ResultFields::total_coins,
+    &ResultFields::total_coin_value, &ResultFields::total_value,   &ResultFields::special_print,
+    &ResultFields::special_no,       &ResultFields::special_value, &ResultFields::gem_print,
+    &ResultFields::gem_no,           &ResultFields::gem_value,     &ResultFields::jewelry_print,
+    &ResultFields::jewelry_no,       &ResultFields::jewelry_value, &ResultFields::magic_item,
+};
+static_assert(
+    [] {
+      for (const ResultFieldName& field : kResultFieldNames) {
+        if (std::count(kFieldsAsRead.begin(), kFieldsAsRead.end(), field.text) != 1) return false;
+      }
+      return true;
+    }(),
+    "Tab reaches every result field once");
+
 QString AccessibleNameOf(FieldText text) {
   for (const CoinKind& coin : kCoinKinds) {
     if (coin.amount == text) {
@@ -63,9 +85,23 @@ QString AccessibleNameOf(FieldText text) {
   return QString();
 }
 
+// A label that, where it wraps, still asks for the room of its text on one line (Qt's own
+// would ask for a squarer shape), and wraps only where it gets less.
+class Label : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+  QSize sizeHint() const override {
+    if (!wordWrap()) return QLabel::sizeHint();
+    const int frame = 2 * (frameWidth() + margin());
+    return fontMetrics().size(Qt::TextSingleLine, text()).grownBy(contentsMargins()) +
+           QSize(frame, frame);
+  }
+};
+
 QLabel* Text(std::string_view text, QWidget* parent) {
   auto* label =
-      new QLabel(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), parent);
+      new Label(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), parent);
   label->setTextFormat(Qt::PlainText);
   return label;
 }
@@ -85,6 +121,8 @@ FlowLayout* Line(std::initializer_list<std::initializer_list<QWidget*>> groups) 
   auto* line = new FlowLayout;
   for (const auto& parts : groups) {
     if (parts.size() == 1) {
+      // A text on its own wraps where the column is narrower than it.
+      if (auto* text = qobject_cast<QLabel*>(*parts.begin())) text->setWordWrap(true);
       line->addWidget(*parts.begin());
       continue;
     }
@@ -124,6 +162,29 @@ class EqualHeights : public QObject {
   std::vector<QWidget*> widgets_;
 };
 
+// A divider reads as a separator, the role of the bar between two panes that moves.
+QAccessibleInterface* MakeDividerAccessible(const QString& class_name, QObject* object) {
+  if (object != nullptr && object->isWidgetType() &&
+      class_name == QLatin1String(QSplitterHandle::staticMetaObject.className())) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Separator);
+  }
+  return nullptr;
+}
+
+// Names the dividers between the areas of splitter, from the first to the last, for assistive
+// technology.
+void NameDividers(QSplitter* splitter, std::initializer_list<const char*> names) {
+  static const bool accessible_installed = [] {
+    QAccessible::installFactory(&MakeDividerAccessible);
+    return true;
+  }();
+  (void)accessible_installed;
+  int handle = 1;  // the first area has none before it
+  for (const char* name : names) {
+    splitter->handle(handle++)->setAccessibleName(QString::fromLatin1(name));
+  }
+}
+
 QLineEdit* MakeNumberBox(const char* name, QWidget* parent) {
   auto* box = new QLineEdit(QStringLiteral("0"), parent);
   box->setObjectName(QLatin1String(name));
@@ -148,9 +209,6 @@ class MainFormLayout {
   // Coins and totals, special treasures, gems, jewelry.
   QWidget* BuildValuables();
   QWidget* BuildMagicItems();
-  // Tab walks the window as it reads: the name field, which has the focus when the window
-  // opens, the switches, the buttons, the quantities from A to V, then the result fields.
-  void SetTabOrder();
   QWidget* Field(FieldText text) const;
 
   QWidget* window_;
@@ -158,17 +216,25 @@ class MainFormLayout {
 };
 
 MainFormControls MainFormLayout::LayOut() {
-  MakeFields();
+  // Tab walks the controls in the order they are made, which is the order the window reads:
+  // the name field, which has the focus when the window opens, the switches, the buttons, the
+  // quantities from A to V, then the result fields, and on to whatever the window adds below
+  // them. Qt keeps a compound control (a list box with its editor) whole only in that order.
   auto* column = new QVBoxLayout(window_);
+  // Narrow margins leave small screens their room for the lists.
+  column->setContentsMargins(6, 4, 6, 4);
+  column->setSpacing(4);
   column->addLayout(BuildNameAndSwitches());
   column->addLayout(BuildButtons());
+  QWidget* const quantities = BuildQuantities();
+  MakeFields();
 
   // The quantities and the valuables side by side above the magic items, which take every
   // pixel of height the others do not need; the user may move both dividers.
   auto* upper = new QWidget(window_);
   auto* upper_row = new QHBoxLayout(upper);
   upper_row->setContentsMargins(0, 0, 0, 0);
-  upper_row->addWidget(BuildQuantities());
+  upper_row->addWidget(quantities);
   upper_row->addSpacing(8);
   upper_row->addWidget(BuildValuables(), 1);
   upper->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
@@ -179,22 +245,25 @@ MainFormControls MainFormLayout::LayOut() {
   areas->addWidget(BuildMagicItems());
   areas->setStretchFactor(0, 0);
   areas->setStretchFactor(1, 1);
+  NameDividers(areas, {"Divider above the magic items"});
   column->addWidget(areas, 1);
-  SetTabOrder();
+  controls_.title->setFocus();
   return controls_;
 }
 
 void MainFormLayout::MakeFields() {
-  for (std::size_t i = 0; i < kResultFieldNames.size(); ++i) {
-    const ResultFieldName& field = kResultFieldNames[i];
-    const QString accessible_name = AccessibleNameOf(field.text);
-    if (field.multi_line) {
-      auto* list = new ListBox(QLatin1String(field.name), window_);
-      list->SetAccessibleName(accessible_name);
-      controls_.fields[i] = list;
+  for (const FieldText text : kFieldsAsRead) {
+    const auto field =
+        std::find_if(kResultFieldNames.begin(), kResultFieldNames.end(),
+                     [text](const ResultFieldName& name) { return name.text == text; });
+    QWidget*& control = controls_.fields[field - kResultFieldNames.begin()];
+    if (field->multi_line) {
+      auto* list = new ListBox(QLatin1String(field->name), window_);
+      list->SetAccessibleName(AccessibleNameOf(text));
+      control = list;
     } else {
-      controls_.fields[i] = MakeNumberBox(field.name, window_);
-      controls_.fields[i]->setAccessibleName(accessible_name);
+      control = MakeNumberBox(field->name, window_);
+      control->setAccessibleName(AccessibleNameOf(text));
     }
   }
 }
@@ -206,29 +275,13 @@ QWidget* MainFormLayout::Field(FieldText text) const {
   return nullptr;
 }
 
-void MainFormLayout::SetTabOrder() {
-  QWidget* previous = controls_.title;
-  const auto TabTo = [&previous](QWidget* next) {
-    QWidget::setTabOrder(previous, next);
-    previous = next;
-  };
-  TabTo(controls_.expanded_spells);
-  TabTo(controls_.marvelous_magic);
-  for (QWidget* button :
-       {controls_.clear, controls_.go, controls_.print, controls_.print_options}) {
-    TabTo(button);
-  }
-  for (QuantityControl* quantity : controls_.quantities) TabTo(quantity->box());
-  for (QWidget* field : controls_.fields) TabTo(field);
-  controls_.title->setFocus();
-}
-
 QLayout* MainFormLayout::BuildNameAndSwitches() {
   auto* top = new QHBoxLayout;
   QLineEdit*& title = controls_.title;
   title = new QLineEdit(window_);
   title->setObjectName(QStringLiteral("Title"));
   title->setAccessibleName(QStringLiteral("Treasure name"));
+  title->setMaxLength(kLongestTitle);
   title->setMinimumWidth(260);
   const auto Switch = [this](const char* caption, const char* name) {
     auto* box = new QCheckBox(QString::fromLatin1(caption), window_);
@@ -271,8 +324,7 @@ QWidget* MainFormLayout::BuildQuantities() {
   auto* counters = new QGridLayout(area);
   counters->setContentsMargins(0, 0, 0, 0);
   counters->setHorizontalSpacing(4);
-  // The counters, a little taller than their boxes, keep the rows apart.
-  counters->setVerticalSpacing(0);
+  counters->setVerticalSpacing(2);
   for (int column = 0; column < 2; ++column) {
     counters->addWidget(Heading("Treasure Type", window_), 0, column * 3);
     counters->addWidget(Heading("Quantity", window_), 0, column * 3 + 1);
@@ -288,6 +340,8 @@ QWidget* MainFormLayout::BuildQuantities() {
     quantity = new QuantityControl(
         ElementName("NText", type), ElementName("NT", type),
         QStringLiteral("Treasure type %1 quantity").arg(QChar('A' + type)), std::nullopt, window_);
+    // A screen reader names the box by its quantity and reads the letter as its label.
+    letter->setBuddy(quantity->box());
     counters->addWidget(letter, row, column);
     counters->addWidget(quantity, row, column + 1);
   }
@@ -301,7 +355,8 @@ QWidget* MainFormLayout::BuildValuables() {
   // "There are " [count] words [value] unit.
   const auto CountLine = [this, window](FieldText count, const char* words, FieldText value,
                                         const char* unit) {
-    return Line({{Text("There are ", window), Field(count)},
+    return Line({{Text("There are ", window)},
+                 {Field(count)},
                  {Text(words, window)},
                  {Field(value), Text(unit, window)}});
   };
@@ -341,11 +396,10 @@ QWidget* MainFormLayout::BuildValuables() {
   coin_column->addLayout(Line({{Text("This treasure's total monetary value is ", window)},
                                {Field(&ResultFields::total_value), Text("gp", window)}}));
   coin_column->addStretch(1);
-  // The coins need no more room than their narrowest arrangement; the lists take the rest.
-  coin_area->setMaximumWidth(coin_area->minimumSizeHint().width());
 
   // Then the special treasures, the gems and the jewelry at the far right, each as tall as the
-  // others.
+  // others. The coins keep the width their longest text needs unwrapped (and less only where
+  // the window is narrow); the lists take the rest.
   auto* valuables = new QSplitter(Qt::Horizontal, window);
   valuables->setObjectName(QStringLiteral("ValuablesSplitter"));
   valuables->setChildrenCollapsible(false);
@@ -361,11 +415,19 @@ QWidget* MainFormLayout::BuildValuables() {
       ListArea("Jewelry:", &ResultFields::jewelry_print,
                CountLine(&ResultFields::jewelry_no, " pieces of jewelry with a value of ",
                          &ResultFields::jewelry_value, "gp")));
-  // The special treasures have the longest lines.
+  // The lists share what the coins leave in these parts, the special treasures having the
+  // longest lines. A splitter keeps the parts its areas start with, whatever their texts ask.
   valuables->setStretchFactor(0, 0);
-  valuables->setStretchFactor(1, 4);
-  valuables->setStretchFactor(2, 3);
-  valuables->setStretchFactor(3, 3);
+  constexpr std::array<int, 3> kListParts{4, 3, 3};
+  QList<int> widths{coin_area->sizeHint().width()};
+  for (int list = 0; list < 3; ++list) {
+    valuables->setStretchFactor(list + 1, kListParts[list]);
+    widths.push_back(kListParts[list] * 100);
+  }
+  valuables->setSizes(widths);
+  NameDividers(valuables, {"Divider between the coins and the specials",
+                           "Divider between the specials and the gems",
+                           "Divider between the gems and the jewelry"});
   new EqualHeights(std::move(count_lines), valuables);
   return valuables;
 }

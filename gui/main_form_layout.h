@@ -15,6 +15,9 @@ namespace hoard::gui {
 
 class QuantityControl;
 
+// The most characters the name field holds.
+inline constexpr int kLongestTitle = 32767;
+
 // The controls of the main window that the press reads and writes, and its buttons.
 struct MainFormControls {
   QLineEdit* title = nullptr;

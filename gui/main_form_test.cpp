@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAction>
@@ -26,10 +27,12 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QSplitterHandle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
 #include <deque>
+#include <fstream>
 #include <latch>
 #include <new>
 #include <nlohmann/json.hpp>
@@ -37,9 +40,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/field_comparison.h"
+#include "core/press.h"
 #include "gui/about_box.h"
 #include "gui/find_bar.h"
 #include "gui/list_box.h"
+#include "gui/open_press_file.h"
 #include "gui/press_status_bar.h"
 #include "gui/print_options.h"
 #include "gui/qt_printer.h"
@@ -51,6 +57,7 @@
 #include "gui/testing/next_dialog.h"
 #include "gui/testing/run_program.h"
 #include "gui/testing/scroll_bar_point.h"
+#include "output/writers.h"
 #include "testing/decimal_comma_locale.h"
 #include "testing/recording_printer.h"
 
@@ -245,8 +252,9 @@ TEST_F(MainFormTest, PlacesEachGroupWhereTheWindowShowsIt) {
   EXPECT_GE(At("magicItem").right(), At("jewelryPrint").right());
 }
 
-// The window's client area maximized on a screen of 1280 x 800, 1366 x 768 and 1920 x 1080
-// under a title bar, and the size it takes there when not maximized.
+// The window's client area maximized on a screen of 1024 x 768, 1280 x 800, 1366 x 768 and
+// 1920 x 1080 under a title bar, and on 1920 x 1080 at a scale of 2 (960 x 540 of Qt's pixels),
+// and the size it takes there when not maximized.
 class LayoutTest : public MainFormTest,
                    public ::testing::WithParamInterface<std::pair<QSize, bool>> {};
 
@@ -282,17 +290,50 @@ TEST_P(LayoutTest, EveryGroupIsReadableAndTheMagicItemsGetTheMostRoom) {
   form_.RollWithSeed(18446744073709551615u);
   WaitForPress();
   form_.find_bar().Open();
-  form_.press_status().Note("Printed 1200 pages on the printer \"Office\".");
+  const QString note =
+      "Saved \"/home/user/Treasure/The dragon's lair.hoard.json\" (Hoard press, to open again).";
+  form_.press_status().Note(note);
   QApplication::processEvents();
   ASSERT_EQ(form_.size(), size);
+  // The whole window fits the screen, however small.
+  EXPECT_LE(form_.minimumSizeHint().width(), screen.width());
+  EXPECT_LE(form_.minimumSizeHint().height(), screen.height());
+  // The note, then the seed and the command, then the button, side by side: the command is
+  // shortened first, at its end and never within the seed; the note only where even that
+  // leaves too little room.
+  const auto Span = [this](const char* name) {
+    const QWidget* widget = Find<QWidget>(name);
+    return std::pair(widget->mapTo(&form_, QPoint()).x(),
+                     widget->mapTo(&form_, QPoint(widget->width(), 0)).x());
+  };
+  auto* note_label = Find<QLabel>("PressNote");
+  auto* seed_label = Find<QLabel>("PressSeed");
+  EXPECT_LE(note_label->fontMetrics().horizontalAdvance(note_label->text()), note_label->width());
+  EXPECT_LE(seed_label->fontMetrics().horizontalAdvance(seed_label->text()), seed_label->width());
+  EXPECT_LE(Span("PressNote").second, Span("PressSeed").first);
+  EXPECT_LE(Span("PressSeed").second, Span("CopyCommand").first);
+  const QString seed_whole = "Seed 18446744073709551615: hoard-cli --seed 18446744073709551615";
+  const QString shown_seed = seed_label->text();
+  EXPECT_TRUE(shown_seed.startsWith(seed_whole) &&
+              (shown_seed.mid(seed_whole.size(), 1) == " " ||
+               shown_seed.mid(seed_whole.size(), 1) == QChar(0x2026)))
+      << shown_seed.toStdString();
+  if (screen.width() >= 1280) {
+    EXPECT_EQ(note_label->text(), note);
+  }
   const auto Lines = [this](const char* list) { return Find<ListBox>(list)->LinesShown(); };
   const auto Height = [this](const char* list) { return Find<ListBox>(list)->height(); };
+  // A small screen scrolls the lists; from 1280 x 800 up each shows 8 lines at least.
+  const int least_lines = screen.width() >= 1280 ? 8 : ListBox::kLeastLinesShown;
   for (const char* list : {"gemPrint", "jewelryPrint", "specialPrint", "magicItem"}) {
-    EXPECT_GE(Lines(list), ListBox::kLeastLinesShown) << list;
+    EXPECT_GE(Lines(list), least_lines) << list;
   }
   EXPECT_GE(Height("specialPrint"), Height("gemPrint"));
-  for (const char* list : {"gemPrint", "jewelryPrint", "specialPrint"}) {
-    EXPECT_GT(Height("magicItem"), Height(list)) << list;
+  // Except where the column of quantities leaves less height below it than beside it.
+  if (screen.height() >= 738) {
+    for (const char* list : {"gemPrint", "jewelryPrint", "specialPrint"}) {
+      EXPECT_GT(Height("magicItem"), Height(list)) << list;
+    }
   }
   // Nothing clipped: every label and box lies whole inside the window and its area, and every
   // value fits its box.
@@ -310,7 +351,13 @@ TEST_P(LayoutTest, EveryGroupIsReadableAndTheMagicItemsGetTheMostRoom) {
                           widget->parentWidget()->size());
     EXPECT_TRUE(in_parent.contains(at)) << name;
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-      EXPECT_GE(label->width(), label->sizeHint().width()) << name;
+      // A text that wraps is whole when it is as tall as its lines at its width.
+      if (label->wordWrap()) {
+        EXPECT_GE(label->width(), label->minimumSizeHint().width()) << name;
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << name;
+      } else {
+        EXPECT_GE(label->width(), label->sizeHint().width()) << name;
+      }
       EXPECT_GE(label->height(), label->fontMetrics().height()) << name;
     } else {
       auto* box = qobject_cast<QLineEdit*>(widget);
@@ -346,29 +393,137 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, LayoutTest,
     ::testing::Values(std::pair{QSize(1280, 770), false}, std::pair{QSize(1366, 738), false},
                       std::pair{QSize(1920, 1050), false}, std::pair{QSize(1280, 770), true},
-                      std::pair{QSize(1366, 738), true}, std::pair{QSize(1920, 1050), true}),
+                      std::pair{QSize(1366, 738), true}, std::pair{QSize(1920, 1050), true},
+                      std::pair{QSize(1024, 738), false}, std::pair{QSize(1024, 738), true},
+                      std::pair{QSize(958, 525), false}, std::pair{QSize(958, 525), true}),
     ScreenName);
 
-TEST_F(MainFormTest, OpensInTheNameFieldAndTabWalksTheWindowAsItReads) {
-  form_.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
-  EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>("Title"));
-  // Up to the first list box, which keeps a typed Tab as text; each quantity is one stop.
+TEST_F(MainFormTest, At1366WideTheRoomBesideTheCoinsGoesToTheLists) {
+  form_.resize(1366, 738);
+  QApplication::processEvents();
+  // The coins' column ends at its widest text, the specials' list right after the divider.
+  int coins_right = 0;
+  QWidget* coins = Find<QSplitter>("ValuablesSplitter")->widget(0);
+  for (const QWidget* part : coins->findChildren<QWidget*>()) {
+    coins_right = std::max(coins_right, part->mapTo(&form_, QPoint(part->width(), 0)).x());
+  }
+  const int specials_left = Find<ListBox>("specialPrint")->mapTo(&form_, QPoint()).x();
+  EXPECT_LE(specials_left - coins_right, Find<QSplitter>("ValuablesSplitter")->handleWidth() + 2);
+  // A gem line of the usual length shows whole.
+  auto* gems = Find<ListBox>("gemPrint");
+  const QString usual_gem = "Carbuncle = 1000 gold pieces";
+  EXPECT_GE(gems->Editor()->findChild<QWidget*>("qt_scrollarea_viewport")->width(),
+            gems->fontMetrics().horizontalAdvance(usual_gem));
+}
+
+TEST_F(MainFormTest, AListShowsAHorizontalScrollBarOnlyForALineWiderThanItself) {
+  const auto Bar = [this](const char* list) {
+    return static_cast<QAbstractScrollArea*>(Find<ListBox>(list)->Editor())->horizontalScrollBar();
+  };
+  for (const char* list : {"gemPrint", "jewelryPrint", "specialPrint", "magicItem"}) {
+    EXPECT_FALSE(Bar(list)->isVisible()) << list;
+  }
+  ResultFields results;
+  results.gem_print = "Onyx = 50 gold pieces\r\n" + std::string(400, 'w');
+  results.jewelry_print = "Anklet = 2125 gold pieces";
+  form_.ShowResults(results);
+  QApplication::processEvents();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Bar("gemPrint")->isVisible(); }));
+  EXPECT_FALSE(Bar("jewelryPrint")->isVisible());
+}
+
+// The object name of the control that has the focus: a list box for its editor.
+std::string FocusedName() {
+  QWidget* focused = QApplication::focusWidget();
+  if (focused == nullptr) return "(nothing)";
+  if (auto* list = qobject_cast<ListBox*>(focused->parentWidget())) focused = list;
+  return focused->objectName().toStdString();
+}
+
+// Every control that Tab reaches after the name field, in the order the window reads, with the
+// find bar open and a press shown: then round to the name field.
+std::vector<std::string> TabStopsAfterTheName() {
   std::vector<std::string> names{"SpellList", "AC4Book", "Clear", "go", "Hardcopy", "PrintOps"};
   for (int type = 0; type < kTreasureTypeCount; ++type) {
     names.push_back(ElementName("NText", type).toStdString());
   }
-  for (const char* name : {"cpPrint", "spPrint", "epPrint", "gpPrint", "ppPrint", "TotalCoins",
-                           "TotalCoinValue", "gemPrint"}) {
+  for (const char* name :
+       {"cpPrint",        "spPrint",        "epPrint",    "gpPrint",      "ppPrint",
+        "TotalCoins",     "TotalCoinValue", "TotalValue", "specialPrint", "specialNo",
+        "specialValue",   "gemPrint",       "gemNo",      "gemValue",     "jewelryPrint",
+        "jewelryNo",      "jewelryValue",   "magicItem",  "FindText",     "FindPreviousButton",
+        "FindNextButton", "FindInAllLists", "FindClose",  "CopyCommand",  "Title"}) {
     names.push_back(name);
   }
-  for (const std::string& name : names) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QWidget* focused = QApplication::focusWidget();
-    ASSERT_NE(focused, nullptr) << name;
-    if (auto* list = qobject_cast<ListBox*>(focused->parentWidget())) focused = list;
-    EXPECT_EQ(focused->objectName().toStdString(), name);
+  return names;
+}
+
+// Every result field holds a text, lists of several lines, so that a typed tab would show.
+void ShowResultsInEveryField(MainForm& form) {
+  ResultFields results;
+  for (const ResultFieldName& field : kResultFieldNames) {
+    results.*field.text = field.multi_line ? "Onyx\r\nJet" : "17";
   }
+  form.ShowResults(results);
+}
+
+TEST_F(MainFormTest, OpensInTheNameFieldAndTabWalksEveryControlRoundTheWindowAndBack) {
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>("Title"));
+  RollAndWait();
+  ShowResultsInEveryField(form_);
+  form_.find_bar().Open();
+  Find<QLineEdit>("Title")->setFocus();
+  const PressState before = form_.ReadForm();
+  // Each quantity is one stop, and no list keeps the focus.
+  const std::vector<std::string> forward = TabStopsAfterTheName();
+  for (const std::string& name : forward) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(FocusedName(), name);
+  }
+  for (auto name = forward.rbegin() + 1; name != forward.rend(); ++name) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(FocusedName(), *name);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(FocusedName(), "Title");
+  EXPECT_TRUE(DifferingFields(form_.ReadForm().results, before.results).empty());
+}
+
+TEST_F(MainFormTest, TabAndShiftTabLeaveEveryResultFieldAsTheyFindIt) {
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  RollAndWait();
+  ShowResultsInEveryField(form_);
+  form_.find_bar().Open();
+  const PressState before = form_.ReadForm();
+  const std::vector<std::string> stops = TabStopsAfterTheName();
+  struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int step;       // +1 on to the next control, -1 back
+    bool in_lists;  // only a list takes it: a number box, like every line edit, ignores it
+  };
+  const std::vector<Key> keys{{Qt::Key_Tab, Qt::NoModifier, 1, false},
+                              {Qt::Key_Tab, Qt::ShiftModifier, -1, false},
+                              {Qt::Key_Backtab, Qt::ShiftModifier, -1, false},
+                              {Qt::Key_Tab, Qt::ControlModifier, 1, true},
+                              {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, -1, true},
+                              {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1, true}};
+  for (const ResultFieldName& field : kResultFieldNames) {
+    const auto at = std::find(stops.begin(), stops.end(), field.name);
+    ASSERT_NE(at, stops.end()) << field.name;
+    for (const Key& key : keys) {
+      Find<QWidget>(field.name)->setFocus();
+      ASSERT_EQ(FocusedName(), field.name);
+      QTest::keyClick(QApplication::focusWidget(), key.key, key.modifiers);
+      const std::string expected = field.multi_line || !key.in_lists ? *(at + key.step) : *at;
+      EXPECT_EQ(FocusedName(), expected)
+          << field.name << " key " << key.key << " modifiers " << key.modifiers.toInt();
+    }
+  }
+  EXPECT_TRUE(DifferingFields(form_.ReadForm().results, before.results).empty());
 }
 
 TEST_F(MainFormTest, TypedQuantitiesReachTheRollAndEnterInOneRollsTreasure) {
@@ -432,8 +587,8 @@ TEST_F(MainFormTest, NamesEveryControlForAssistiveTechnology) {
   };
   for (int type = 0; type < kTreasureTypeCount; ++type) {
     const QString name = QStringLiteral("Treasure type %1 quantity").arg(QChar('A' + type));
-    expected.push_back({ElementName("NText", type), name, QAccessible::EditableText});
-    expected.push_back({ElementName("NT", type), name, QAccessible::ScrollBar});
+    expected.push_back({ElementName("NText", type), name, QAccessible::SpinBox});
+    expected.push_back({ElementName("NT", type), "Counter", QAccessible::ScrollBar});
   }
   for (const Named& control : expected) {
     QAccessibleInterface* accessible = AccessibleOf(Find<QWidget>(control.object));
@@ -485,18 +640,94 @@ TEST_F(MainFormTest, AQuantityTellsAssistiveTechnologyItsValueAndTakesOne) {
   EXPECT_EQ(form_.ReadForm().quantities[7], 32767);
 }
 
+// Every object of node's tree that assistive technology walks, node first.
+void CollectAccessible(QAccessibleInterface* node, std::vector<QAccessibleInterface*>& all) {
+  all.push_back(node);
+  for (int i = 0; i < node->childCount(); ++i) {
+    if (QAccessibleInterface* child = node->child(i)) CollectAccessible(child, all);
+  }
+}
+
+// Whether accessible has a relation of kind to the object of widget.
+bool Related(QAccessibleInterface* accessible, QAccessible::Relation kind, const QWidget* widget) {
+  const auto related = accessible->relations(kind);
+  return std::any_of(related.begin(), related.end(),
+                     [widget](const auto& pair) { return pair.first->object() == widget; });
+}
+
+TEST_F(MainFormTest, AScreenReaderHearsEachQuantityOnceWithItsValue) {
+  Find<QScrollBar>("NT", 1)->setValue(-5);
+  std::vector<QAccessibleInterface*> tree;
+  CollectAccessible(AccessibleOf(&form_), tree);
+  for (int type = 0; type < kTreasureTypeCount; ++type) {
+    const QString name = QStringLiteral("Treasure type %1 quantity").arg(QChar('A' + type));
+    std::vector<QAccessibleInterface*> named;
+    for (QAccessibleInterface* node : tree) {
+      if (node->text(QAccessible::Name).contains(name, Qt::CaseInsensitive)) named.push_back(node);
+    }
+    ASSERT_EQ(named.size(), 1u) << name.toStdString();
+    auto* box = Find<QLineEdit>("NText", type);
+    EXPECT_EQ(named[0]->object(), box);
+    EXPECT_EQ(named[0]->role(), QAccessible::SpinBox);
+    // Its value also where the box shows nothing, as at start.
+    EXPECT_EQ(named[0]->text(QAccessible::Value), type == 1 ? "5" : "0") << type;
+    EXPECT_EQ(box->text(), type == 1 ? "5" : "") << type;
+    ASSERT_NE(named[0]->valueInterface(), nullptr);
+    EXPECT_EQ(named[0]->valueInterface()->maximumValue().toInt(), 32767);
+    // The letter is its label, the counter its counter.
+    auto* letter = Find<QLabel>("Label3", type);
+    EXPECT_TRUE(Related(named[0], QAccessible::Label, letter)) << type;
+    EXPECT_TRUE(Related(AccessibleOf(letter), QAccessible::Labelled, box)) << type;
+    auto* counter = Find<QScrollBar>("NT", type);
+    EXPECT_TRUE(Related(named[0], QAccessible::Controller, counter)) << type;
+    EXPECT_TRUE(Related(AccessibleOf(counter), QAccessible::Controlled, box)) << type;
+    EXPECT_EQ(AccessibleOf(counter)->text(QAccessible::Description), "The counter of " + name);
+  }
+  // A value typed or set by assistive technology reaches the box and the press.
+  QAccessibleValueInterface* value = AccessibleOf(Find<QLineEdit>("NText", 7))->valueInterface();
+  value->setCurrentValue(250);
+  EXPECT_EQ(Find<QLineEdit>("NText", 7)->text(), "250");
+  EXPECT_EQ(form_.ReadForm().quantities[7], 250);
+}
+
+TEST_F(MainFormTest, NamesTheDividersAndNestsNoListInAContainerOfItsName) {
+  std::set<QString> names;
+  for (QSplitterHandle* handle : form_.findChildren<QSplitterHandle*>()) {
+    if (!handle->isVisibleTo(&form_)) continue;
+    const QString name = AccessibleOf(handle)->text(QAccessible::Name);
+    EXPECT_FALSE(name.isEmpty()) << handle->splitter()->objectName().toStdString();
+    EXPECT_EQ(AccessibleOf(handle)->role(), QAccessible::Separator) << name.toStdString();
+    names.insert(name);
+  }
+  EXPECT_EQ(names.size(), 4u);  // one above the magic items, three between the valuables
+  for (const char* list : {"gemPrint", "jewelryPrint", "specialPrint", "magicItem"}) {
+    QAccessibleInterface* editor = AccessibleOf(Find<ListBox>(list)->Editor());
+    const QString name = editor->text(QAccessible::Name);
+    ASSERT_FALSE(name.isEmpty()) << list;
+    for (QAccessibleInterface* up = editor->parent(); up != nullptr; up = up->parent()) {
+      EXPECT_NE(up->text(QAccessible::Name), name) << list;
+    }
+  }
+}
+
 TEST_F(MainFormTest, PrintOptionsNamesItsLimitsByTheirCaptions) {
   PrintOptions& options = form_.print_options();
   const std::array<const char*, 3> captions{"Maximum number of gems to print",
                                             "Maximum number of jewelry to print",
                                             "Maximum number of special treasures to print"};
   for (int kind = 0; kind < 3; ++kind) {
-    for (const char* array : {"PrintLimit", "PrintLimitP"}) {
-      QAccessibleInterface* accessible =
-          AccessibleOf(options.findChild<QWidget*>(ElementName(array, kind)));
-      ASSERT_NE(accessible, nullptr);
-      EXPECT_EQ(accessible->text(QAccessible::Name), captions[kind]) << array << kind;
-    }
+    // The box by the caption, the counter as the box's counter.
+    QAccessibleInterface* box =
+        AccessibleOf(options.findChild<QWidget*>(ElementName("PrintLimitP", kind)));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(QAccessible::Name), captions[kind]) << kind;
+    EXPECT_EQ(box->text(QAccessible::Value), "30") << kind;
+    QAccessibleInterface* counter =
+        AccessibleOf(options.findChild<QWidget*>(ElementName("PrintLimit", kind)));
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->text(QAccessible::Name), "Counter") << kind;
+    EXPECT_EQ(counter->text(QAccessible::Description),
+              QStringLiteral("The counter of %1").arg(captions[kind]));
   }
   QAccessibleInterface* limit =
       AccessibleOf(options.findChild<QWidget*>(ElementName("PrintLimit", 2)));
@@ -925,6 +1156,20 @@ TEST_F(MainFormTest, ListBoxesAreEditableAndATypedLineBreakIsCarriageReturnLineF
   EXPECT_EQ(form_.ReadForm().results.gem_print, "Onyx\r\nJet");
 }
 
+TEST_F(MainFormTest, CtrlCInAListCopiesItsLinesWithLineFeedsLikeCopyReport) {
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  auto* gems = Find<ListBox>("gemPrint");
+  gems->SetText("Onyx = 50 gold pieces\r\nJet = 100 gold pieces\r\nAmber");
+  gems->Editor()->setFocus();
+  QTest::keyClick(gems->Editor(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(gems->Editor(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+            "Onyx = 50 gold pieces\nJet = 100 gold pieces\nAmber");
+  // The list keeps its own line breaks.
+  EXPECT_EQ(gems->Text(), "Onyx = 50 gold pieces\r\nJet = 100 gold pieces\r\nAmber");
+}
+
 QAction* Entry(const MainForm& form, const char* name) {
   auto* action = form.findChild<QAction*>(name);
   EXPECT_NE(action, nullptr) << name;
@@ -1031,7 +1276,7 @@ TEST_F(MainFormTest, AskBeforeMoreThanTwentyPagesAndSaysWhereThePrintWent) {
       EXPECT_TRUE(messages_.boxes().empty());
     }
     EXPECT_EQ(printer.steps.empty(), !go_on) << pages;
-    EXPECT_EQ(form_.press_status().currentMessage(),
+    EXPECT_EQ(form_.press_status().CurrentNote(),
               go_on ? QStringLiteral("Printed %1 pages on the recording printer.").arg(pages)
                     : QString());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -1072,7 +1317,7 @@ TEST_F(MainFormTest, ThePreviewShowsAsManyPagesAsPrintPrints) {
   Entry(form_, "PrintPreview")->trigger();
   EXPECT_EQ(shown, *printed);
   EXPECT_EQ(title, "Print Preview: " + QString::number(*printed) + " pages");
-  EXPECT_EQ(form_.press_status().currentMessage(),
+  EXPECT_EQ(form_.press_status().CurrentNote(),
             "The report has " + QString::number(*printed) + " pages.");
 }
 
@@ -1107,6 +1352,100 @@ void ChooseFile(const QString& path, const QString& filter = QString()) {
   });
 }
 
+// Saves the press shown as a press file at path, through File ▸ Save As with the filter "Hoard
+// press", and reads the file back.
+std::variant<Press, QString> SavePressFileAs(MainForm& form, const QString& path) {
+  ChooseFile(path, "Hoard press");
+  Entry(form, "SaveAs")->trigger();
+  return OpenPress(path);
+}
+
+TEST_F(MainFormTest, EachActionTakesTheNoteOfTheOneBeforeAway) {
+  // A print, then one answered "n": the second prints nothing and shows nothing.
+  RecordingPrinter& printed = AnswerAndRecord("y");
+  printed.pages = 3;
+  Click("Hardcopy");
+  ASSERT_EQ(form_.press_status().CurrentNote(), "Printed 3 pages on the recording printer.");
+  RecordingPrinter& declined = AnswerAndRecord("n");
+  Click("Hardcopy");
+  EXPECT_TRUE(declined.calls.empty());
+  EXPECT_EQ(form_.press_status().CurrentNote(), "");
+
+  // Open, then Roll with seed.
+  form_.RollWithSeed(8);
+  WaitForPress();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("cave.hoard.json");
+  ChooseFile(path, "Hoard press");
+  Entry(form_, "SaveAs")->trigger();
+  ChooseFile(path);
+  Entry(form_, "Open")->trigger();
+  WaitForPress();
+  ASSERT_TRUE(form_.press_status().CurrentNote().startsWith("Opened"));
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  OnNextDialog([](QWidget* dialog) {
+    auto* field = dialog->findChild<QLineEdit*>("Seed");
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(field, "9");
+    QTest::keyClick(field, Qt::Key_Return);
+  });
+  Entry(form_, "RollWithSeedEntry")->trigger();
+  WaitForPress();
+  EXPECT_EQ(form_.press_status().CurrentNote(), "");
+
+  // Copy Report, then a Save As cancelled; Print Preview, then Roll Treasure.
+  Entry(form_, "CopyReport")->trigger();
+  ASSERT_EQ(form_.press_status().CurrentNote(), "The report is on the clipboard.");
+  OnNextDialog([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
+  Entry(form_, "SaveAs")->trigger();
+  EXPECT_EQ(form_.press_status().CurrentNote(), "");
+  OnNextDialog([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
+  Entry(form_, "PrintPreview")->trigger();
+  ASSERT_TRUE(form_.press_status().CurrentNote().startsWith("The report has"));
+  RollAndWait();
+  EXPECT_EQ(form_.press_status().CurrentNote(), "");
+}
+
+TEST_F(MainFormTest, AJsonNameKeepsTheChosenHoardPressFilterAndOpensAgain) {
+  Find<QScrollBar>("NT", 7)->setValue(-2);
+  form_.RollWithSeed(77);
+  WaitForPress();
+  const PressState rolled = form_.ReadForm();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("lair.json");
+  const auto saved = SavePressFileAs(form_, path);
+  ASSERT_TRUE(std::holds_alternative<Press>(saved)) << std::get<QString>(saved).toStdString();
+  EXPECT_EQ(std::get<Press>(saved).seed, 77u);
+  Click("Clear");
+  ChooseFile(path);
+  Entry(form_, "Open")->trigger();
+  WaitForPress();
+  EXPECT_TRUE(messages_.boxes().empty()) << messages_.TakeOnlyText().toStdString();
+  EXPECT_EQ(form_.ReadForm().quantities, rolled.quantities);
+}
+
+TEST_F(MainFormTest, OpenSaysSoWhereTheNameIsLongerThanTheNameFieldHolds) {
+  PressState state;
+  state.quantities[7] = 1;
+  state.title = std::string(40000, 'x');
+  const Press press = RollPress(12, state);
+  QTemporaryDir dir;
+  const QString path = dir.filePath("long.hoard.json");
+  {
+    std::ofstream file(path.toStdString(), std::ios::binary);
+    output::Write(output::Format::kPressFile, press, kStartPrintLimits, file);
+    ASSERT_TRUE(file.good());
+  }
+  OpenPressFileAt(form_, path);
+  WaitForPress();
+  const QString warning = messages_.TakeOnlyText();
+  EXPECT_TRUE(warning.contains("40000 characters")) << warning.toStdString();
+  EXPECT_TRUE(warning.contains("first 32767")) << warning.toStdString();
+  EXPECT_EQ(form_.ReadForm().title, std::string(32767, 'x'));
+  EXPECT_EQ(form_.ReadForm().results.magic_item, press.state.results.magic_item);
+}
+
 TEST_F(MainFormTest, SavesAPressFileThatOpenRollsAgainAndSaysSoWhenItDiffers) {
   Find<QScrollBar>("NT", 0)->setValue(-4);
   Find<QScrollBar>("NT", 19)->setValue(-2);
@@ -1120,7 +1459,7 @@ TEST_F(MainFormTest, SavesAPressFileThatOpenRollsAgainAndSaysSoWhenItDiffers) {
   ChooseFile(dir.filePath("crypt"), "Hoard press");
   Entry(form_, "SaveAs")->trigger();
   ASSERT_TRUE(QFileInfo::exists(path));
-  EXPECT_TRUE(form_.press_status().currentMessage().contains(path));
+  EXPECT_TRUE(form_.press_status().CurrentNote().contains(path));
 
   Click("Clear");
   Find<QCheckBox>("SpellList")->setChecked(true);
@@ -1176,9 +1515,7 @@ TEST_F(MainFormTest, ThePressFileHoldsThePressAsRolledAndTheReportThePressAsShow
   QTest::keyClicks(title, "Cave");
   QTemporaryDir dir;
   const QString path = dir.filePath("lair.hoard.json");
-  ChooseFile(path, "Hoard press");
-  Entry(form_, "SaveAs")->trigger();
-  const auto saved = OpenPress(path);
+  const auto saved = SavePressFileAs(form_, path);
   ASSERT_TRUE(std::holds_alternative<Press>(saved)) << std::get<QString>(saved).toStdString();
   const Press& press = std::get<Press>(saved);
   EXPECT_EQ(press.seed, 99u);
@@ -1241,7 +1578,7 @@ TEST_F(MainFormTest, SaveAsNamesTheFileAndTheReasonWhenItCannotWrite) {
   EXPECT_TRUE(shown.contains('"' + path + '"')) << shown.toStdString();
   EXPECT_TRUE(shown.contains("No space left on device")) << shown.toStdString();
   EXPECT_FALSE(QFileInfo::exists(path));
-  EXPECT_EQ(form_.press_status().currentMessage(), "Not saved.");
+  EXPECT_EQ(form_.press_status().CurrentNote(), "Not saved.");
 }
 
 TEST(MainFormPrinting, NamesTheQueueItTakesWithoutADefaultAndWhereThePrintWent) {
@@ -1253,12 +1590,12 @@ TEST(MainFormPrinting, NamesTheQueueItTakesWithoutADefaultAndWhereThePrintWent) 
   MainForm form;
   form.SetPrompt([&form](std::string_view) {
     // Before anything is printed, the status bar says which queue it will be.
-    EXPECT_TRUE(form.press_status().currentMessage().contains("\"HoardA\", the first of 2"))
-        << form.press_status().currentMessage().toStdString();
+    EXPECT_TRUE(form.press_status().CurrentNote().contains("\"HoardA\", the first of 2"))
+        << form.press_status().CurrentNote().toStdString();
     return std::string("y");
   });
   QTest::mouseClick(form.findChild<QPushButton*>("Hardcopy"), Qt::LeftButton);
-  EXPECT_EQ(form.press_status().currentMessage(), "Printed 1 page on the printer \"HoardA\".");
+  EXPECT_EQ(form.press_status().CurrentNote(), "Printed 1 page on the printer \"HoardA\".");
   EXPECT_FALSE(scheduler.WaitForDocument("HoardA").isEmpty());
 }
 
@@ -1284,7 +1621,7 @@ TEST(MainFormPrinting, PrintToPrintsOnThePrinterChosenInTheSystemDialog) {
   ASSERT_FALSE(printed.isEmpty());
   const std::optional<int> pages = testing::PdfPages(printed);
   ASSERT_TRUE(pages.has_value());
-  EXPECT_EQ(form.press_status().currentMessage(),
+  EXPECT_EQ(form.press_status().CurrentNote(),
             "Printed " + QString::number(*pages) + " pages on the printer \"HoardB\".");
 }
 

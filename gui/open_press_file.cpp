@@ -9,6 +9,7 @@
 
 #include "core/field_comparison.h"
 #include "gui/main_form.h"
+#include "gui/main_form_layout.h"
 #include "gui/message_box.h"
 #include "gui/press_status_bar.h"
 #include "gui/save_press.h"
@@ -31,25 +32,41 @@ void WarnOfChangedTables(MainForm& form, const QString& path,
                   .arg(path, names.join(QStringLiteral(", "))));
 }
 
+// Says that the name of the press of path, of length characters, was cut to what the name
+// field holds.
+void WarnOfCutTitle(MainForm& form, const QString& path, qsizetype length) {
+  ShowMessage(&form, QMessageBox::Warning, QStringLiteral("Open"),
+              QStringLiteral("The name of the hoard in \"%1\" has %2 characters, more than the "
+                             "name field holds: the window keeps the first %3 of them.")
+                  .arg(path)
+                  .arg(length)
+                  .arg(kLongestTitle));
+}
+
 }  // namespace
 
 void OpenPressFile(MainForm& form) {
   const QString path = QFileDialog::getOpenFileName(
       &form, QStringLiteral("Open"), QString(),
       FilterOf(kSaveTypes.front()) + QStringLiteral(";;All files (*)"));
-  if (path.isEmpty()) return;
+  if (!path.isEmpty()) OpenPressFileAt(form, path);
+}
+
+void OpenPressFileAt(MainForm& form, const QString& path) {
   std::variant<Press, QString> opened = OpenPress(path);
   if (const auto* problem = std::get_if<QString>(&opened)) {
     ShowMessage(&form, QMessageBox::Warning, QStringLiteral("Open"), *problem);
     return;
   }
   auto stored = std::make_shared<Press>(std::get<Press>(std::move(opened)));
+  const qsizetype title_length = QString::fromStdString(stored->state.title).size();
   form.ShowInputs(stored->state);
-  form.RollWithSeed(stored->seed, [&form, path, stored] {
+  form.RollWithSeed(stored->seed, [&form, path, stored, title_length] {
     const std::vector<std::string_view> differing =
         DifferingFields(form.ReadForm().results, stored->state.results);
     form.press_status().Note(
         QStringLiteral("Opened \"%1\" and rolled it again from its seed.").arg(path));
+    if (title_length > kLongestTitle) WarnOfCutTitle(form, path, title_length);
     if (!differing.empty()) WarnOfChangedTables(form, path, differing);
   });
 }

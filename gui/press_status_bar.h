@@ -13,8 +13,10 @@ class QPushButton;
 namespace hoard::gui {
 
 // The window's status bar: on the right the seed of the press shown and the hoard-cli command
-// that rolls it again, with a button that copies the command; on the left short notes such as
-// where a print went.
+// that rolls it again, with a button that copies the command; on the left one note at a time,
+// such as where a print went. Neither covers the other: where both do not fit, the command is
+// shortened at its end (never within its seed) and then the note in its middle, each whole in
+// its tool tip.
 class PressStatusBar : public QStatusBar {
   Q_OBJECT
 
@@ -36,19 +38,24 @@ class PressStatusBar : public QStatusBar {
   // Puts the command on the clipboard.
   void CopyCommand() const;
 
-  // A note on the left that stays until the next one.
+  // A note on the left in place of the one before, until the next; an empty one clears it.
   void Note(const QString& note);
+
+  // The note shown, whole.
+  QString CurrentNote() const { return note_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // The seed and the command, shortened in the middle to what the bar has room for, so that a
-  // long command never makes the window wider; the tool tip has it whole.
-  void ShowCommand();
+  // Shares the bar's width between the note and the seed and command, so that a long command
+  // or note never makes the window wider.
+  void Fit();
 
   std::optional<std::uint64_t> seed_;
   QString command_;
+  QString note_;
+  QLabel* note_label_ = nullptr;
   QLabel* seed_and_command_ = nullptr;
   QPushButton* copy_ = nullptr;
 };

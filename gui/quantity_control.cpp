@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QToolTip>
 #include <QValidator>
@@ -20,12 +23,12 @@
 namespace hoard::gui {
 namespace {
 
-// A counter is about as tall as its number box; shorter arrows than a scroll bar's leave a
-// track above or below the thumb that can be clicked.
-constexpr int kCounterWidth = 18;
-constexpr int kArrowLength = 7;
-constexpr int kThumbLength = 5;
-constexpr int kTrackLength = 5;
+// A counter is exactly as tall as its number box and a little wider. Its two arrows share
+// that height but for a short thumb and a short track, which can still be clicked, so that
+// the arrows are as large as the row allows.
+constexpr int kThumbLength = 4;
+constexpr int kTrackLength = 2;
+constexpr int kCounterExtraWidth = 4;
 // Eighths of a degree per notch of a mouse wheel.
 constexpr int kWheelNotch = 120;
 
@@ -33,7 +36,11 @@ class CounterStyle : public QProxyStyle {
  public:
   int pixelMetric(PixelMetric metric, const QStyleOption* option,
                   const QWidget* widget) const override {
-    if (metric == PM_ScrollBarExtent) return kArrowLength;
+    if (metric == PM_ScrollBarExtent && (option != nullptr || widget != nullptr)) {
+      // The arrows' length along the bar.
+      const int length = option != nullptr ? option->rect.height() : widget->height();
+      return std::max(1, (length - kThumbLength - kTrackLength) / 2);
+    }
     if (metric == PM_ScrollBarSliderMin) return kThumbLength;
     return QProxyStyle::pixelMetric(metric, option, widget);
   }
@@ -65,37 +72,69 @@ class QuantityValidator : public QValidator {
 
 int QuantityOf(const QString& digits) { return digits.isEmpty() ? 0 : digits.toInt(); }
 
-// Assistive technology reads and sets a counter as the quantity it stands for, 0 to 32767,
-// not as the negative position of its scroll bar.
-class CounterAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// Assistive technology reads and sets the box and the counter of a quantity as the quantity,
+// 0 to 32767, not as the text of the box or the negative position of the scroll bar. The box
+// is the quantity's spin button, with the letter as its label; the counter, a scroll bar,
+// named as the box's counter, controls the box.
+class QuantityAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
-  explicit CounterAccessible(QuantityCounter* counter)
-      : QAccessibleWidget(counter, QAccessible::ScrollBar) {}
+  QuantityAccessible(QWidget* part, QAccessible::Role role) : QAccessibleWidget(part, role) {}
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
   }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = IsBox();
+    return state;
+  }
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Value) return QString::number(Counter()->Quantity());
+    if (kind == QAccessible::Value) return QString::number(Control()->Quantity());
     return QAccessibleWidget::text(kind);
   }
-  QVariant currentValue() const override { return Counter()->Quantity(); }
-  void setCurrentValue(const QVariant& value) override {
-    Counter()->setValue(-std::clamp(value.toInt(), 0, kMaxQuantity));
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto related = QAccessibleWidget::relations(match);
+    if (!IsBox() && (match & QAccessible::Controlled)) {
+      related.append(
+          {QAccessible::queryAccessibleInterface(Control()->box()), QAccessible::Controlled});
+    }
+    if (IsBox() && (match & QAccessible::Controller)) {
+      related.append(
+          {QAccessible::queryAccessibleInterface(Control()->counter()), QAccessible::Controller});
+    }
+    if (IsBox() && (match & QAccessible::Label)) {
+      // Its label stands elsewhere in the window, not beside it where Qt looks for one.
+      for (QLabel* label : widget()->window()->findChildren<QLabel*>()) {
+        if (label->buddy() == widget()) {
+          related.append({QAccessible::queryAccessibleInterface(label), QAccessible::Label});
+        }
+      }
+    }
+    return related;
   }
+  QVariant currentValue() const override { return Control()->Quantity(); }
+  void setCurrentValue(const QVariant& value) override { Control()->SetQuantity(value.toInt()); }
   QVariant maximumValue() const override { return kMaxQuantity; }
   QVariant minimumValue() const override { return 0; }
   QVariant minimumStepSize() const override { return 1; }
 
  private:
-  QuantityCounter* Counter() const { return static_cast<QuantityCounter*>(widget()); }
+  bool IsBox() const { return role() == QAccessible::SpinBox; }
+  QuantityControl* Control() const {
+    return static_cast<QuantityControl*>(widget()->parentWidget());
+  }
 };
 
-QAccessibleInterface* MakeCounterAccessible(const QString& class_name, QObject* object) {
-  if (object != nullptr && object->isWidgetType() &&
-      class_name == QLatin1String(QuantityCounter::staticMetaObject.className())) {
-    return new CounterAccessible(static_cast<QuantityCounter*>(object));
+QAccessibleInterface* MakeQuantityAccessible(const QString& class_name, QObject* object) {
+  if (object == nullptr || !object->isWidgetType()) return nullptr;
+  auto* part = static_cast<QWidget*>(object);
+  if (class_name == QLatin1String(QuantityCounter::staticMetaObject.className())) {
+    return new QuantityAccessible(part, QAccessible::ScrollBar);
+  }
+  if (class_name == QLatin1String(QuantityBox::staticMetaObject.className())) {
+    return new QuantityAccessible(part, QAccessible::SpinBox);
   }
   return nullptr;
 }
@@ -104,7 +143,7 @@ QAccessibleInterface* MakeCounterAccessible(const QString& class_name, QObject* 
 
 QuantityCounter::QuantityCounter(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
   static const bool accessible_installed = [] {
-    QAccessible::installFactory(&MakeCounterAccessible);
+    QAccessible::installFactory(&MakeQuantityAccessible);
     return true;
   }();
   (void)accessible_installed;
@@ -171,19 +210,41 @@ void QuantityCounter::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
 }
 
+void QuantityCounter::paintEvent(QPaintEvent* event) {
+  QScrollBar::paintEvent(event);
+  QStyleOptionSlider bar;
+  initStyleOption(&bar);
+  QPainter painter(this);
+  for (const auto& [part, arrow] :
+       {std::pair{QStyle::SC_ScrollBarSubLine, QStyle::PE_IndicatorArrowUp},
+        std::pair{QStyle::SC_ScrollBarAddLine, QStyle::PE_IndicatorArrowDown}}) {
+    QStyleOptionButton button;
+    button.initFrom(this);
+    button.rect = style()->subControlRect(QStyle::CC_ScrollBar, &bar, part, this);
+    const bool pressed =
+        bar.activeSubControls.testFlag(part) && bar.state.testFlag(QStyle::State_Sunken);
+    button.state |= pressed ? QStyle::State_Sunken : QStyle::State_Raised;
+    style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &button, &painter, this);
+    style()->drawPrimitive(arrow, &button, &painter, this);
+  }
+}
+
 QuantityControl::QuantityControl(const QString& box_name, const QString& counter_name,
                                  const QString& accessible_name, std::optional<int> shown,
                                  QWidget* parent)
-    : QWidget(parent), box_(new QLineEdit(this)), counter_(new QuantityCounter(this)) {
+    : QWidget(parent), box_(new QuantityBox(this)), counter_(new QuantityCounter(this)) {
   box_->setObjectName(box_name);
   box_->setAccessibleName(accessible_name);
   box_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   box_->setValidator(new QuantityValidator(box_));
-  box_->setFixedWidth(box_->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 10);
+  // Room for "32767" and the caret.
+  box_->setFixedWidth(box_->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
   counter_->setObjectName(counter_name);
-  counter_->setAccessibleName(accessible_name);
-  counter_->setFixedSize(kCounterWidth, std::max(box_->sizeHint().height(),
-                                                 2 * kArrowLength + kThumbLength + kTrackLength));
+  counter_->setAccessibleName(QStringLiteral("Counter"));
+  counter_->setAccessibleDescription(QStringLiteral("The counter of ") + accessible_name);
+  const int height = box_->sizeHint().height();
+  box_->setFixedHeight(height);
+  counter_->setFixedSize(height + kCounterExtraWidth, height);
   if (shown) {
     counter_->setValue(-*shown);
     box_->setText(QString::number(*shown));
@@ -197,8 +258,11 @@ QuantityControl::QuantityControl(const QString& box_name, const QString& counter
   box_->installEventFilter(this);
   counter_->installEventFilter(this);
 
-  connect(counter_, &QScrollBar::valueChanged, this,
-          [this](int value) { ShowQuantity(std::abs(value)); });
+  connect(counter_, &QScrollBar::valueChanged, this, [this](int value) {
+    ShowQuantity(std::abs(value));
+    QAccessibleValueChangeEvent changed(box_, std::abs(value));
+    QAccessible::updateAccessibility(&changed);
+  });
   connect(box_, &QLineEdit::textEdited, this, &QuantityControl::TakeTypedText);
   connect(box_, &QLineEdit::inputRejected, this, [this] {
     QToolTip::showText(box_->mapToGlobal(QPoint(0, box_->height())), RefusalText(), box_);

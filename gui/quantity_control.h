@@ -29,17 +29,29 @@ class QuantityCounter : public QScrollBar {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // Draws the arrows as buttons as large as they are, over the bar the style draws.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   std::optional<int> drag_start_y_;
   int drag_start_value_ = 0;
 };
 
+// The number box of a quantity. Assistive technology reads it as the quantity's one spin
+// button: its name and its value, 0 to 32767, also while the box shows nothing; the counter
+// beside it is described as the box's counter, and a label whose buddy it is as its label.
+class QuantityBox : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  using QLineEdit::QLineEdit;
+};
+
 // One quantity, 0 to 32767: a bordered, right-aligned number box that takes a typed quantity
-// and the counter beside it, kept in step. The box is the one tab stop; Up and Down (and the
-// wheel, over the box or the counter) step by 1, Page Up and Page Down by 100, and Enter
-// reports Entered. A typed text that is no quantity (a letter, a sign, a blank, more than
-// 32767) is refused: the box keeps its last good text and a tool tip says why. The box is
+// and the counter beside it, as tall as the box and kept in step with it. The box is the one tab
+// stop; Up and Down (and the wheel, over the box or the counter) step by 1, Page Up and Page Down
+// by 100, and Enter reports Entered. A typed text that is no quantity (a letter, a sign, a blank,
+// more than 32767) is refused: the box keeps its last good text and a tool tip says why. The box is
 // empty until the quantity is first set, and again after Clear.
 class QuantityControl : public QWidget {
   Q_OBJECT
@@ -47,8 +59,8 @@ class QuantityControl : public QWidget {
  public:
   static constexpr int kPageStep = 100;
 
-  // box_name and counter_name are the object names of the box and the counter, which both
-  // carry accessible_name. shown is the quantity the box starts showing, if any.
+  // box_name and counter_name are the object names of the box and the counter; the box
+  // carries accessible_name. shown is the quantity the box starts showing, if any.
   QuantityControl(const QString& box_name, const QString& counter_name,
                   const QString& accessible_name, std::optional<int> shown,
                   QWidget* parent = nullptr);
@@ -80,7 +92,7 @@ class QuantityControl : public QWidget {
   void ShowQuantity(int quantity);
   void TakeTypedText(const QString& text);
 
-  QLineEdit* box_;
+  QuantityBox* box_;
   QuantityCounter* counter_;
   int wheel_angle_ = 0;  // eighths of a degree not yet turned into steps
 };

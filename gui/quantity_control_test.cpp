@@ -61,6 +61,20 @@ TEST_F(QuantityControlTest, StartsEmptyAtZeroWithTheCounterBesideTheBox) {
   EXPECT_EQ(control_.counter()->focusPolicy(), Qt::NoFocus);
 }
 
+TEST_F(QuantityControlTest, TheCounterIsAsTallAsTheBoxWithArrowsAcrossItsWidth) {
+  const QRect box = control_.box()->geometry();
+  const QRect counter = control_.counter()->geometry();
+  EXPECT_EQ(counter.top(), box.top());
+  EXPECT_EQ(counter.height(), box.height());
+  EXPECT_GE(counter.width(), box.height());
+  for (const QStyle::SubControl arrow :
+       {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine}) {
+    const QRect part = testing::PartOf(control_.counter(), arrow);
+    EXPECT_EQ(part.width(), counter.width()) << arrow;
+    EXPECT_GE(3 * part.height(), counter.height()) << arrow;
+  }
+}
+
 TEST_F(QuantityControlTest, ADragMovesTheQuantityByOnePerPixel) {
   Drag({-1});
   EXPECT_EQ(control_.Quantity(), 1);

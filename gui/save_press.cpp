@@ -101,7 +101,11 @@ QString FilterOf(const SaveType& type) {
 
 const SaveType& TypeOf(const QString& path, const SaveType& chosen) {
   const QString extension = ExtensionOf(path);
-  if (extension.isEmpty() || extension == QLatin1String(chosen.extension)) return chosen;
+  const QString chosen_extension = QLatin1String(chosen.extension);
+  if (extension.isEmpty() || extension == chosen_extension ||
+      chosen_extension.endsWith(QLatin1Char('.') + extension)) {
+    return chosen;
+  }
   for (const SaveType& type : kSaveTypes) {
     if (extension == QLatin1String(type.extension)) return type;
   }

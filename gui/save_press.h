@@ -37,9 +37,9 @@ inline constexpr std::array<SaveType, 7> kSaveTypes{{
 // The file dialog's filter of a type: "Markdown (*.md)".
 QString FilterOf(const SaveType& type);
 
-// The type a file is saved as: the one its name's extension stands for when only one type has
-// that extension, else the chosen one when its extension is the name's, else the first type
-// with the name's extension; the chosen one for a name without a known extension.
+// The type a file is saved as: the chosen one when its extension is the name's or ends with it
+// (a press file's "hoard.json" ends with the generic "json"), else the first type with the
+// name's extension; the chosen one for a name without a known extension.
 const SaveType& TypeOf(const QString& path, const SaveType& chosen);
 
 // What saving came to: saved, or not, with the problem (none when the user said no).

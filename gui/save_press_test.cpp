@@ -153,11 +153,20 @@ TEST(SaveType, FollowsTheExtensionAndElseTheChosenFilter) {
   const SaveType& fields = Type(output::Format::kJson);
   const SaveType& press = Type(output::Format::kPressFile);
   const std::vector<std::tuple<QString, const SaveType*, const SaveType*>> cases{
-      {"lair.pdf", &report, &kPdfType},     {"lair.PDF", &press, &kPdfType},
-      {"lair.txt", &listing, &listing},     {"lair.txt", &fields, &report},
-      {"lair.json", &journal, &journal},    {"lair.json", &listing, &fields},
-      {"lair.hoard.json", &fields, &press}, {"lair.md", &report, &Type(output::Format::kMarkdown)},
-      {"lair", &journal, &journal},         {"lair.notes", &listing, &listing},
+      {"lair.pdf", &report, &kPdfType},
+      {"lair.PDF", &press, &kPdfType},
+      {"lair.txt", &listing, &listing},
+      {"lair.txt", &fields, &report},
+      {"lair.json", &journal, &journal},
+      {"lair.json", &listing, &fields},
+      {"lair.hoard.json", &fields, &press},
+      {"lair.md", &report, &Type(output::Format::kMarkdown)},
+      {"lair", &journal, &journal},
+      {"lair.notes", &listing, &listing},
+      // A press file is a JSON document: the generic extension keeps the filter chosen.
+      {"lair.json", &press, &press},
+      {"lair.JSON", &press, &press},
+      {"lair.json", &report, &fields},
   };
   for (const auto& [path, chosen, saved_as] : cases) {
     EXPECT_STREQ(TypeOf(path, *chosen).filter_name, saved_as->filter_name)

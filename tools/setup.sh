@@ -11,7 +11,7 @@ packages=(
   # core and command line
   libpcg-cpp-dev libcli11-dev nlohmann-json3-dev
   # window and printing
-  qt6-base-dev libqscintilla2-qt6-dev libgl-dev libcups2-dev
+  qt6-base-dev qt6-svg-dev libqscintilla2-qt6-dev libgl-dev libcups2-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils cups cups-bsd cups-client printer-driver-cups-pdf xvfb xauth

@@ -20,8 +20,8 @@ QString MessageBoxAnswers::TakeOnlyText() {
 }
 
 QMessageBox::StandardButton MessageBoxAnswers::Answer(const QMessageBox& box) {
-  boxes_.push_back(
-      {box.icon(), box.windowTitle(), box.text(), box.informativeText(), box.standardButtons()});
+  boxes_.push_back({box.icon(), box.iconPixmap(), box.windowTitle(), box.text(),
+                    box.informativeText(), box.standardButtons()});
   if (!answers_.empty()) {
     const QMessageBox::StandardButton answer = answers_.front();
     answers_.pop_front();

@@ -17,6 +17,7 @@ class MessageBoxAnswers {
   // A box as it was about to be shown.
   struct Box {
     QMessageBox::Icon icon;
+    QPixmap icon_pixmap;  // a picture of its own in place of a standard icon
     QString title;
     QString text;
     QString informative_text;

@@ -12,9 +12,9 @@
 
 namespace hoard::gui::testing {
 
-// Where on a scroll bar (a counter, a list's bar) to click to reach part: an arrow, the thumb,
-// or the track on either side of it, as the bar's style lays them out now.
-inline QPoint PointOf(QScrollBar* bar, QStyle::SubControl part) {
+// Where on a scroll bar (a counter, a list's bar) part lies: an arrow, the thumb, or the track
+// on either side of it, as the bar's style lays them out now.
+inline QRect PartOf(QScrollBar* bar, QStyle::SubControl part) {
   QStyleOptionSlider option;
   option.initFrom(bar);
   option.orientation = bar->orientation();
@@ -26,7 +26,12 @@ inline QPoint PointOf(QScrollBar* bar, QStyle::SubControl part) {
   option.pageStep = bar->pageStep();
   option.upsideDown = bar->invertedAppearance();
   option.subControls = QStyle::SC_All;
-  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+// Where on a scroll bar to click to reach part.
+inline QPoint PointOf(QScrollBar* bar, QStyle::SubControl part) {
+  return PartOf(bar, part).center();
 }
 
 // Clicks part of the bar with the left button, times times.
