@@ -98,14 +98,15 @@ int main(int argc, char** argv) {
     lists.jewelry_print = Listing(1'100'000, "Crown = 20000 gold pieces #");
     lists.special_print = Listing(200'000, "Statuette = 700 gold pieces, encumbrance 35 cn #");
     lists.magic_item = Listing(400'000, "Sword +1, +3 vs. Dragons, Intelligence 9, Ego 4 #");
-    form.SetRollFunction([&lists](std::uint64_t seed, hoard::PressState state) {
-      hoard::Press press = hoard::RollPress(seed, std::move(state));
-      press.state.results.gem_print = lists.gem_print;
-      press.state.results.jewelry_print = lists.jewelry_print;
-      press.state.results.special_print = lists.special_print;
-      press.state.results.magic_item = lists.magic_item;
-      return press;
-    });
+    form.SetRollFunction(
+        [&lists](std::uint64_t seed, hoard::PressState state, hoard::Records records) {
+          hoard::Press press = hoard::RollPress(seed, std::move(state), records);
+          press.state.results.gem_print = lists.gem_print;
+          press.state.results.jewelry_print = lists.jewelry_print;
+          press.state.results.special_print = lists.special_print;
+          press.state.results.magic_item = lists.magic_item;
+          return press;
+        });
   }
   if (!QTest::qWaitForWindowExposed(&form)) {
     std::fprintf(stderr, "window_press_bench: the window was never shown\n");

@@ -70,7 +70,7 @@ ResultFields EmptyResults() {
 
 MainForm::MainForm(QWidget* parent)
     : QWidget(parent),
-      roll_([](std::uint64_t seed, PressState state) { return RollPress(seed, std::move(state)); }),
+      roll_(RollPress),
       ask_([this](std::string_view question) { return AskWithDialog(question); }),
       make_printer_([this] {
         const SystemPrinter system = FindSystemPrinter();
@@ -218,8 +218,8 @@ void MainForm::RollWithSeed(std::uint64_t seed, std::function<void()> then) {
   }
   SetPressRunning(true);
   press_runner_->Start(
-      [roll = roll_, lists](std::uint64_t press_seed, PressState state) {
-        Press press = roll(press_seed, std::move(state));
+      [roll = roll_, lists](std::uint64_t press_seed, PressState state, Records records) {
+        Press press = roll(press_seed, std::move(state), records);
         LoadLists(press.state.results, *lists);
         return press;
       },
@@ -251,9 +251,9 @@ Press MainForm::PressAsShown() const {
   return press;
 }
 
-std::optional<Press> MainForm::PressAsRolled() const {
+std::optional<Press> MainForm::PressAsRolled(Records records) const {
   if (!rolled_) return std::nullopt;
-  return roll_(rolled_->seed, rolled_->state);
+  return roll_(rolled_->seed, rolled_->state, records);
 }
 
 void MainForm::ShowInputs(const PressState& form) {

@@ -74,9 +74,9 @@ class MainForm : public QWidget {
 
   // The press as it was rolled, which the press file and the command hold: the seed,
   // quantities, switches and name it was rolled with and the fields they roll. The fields are
-  // rolled again from the seed rather than kept beside the lists' own copy. Nothing before the
-  // first press.
-  std::optional<Press> PressAsRolled() const;
+  // rolled again from the seed rather than kept beside the lists' own copy, with their records
+  // when kept (for the hoard as data). Nothing before the first press.
+  std::optional<Press> PressAsRolled(Records records = Records::kNone) const;
 
   // Whether a press of "Roll Treasure" is being rolled; the window stays responsive meanwhile.
   bool PressRunning() const;

@@ -279,7 +279,7 @@ TEST_P(LayoutTest, EveryGroupIsReadableAndTheMagicItemsGetTheMostRoom) {
   results.total_coin_value = "4.257823E+09";
   // The bars below the lists in place: the find bar open, the status bar with the command of a
   // press of every type, a name and the largest seed.
-  form_.SetRollFunction([results](std::uint64_t seed, PressState form) {
+  form_.SetRollFunction([results](std::uint64_t seed, PressState form, Records) {
     form.results = results;
     return Press{seed, std::move(form)};
   });
@@ -528,7 +528,7 @@ TEST_F(MainFormTest, TabAndShiftTabLeaveEveryResultFieldAsTheyFindIt) {
 
 TEST_F(MainFormTest, TypedQuantitiesReachTheRollAndEnterInOneRollsTreasure) {
   std::vector<PressState> rolled;
-  form_.SetRollFunction([&](std::uint64_t seed, PressState form) {
+  form_.SetRollFunction([&](std::uint64_t seed, PressState form, Records) {
     rolled.push_back(form);
     return Press{seed, std::move(form)};
   });
@@ -889,7 +889,7 @@ TEST_F(MainFormTest, ShowsTheSameNumbersUnderALocaleWithADecimalComma) {
 TEST_F(MainFormTest, TheSwitchesNameAndQuantitiesReachTheRollUnderABusyCursor) {
   std::vector<PressState> rolled;
   bool busy = false;
-  form_.SetRollFunction([&](std::uint64_t seed, PressState form) {
+  form_.SetRollFunction([&](std::uint64_t seed, PressState form, Records) {
     rolled.push_back(form);
     busy = QApplication::overrideCursor() != nullptr &&
            QApplication::overrideCursor()->shape() == Qt::BusyCursor;
@@ -920,7 +920,7 @@ TEST_F(MainFormTest, TheSwitchesNameAndQuantitiesReachTheRollUnderABusyCursor) {
 class HeldRoll {
  public:
   RollFunction Function() {
-    return [this](std::uint64_t seed, PressState form) {
+    return [this](std::uint64_t seed, PressState form, Records) {
       ++started_;
       release_.wait();
       form.results.magic_item = "Sword +1";
@@ -1542,11 +1542,37 @@ TEST_F(MainFormTest, ThePressFileHoldsThePressAsRolledAndTheReportThePressAsShow
   }
 }
 
+TEST_F(MainFormTest, SavesTheHoardAsDataAsRolledInTheBytesOfHoardCli) {
+  Find<QScrollBar>("NT", 7)->setValue(-2);
+  Find<QScrollBar>("NT", 17)->setValue(-3);
+  QTest::keyClicks(Find<QLineEdit>("Title"), "Lair");
+  form_.RollWithSeed(11);
+  WaitForPress();
+  // An edit of what the window shows is no part of the roll's data.
+  Find<ListBox>("magicItem")->SetText("Sword +5");
+  QTemporaryDir dir;
+  const std::vector<std::tuple<const char*, const char*, const char*>> cases{
+      {"lair.items.json", "Hoard as data", "--items"},
+      {"lair.csv", "Spreadsheet", "--csv"},
+      {"lair.actor.json", "Foundry VTT loot actor", "--foundry-actor"},
+  };
+  for (const auto& [name, filter, flag] : cases) {
+    const QString path = dir.filePath(name);
+    ChooseFile(path, filter);
+    Entry(form_, "SaveAs")->trigger();
+    std::ifstream file(path.toStdString(), std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
+    EXPECT_EQ(saved, testing::HoardCliOutput({flag, "--seed", "11", "--title=Lair", "H=2", "R=3"}))
+        << name;
+  }
+}
+
 TEST_F(MainFormTest, SaysWhenMemoryRunsOutInAPressAndShowsNoFieldOfIt) {
   form_.RollWithSeed(3);
   WaitForPress();
   ASSERT_TRUE(form_.press_status().Seed().has_value());
-  form_.SetRollFunction([](std::uint64_t, PressState form) -> Press {
+  form_.SetRollFunction([](std::uint64_t, PressState form, Records) -> Press {
     form.results.gem_print = "Onyx";
     throw std::bad_alloc();
   });

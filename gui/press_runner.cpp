@@ -43,7 +43,7 @@ void PressRunner::Start(const RollFunction& roll, std::uint64_t seed, PressState
 
 void PressRunner::Run(const std::shared_ptr<Job>& job, const RollFunction& roll, Done done) {
   try {
-    job->rolled = roll(job->seed, std::move(job->state));
+    job->rolled = roll(job->seed, std::move(job->state), Records::kNone);
   } catch (const std::bad_alloc&) {
     // What the roll has filled so far is no press; done hears that none was rolled.
   }

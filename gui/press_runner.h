@@ -14,7 +14,7 @@ namespace hoard::gui {
 
 // Rolls the press of seed and state: its dice made from seed, its result fields written.
 // RollPress, unless a test stands in for it.
-using RollFunction = std::function<Press(std::uint64_t seed, PressState state)>;
+using RollFunction = std::function<Press(std::uint64_t seed, PressState state, Records records)>;
 
 // Runs one press of "Roll Treasure" at a time on a thread of its own, so that the window
 // stays responsive while a large press is rolled; every draw of the press stays on that one

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "gui/press_command.h"
+#include "output/press_command.h"
 
 namespace hoard::gui {
 
@@ -49,7 +49,7 @@ PressStatusBar::PressStatusBar(QWidget* parent) : QStatusBar(parent) {
 
 void PressStatusBar::ShowPress(const Press& press) {
   seed_ = press.seed;
-  command_ = QString::fromStdString(HoardCliCommand(press.state, press.seed));
+  command_ = QString::fromStdString(output::HoardCliCommand(press.state, press.seed));
   copy_->setEnabled(true);
   Fit();
 }

@@ -42,7 +42,10 @@ std::optional<SaveTarget> ChooseSaveTarget(QWidget* parent) {
 std::optional<Press> PressToSave(const MainForm& form, const SaveType& type) {
   // Rolling again or reading out the lists of a large press takes a moment.
   const BusyCursor busy;
+  // The press file is the press as rolled; so is the hoard as data, whose records (the
+  // categories of magic items, coins past the fields' rounding) only the roll knows.
   if (type.format == output::Format::kPressFile) return form.PressAsRolled();
+  if (type.format && output::NeedsRecords(*type.format)) return form.PressAsRolled(Records::kKept);
   return form.PressAsShown();
 }
 

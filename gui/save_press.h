@@ -24,7 +24,7 @@ struct SaveType {
 inline constexpr SaveType kPdfType{std::nullopt, "Report as printed, PDF", "pdf"};
 
 // Every type File ▸ Save As… offers, in its order.
-inline constexpr std::array<SaveType, 7> kSaveTypes{{
+inline constexpr std::array<SaveType, 10> kSaveTypes{{
     {output::Format::kPressFile, "Hoard press, to open again", "hoard.json"},
     {output::Format::kReport, "Report as printed, text (current print limits)", "txt"},
     {output::Format::kText, "Full listing, text (every line of every list)", "txt"},
@@ -32,6 +32,9 @@ inline constexpr std::array<SaveType, 7> kSaveTypes{{
     kPdfType,
     {output::Format::kMarkdown, "Markdown", "md"},
     {output::Format::kFoundryJournal, "Foundry VTT journal entry", "json"},
+    {output::Format::kItems, "Hoard as data, items JSON, as hoard-cli --items", "items.json"},
+    {output::Format::kCsv, "Spreadsheet, CSV, as hoard-cli --csv", "csv"},
+    {output::Format::kFoundryActor, "Foundry VTT loot actor (Old-School Essentials)", "actor.json"},
 }};
 
 // The file dialog's filter of a type: "Markdown (*.md)".
