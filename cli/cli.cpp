@@ -401,6 +401,33 @@ bool Flushed(std::ostream& out) {
   return static_cast<bool>(out);
 }
 
+// The party to split the hoard among, and the two switches of the split.
+void AddShareOptions(CLI::App& app, Request& request) {
+  CLI::Option* shares = app.add_option_function<std::string>(
+                               "--shares",
+                               [&request](const std::string& spec) {
+                                 auto parsed = ParseShares(spec);
+                                 if (auto* problem = std::get_if<std::string>(&parsed)) {
+                                   Refuse("--shares " + Quoted(spec) + ": " + *problem);
+                                 }
+                                 request.shares = std::get<std::vector<Share>>(std::move(parsed));
+                               },
+                               "Split the hoard among the party: COUNT shares (\"Share 1\" ...) or "
+                               "NAME or NAME=PORTION separated by commas, portions 0.5 to 10 in "
+                               "halves (\"Aldo,Brin,Torchbearer=0.5\"); with the text for people, "
+                               "--markdown, --foundry-journal and --items")
+                            ->type_name("SPEC");
+  app.add_flag_callback(
+         "--make-change", [&request] { request.split_options.make_change = true; },
+         "With --shares: change what cannot be split into the next smaller coin, down to copper")
+      ->needs(shares);
+  app.add_flag_callback(
+         "--sell-valuables", [&request] { request.split_options.sell_valuables = true; },
+         "With --shares: sell the gems, jewelry and special treasures at their value and split "
+         "the gold pieces")
+      ->needs(shares);
+}
+
 // The options and the hoards of a command line, each read into request by its callback.
 void AddOptions(CLI::App& app, Request& request) {
   // The help and the version are given as soon as their flag is read, before CLI11 checks the
@@ -446,29 +473,7 @@ void AddOptions(CLI::App& app, Request& request) {
          "line printed")
       ->type_name("G,J,S")
       ->needs(app.get_option("--report"));
-  CLI::Option* shares = app.add_option_function<std::string>(
-                               "--shares",
-                               [&request](const std::string& spec) {
-                                 auto parsed = ParseShares(spec);
-                                 if (auto* problem = std::get_if<std::string>(&parsed)) {
-                                   Refuse("--shares " + Quoted(spec) + ": " + *problem);
-                                 }
-                                 request.shares = std::get<std::vector<Share>>(std::move(parsed));
-                               },
-                               "Split the hoard among the party: COUNT shares (\"Share 1\" ...) or "
-                               "NAME or NAME=PORTION separated by commas, portions 0.5 to 10 in "
-                               "halves (\"Aldo,Brin,Torchbearer=0.5\"); with the text for people, "
-                               "--markdown, --foundry-journal and --items")
-                            ->type_name("SPEC");
-  app.add_flag_callback(
-         "--make-change", [&request] { request.split_options.make_change = true; },
-         "With --shares: change what cannot be split into the next smaller coin, down to copper")
-      ->needs(shares);
-  app.add_flag_callback(
-         "--sell-valuables", [&request] { request.split_options.sell_valuables = true; },
-         "With --shares: sell the gems, jewelry and special treasures at their value and split "
-         "the gold pieces")
-      ->needs(shares);
+  AddShareOptions(app, request);
   app.add_flag(
       "--separately", request.separately,
       "Roll each hoard as a press of its own, with a seed drawn from the press's seed, and write "
