@@ -31,13 +31,7 @@ void AppendField(BlockWriter& out, std::string_view text) {
       run = at;
       continue;
     }
-    const Utf8Piece piece = NextUtf8Piece(text.substr(at));
-    if (!piece.valid) {
-      out.Append(text.substr(run, at - run));
-      out.Append(kReplacementCharacter);
-      run = at + piece.length;
-    }
-    at += piece.length;
+    at = PassUtf8Piece(out, text, at, run);
   }
   out.Append(text.substr(run));
   if (quoted) out.Append('"');

@@ -138,6 +138,17 @@ Utf8Piece NextUtf8Piece(std::string_view text) {
   return {at, at == length};
 }
 
+std::size_t PassUtf8Piece(BlockWriter& out, std::string_view text, std::size_t at,
+                          std::size_t& run) {
+  const Utf8Piece piece = NextUtf8Piece(text.substr(at));
+  if (!piece.valid) {
+    out.Append(text.substr(run, at - run));
+    out.Append(kReplacementCharacter);
+    run = at + piece.length;
+  }
+  return at + piece.length;
+}
+
 std::string ValidUtf8(std::string_view text) {
   std::string valid;
   valid.reserve(text.size());
@@ -246,13 +257,7 @@ void AppendMarkdownEscaped(BlockWriter& out, std::string_view text) {
         run = ++at;
         continue;
       case MarkdownByte::kMultiByte: {
-        const Utf8Piece piece = NextUtf8Piece(text.substr(at));
-        if (!piece.valid) {
-          out.Append(text.substr(run, at - run));
-          out.Append(kReplacementCharacter);
-          run = at + piece.length;
-        }
-        at += piece.length;
+        at = PassUtf8Piece(out, text, at, run);
       }
     }
   }

@@ -45,6 +45,12 @@ Utf8Piece NextUtf8Piece(std::string_view text);
 
 inline constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
+// For an escaper that appends text in runs: the piece at text[at], a byte of 0x80 or above, is
+// passed over when it is well-formed UTF-8; else the run from run to at and U+FFFD in place of
+// the piece are appended and run moves past it. Returns where the next piece starts.
+std::size_t PassUtf8Piece(BlockWriter& out, std::string_view text, std::size_t at,
+                          std::size_t& run);
+
 // The two lowercase hexadecimal digits of a byte, as an escape writes them: 0x1B is "1b".
 inline constexpr std::array<char, 2> HexDigits(unsigned char byte) {
   constexpr std::string_view kDigits = "0123456789abcdef";
