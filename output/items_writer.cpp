@@ -133,7 +133,8 @@ void AppendWholeNumber(BlockWriter& out, std::int64_t number) {
 
 void AppendGoldPieces(BlockWriter& out, std::int64_t cents) {
   char digits[24];
-  out.Append(std::string_view(digits, GoldPiecesDigits(digits, cents)));
+  const char* end = GoldPiecesDigits(digits, cents);
+  out.Append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 std::string GoldPiecesText(std::int64_t cents) {
