@@ -216,6 +216,8 @@ export const maxQuantity: number;
 export const largestSeed: bigint;
 /** The print limit a report starts with when a limit is left out: 30. */
 export const startPrintLimit: number;
+/** The most shares a hoard is split among: 100. */
+export const mostShares: number;
 /** The result fields' names, in the window's order. */
 export const fieldNames: readonly FieldName[];
 /** The names of the four fields that are lists, in the window's order. */

@@ -53,6 +53,8 @@ export const largestSeed = BigInt(core.largestSeed());
 export const fieldNames = Object.freeze(kFields.map((field) => field.name));
 /** The print limit a report starts with, for each of gems, jewelry and specials. */
 export const startPrintLimit = core.startPrintLimit;
+/** The most shares a hoard is split among. */
+export const mostShares = core.mostShares;
 /** The names of the four fields that are lists, a line an entry, in the window's order. */
 export const listFieldNames = Object.freeze(
   kFields.filter((field) => field.list).map((field) => field.name),

@@ -11,6 +11,12 @@
 //                                                       a document of the last press, or of
 //                                                       its hoards one by one, as a Blob
 //               {id, type: 'hoards'}                   the seeds of the last press's hoards
+//               {id, type: 'split', party}             party: {shares, makeChange,
+//                                                       sellValuables}, shares a spec; the
+//                                                       shares of the spec, and the split of
+//                                                       the last press among them if there is one
+//               {id, type: 'download', format, party}  the split alone of the last press
+//                                                       among party, as a Blob
 // Messages out: {type: 'ready', facts}                  the module has loaded; facts: its
 //                                                       version, licence, treasure types,
 //                                                       fields and bounds
@@ -25,6 +31,8 @@
 //               {id, type: 'written', text}
 //               {id, type: 'downloaded', blob}
 //               {id, type: 'hoards', seeds}             seeds: a BigUint64Array (transferred)
+//               {id, type: 'split', shares, split}      shares: [{name, portion}]; split: the
+//                                                       shares() of the last press, or null
 //               {id, type: 'failed', name, message}
 
 const kLineBreak = '\r\n';
@@ -122,9 +130,14 @@ function postRolled(hoard, id, options, differingFrom) {
     Object.values(starts).map((array) => array.buffer));
 }
 
-async function handle({ id, type, options, document, query, format, limits, separately }) {
+async function handle({ id, type, options, document, query, format, limits, separately, party }) {
   const hoard = await loading;
-  if (type === 'roll') {
+  if (type === 'split') {
+    const shares = hoard.parseShares(party.shares);
+    const { shares: spec, ...switches } = party;
+    const split = lastPress === null ? null : hoard.shares(lastPress, spec, switches);
+    postMessage({ id, type: 'split', shares, split });
+  } else if (type === 'roll') {
     postRolled(hoard, id, options);
   } else if (type === 'open') {
     const { seed, quantities, standardSpells, standardMisc, title, fields } = hoard.readPressFile(document);
@@ -138,6 +151,9 @@ async function handle({ id, type, options, document, query, format, limits, sepa
     postMessage({ id, type: 'found', lines }, Object.values(lines).map((array) => array.buffer));
   } else if (type === 'report') {
     postMessage({ id, type: 'written', text: hoard.report(lastPress, limits) });
+  } else if (type === 'download' && party !== undefined) {
+    const { shares: spec, ...switches } = party;
+    postMessage({ id, type: 'downloaded', blob: new Blob([hoard.writeSplit(lastPress, format, spec, switches)]) });
   } else if (type === 'download') {
     postMessage({ id, type: 'downloaded', blob: download(hoard, format, separately) });
   } else if (type === 'hoards') {
@@ -162,8 +178,8 @@ self.onmessage = async ({ data }) => {
 
 // The page builds its form from what the module holds to, so that it keeps no copy of it.
 loading.then(
-  ({ version, license, treasureTypes, maxQuantity, largestSeed, startPrintLimit, fieldNames, listFieldNames, eachHoardFormats }) => {
-    const facts = { version, license, treasureTypes, maxQuantity, largestSeed, startPrintLimit, fieldNames, listFieldNames, eachHoardFormats };
+  ({ version, license, treasureTypes, maxQuantity, largestSeed, startPrintLimit, fieldNames, listFieldNames, eachHoardFormats, mostShares }) => {
+    const facts = { version, license, treasureTypes, maxQuantity, largestSeed, startPrintLimit, fieldNames, listFieldNames, eachHoardFormats, mostShares };
     postMessage({ type: 'ready', facts });
   },
   (error) => {
