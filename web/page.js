@@ -691,9 +691,10 @@ async function roll(request, { busyText, fromLink = false, opened = null }) {
   setBusy(false);
   showPress(press, rolled.lineStarts);
   showForm(press);
-  await refreshSplit();
   const fragment = fragmentOf(press);
   if (location.hash !== fragment) history[fromLink ? 'replaceState' : 'pushState'](null, '', fragment);
+  // After the press's own history entry, which the split's link then only amends.
+  await refreshSplit();
   const seconds = ((performance.now() - started) / 1000).toFixed(2);
   const hoards = Object.values(press.quantities).reduce((sum, count) => sum + count, 0);
   const summary = `${plural(hoards, 'hoard', 'hoards')} with seed ${press.seed} in ${seconds} s`;

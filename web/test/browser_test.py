@@ -356,6 +356,8 @@ class PageTest(unittest.TestCase):
             "#seed=1&W=2": "“W=2” is not part of a press",
             "#seed=1&H=1&H=2": "it gives “H” twice",
             "#H=2": "it has no seed",
+            "#seed=1&H=1&change=1": "it makes change or sells valuables but has no shares",
+            "#seed=1&H=1&shares=2&sell=yes": "“sell=yes” is not part of a press",
         }
         for fragment, reason in cases.items():
             with self.subTest(fragment=fragment):
