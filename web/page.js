@@ -1017,10 +1017,8 @@ function showSplit(split) {
     cell(row, share.name, 'row');
     cell(row, String(share.portion));
     for (const kind of kCoinKeys) cell(row, numberFormat.format(share.coins[kind]));
-    const count = share.valuables.reduce((sum, { count: each }) => sum + each, 0);
-    const value = share.valuables.reduce((sum, { value: each, count: many }) => sum + each * many, 0);
-    cell(row, numberFormat.format(count));
-    cell(row, numberFormat.format(value));
+    cell(row, numberFormat.format(share.valuablesCount));
+    cell(row, numberFormat.format(share.valuablesValue));
     cell(row, numberFormat.format(share.valueGp));
     cell(row, numberFormat.format(share.experience));
     cell(row, numberFormat.format(share.weightCn));

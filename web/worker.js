@@ -32,7 +32,8 @@
 //               {id, type: 'downloaded', blob}
 //               {id, type: 'hoards', seeds}             seeds: a BigUint64Array (transferred)
 //               {id, type: 'split', shares, split}      shares: [{name, portion}]; split: the
-//                                                       shares() of the last press, or null
+//                                                       shares() of the last press as the page
+//                                                       shows it (shownSplit), or null
 //               {id, type: 'failed', name, message}
 
 const kLineBreak = '\r\n';
@@ -112,6 +113,20 @@ function download(hoard, format, separately) {
   return new Blob([...parts, ...pieces]);
 }
 
+// The split as the page shows it: each share's valuables as their count and value alone, so
+// that the largest press's split (20 MB of valuables among 100 shares) does not cross to the
+// page's thread.
+function shownSplit({ shares, leftover }) {
+  return {
+    shares: shares.map(({ valuables, ...share }) => ({
+      ...share,
+      valuablesCount: valuables.reduce((sum, { count }) => sum + count, 0),
+      valuablesValue: valuables.reduce((sum, { value, count }) => sum + value * count, 0),
+    })),
+    leftover,
+  };
+}
+
 function postRolled(hoard, id, options, differingFrom) {
   lastPress = null;
   lowerCase = {};
@@ -135,7 +150,7 @@ async function handle({ id, type, options, document, query, format, limits, sepa
   if (type === 'split') {
     const shares = hoard.parseShares(party.shares);
     const { shares: spec, ...switches } = party;
-    const split = lastPress === null ? null : hoard.shares(lastPress, spec, switches);
+    const split = lastPress === null ? null : shownSplit(hoard.shares(lastPress, spec, switches));
     postMessage({ id, type: 'split', shares, split });
   } else if (type === 'roll') {
     postRolled(hoard, id, options);

@@ -1079,6 +1079,22 @@ class PageTest(unittest.TestCase):
         items = self.assertShowsCliSplit("3", "--sell-valuables")
         self.assertTrue(all(not share["valuables"] for share in items["shares"]))
 
+    def test_the_largest_press_is_split_among_100_shares_and_the_page_stays_responsive(self):
+        self.addCleanup(self.forget_party)
+        open_page()
+        driver.execute_script(
+            "localStorage.setItem('hoard.party', JSON.stringify({shares: Array.from({length: 100},"
+            " (_, i) => ({name: `Member ${i + 1}`, portion: i % 2 ? '1' : '0.5'})),"
+            " makeChange: true, sellValuables: false}))"
+        )
+        seconds = roll_the_largest_press(ready=lambda: len(self.shown_split()) == 101)
+        print(f"largest press split among 100 shares, shown: {seconds:.2f} s", file=sys.stderr)
+        spec = ",".join(f"Member {i + 1}" + ("=0.5" if i % 2 == 0 else "") for i in range(100))
+        self.assertShowsCliSplit(spec, "--make-change")
+        long_tasks = driver.execute_script("return window.longTasks")
+        print(f"longest main-thread task: {max(long_tasks, default=0):.0f} ms", file=sys.stderr)
+        self.assertLess(max(long_tasks, default=0), LONG_TASK_MS)
+
     def test_a_bad_party_is_refused_at_its_field(self):
         self.addCleanup(self.forget_party)
         open_page("#seed=9&H=2&shares=Aldo%2CAldo")
