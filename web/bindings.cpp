@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -23,6 +24,7 @@
 #include "core/press.h"
 #include "core/press_state.h"
 #include "core/report.h"
+#include "core/shares.h"
 #include "core/treasure_types.h"
 #include "core/version.h"
 #include "output/writers.h"
@@ -112,9 +114,30 @@ void WriteInPieces(const val& piece, WriteFunction&& write) {
   out.flush();
 }
 
-void WriteDocument(output::Format format, const Press& press, const val& limits, const val& piece) {
-  WriteInPieces(piece,
-                [&](std::ostream& out) { output::Write(format, press, LimitsOf(limits), out); });
+// party: null, or {spec, makeChange, sellValuables}, spec a spec of shares that ParseShares
+// reads (checked by the caller); the split of press among it, or nothing for null.
+std::optional<HoardSplit> SplitOf(const Press& press, const val& party) {
+  if (party.isNull()) return std::nullopt;
+  const auto parsed = ParseShares(party["spec"].as<std::string>());
+  const SplitOptions options{party["makeChange"].as<bool>(), party["sellValuables"].as<bool>()};
+  return output::SplitPress(press, std::get<std::vector<Share>>(parsed), options);
+}
+
+// A press in format, with the split of party when party is not null (WritesSplit(format)).
+void WriteDocument(output::Format format, const Press& press, const val& limits, const val& party,
+                   const val& piece) {
+  const std::optional<HoardSplit> split = SplitOf(press, party);
+  WriteInPieces(piece, [&](std::ostream& out) {
+    output::Write(format, press, LimitsOf(limits), out, output::SeedOrigin::kGiven,
+                  split ? &*split : nullptr);
+  });
+}
+
+// The split of press among party (not null) alone, in format.
+void WriteSplitOf(output::SplitFormat format, const Press& press, const val& party,
+                  const val& piece) {
+  const std::optional<HoardSplit> split = SplitOf(press, party);
+  WriteInPieces(piece, [&](std::ostream& out) { output::WriteSplit(format, press, *split, out); });
 }
 
 // A press rolled in the module and kept there with its records, so that writing it does not
@@ -138,9 +161,13 @@ class RolledPress {
   }
 
   // The press in format, written by the writer hoard-cli uses, to piece; limits: the three
-  // print limits.
-  void Write(output::Format format, const val& limits, const val& piece) const {
-    WriteDocument(format, press_, limits, piece);
+  // print limits; party: as SplitOf takes it.
+  void Write(output::Format format, const val& limits, const val& party, const val& piece) const {
+    WriteDocument(format, press_, limits, party, piece);
+  }
+
+  void WriteSplit(output::SplitFormat format, const val& party, const val& piece) const {
+    WriteSplitOf(format, press_, party, piece);
   }
 
  private:
@@ -151,20 +178,60 @@ class RolledPress {
 // RolledPress writes one. A format that reads the records rolls the press again with them
 // and writes that when its fields are the ones handed in, as hoard-cli would; a press whose
 // fields were changed is written with the records its fields give.
-void WritePress(output::Format format, const std::string& seed, const val& quantities,
-                bool expanded_spells, bool marvelous_magic, const std::string& title,
-                const val& fields, const val& limits, const val& piece) {
+Press HandedPress(const std::string& seed, const val& quantities, bool expanded_spells,
+                  bool marvelous_magic, const std::string& title, const val& fields,
+                  bool needs_records) {
   Press press{SeedOf(seed), Form(quantities, expanded_spells, marvelous_magic, title)};
   for (std::size_t i = 0; i < kResultFieldNames.size(); ++i) {
     press.state.results.*kResultFieldNames[i].text = fields[i].as<std::string>();
   }
-  if (output::NeedsRecords(format)) {
+  if (needs_records) {
     Press rolled = RollPress(press.seed, press.state, Records::kKept);
     if (DifferingFields(rolled.state.results, press.state.results).empty()) {
       press = std::move(rolled);
     }
   }
-  WriteDocument(format, press, limits, piece);
+  return press;
+}
+
+void WritePress(output::Format format, const std::string& seed, const val& quantities,
+                bool expanded_spells, bool marvelous_magic, const std::string& title,
+                const val& fields, const val& limits, const val& party, const val& piece) {
+  const bool needs_records = output::NeedsRecords(format) || !party.isNull();
+  const Press press =
+      HandedPress(seed, quantities, expanded_spells, marvelous_magic, title, fields, needs_records);
+  WriteDocument(format, press, limits, party, piece);
+}
+
+// The split of the press of these parts among party, alone in format; the press is rolled
+// again with its records when its fields are the ones handed in, as for a writer that needs them.
+void WritePressSplit(output::SplitFormat format, const std::string& seed, const val& quantities,
+                     bool expanded_spells, bool marvelous_magic, const std::string& title,
+                     const val& fields, const val& party, const val& piece) {
+  const Press press =
+      HandedPress(seed, quantities, expanded_spells, marvelous_magic, title, fields, true);
+  WriteSplitOf(format, press, party, piece);
+}
+
+// What is wrong with a spec of shares, as ParseShares says it in one sentence, or "".
+std::string SharesSpecProblem(const std::string& spec) {
+  const auto parsed = ParseShares(spec);
+  const auto* problem = std::get_if<std::string>(&parsed);
+  return problem == nullptr ? std::string() : *problem;
+}
+
+// The shares of a spec that ParseShares reads (checked by the caller), as [{name, portion}],
+// portion as written ("0.5", "1").
+val SharesOfSpec(const std::string& spec) {
+  const auto parsed = ParseShares(spec);
+  val shares = val::array();
+  for (const Share& share : std::get<std::vector<Share>>(parsed)) {
+    val described = val::object();
+    described.set("name", val(share.name));
+    described.set("portion", val(PortionText(share.halves)));
+    shares.call<void>("push", described);
+  }
+  return shares;
 }
 
 // The hoards of the press of these parts one by one, as hoard-cli --separately writes them in
@@ -260,11 +327,22 @@ EMSCRIPTEN_BINDINGS(hoard) {
       .value("items", output::Format::kItems)
       .value("csv", output::Format::kCsv)
       .value("foundryActor", output::Format::kFoundryActor);
+  emscripten::enum_<output::SplitFormat>("SplitFormat")
+      .value("text", output::SplitFormat::kText)
+      .value("markdown", output::SplitFormat::kMarkdown)
+      .value("csv", output::SplitFormat::kCsv)
+      .value("json", output::SplitFormat::kJson);
   emscripten::class_<RolledPress>("RolledPress")
       .constructor<const std::string&, const val&, bool, bool, const std::string&>()
       .function("fields", &RolledPress::Fields)
-      .function("write", &RolledPress::Write);
+      .function("write", &RolledPress::Write)
+      .function("writeSplit", &RolledPress::WriteSplit);
   emscripten::function("writePress", &WritePress);
+  emscripten::function("writePressSplit", &WritePressSplit);
+  emscripten::function("writesSplit", &output::WritesSplit);
+  emscripten::function("sharesSpecProblem", &SharesSpecProblem);
+  emscripten::function("sharesOfSpec", &SharesOfSpec);
+  emscripten::constant("mostShares", static_cast<int>(kMostShares));
   emscripten::function("writeEachHoard", &WriteEachHoard);
   emscripten::function("writesEachHoard", &WritesEachHoard);
   emscripten::function("hoardSeeds", &HoardSeeds);

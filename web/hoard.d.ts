@@ -53,26 +53,79 @@ export interface PrintLimits {
   specials?: number;
 }
 
+/** The party a writer splits the hoard among: hoard-cli --shares SPEC and its switches. */
+export interface SplitOptions {
+  /** Change each coin left over into the next smaller kind and split again (--make-change). */
+  makeChange?: boolean;
+  /** Sell the valuables at their value and split the gold with the coins (--sell-valuables). */
+  sellValuables?: boolean;
+}
+
+/**
+ * A spec of shares as hoard-cli --shares takes it: a count ('4': "Share 1" to "Share 4") or
+ * names separated by commas, each alone or as NAME=PORTION, portions 0.5 to 10 in halves.
+ */
+export type SharesSpec = string;
+
+export interface Split extends SplitOptions {
+  shares: SharesSpec;
+}
+
+/** Coins by kind, whole numbers. */
+export interface Coins {
+  cp: number; sp: number; ep: number; gp: number; pp: number;
+}
+
+/** What one share receives: a "shares" element of hoard-cli --items --shares. */
+export interface SharePart {
+  name: string;
+  /** 0.5 to 10. */
+  portion: number;
+  coins: Coins;
+  /** Equal name and value grouped. */
+  valuables: { kind: 'gem' | 'jewelry' | 'special'; name: string; value: number; count: number }[];
+  /** Gold pieces, to the copper piece. */
+  valueGp: number;
+  /** Experience for treasure, points. */
+  experience: number;
+  /** What it holds weighs, in cn; magic items are not weighed. */
+  weightCn: number;
+}
+
+/** The split of a hoard: the "shares" and "leftover" of hoard-cli --items --shares. */
+export interface HoardSplit {
+  shares: SharePart[];
+  /** Coins no share gets (only copper with makeChange), and the experience lost to rounding. */
+  leftover: { coins: Coins; experience: number };
+}
+
+/** The forms of a split alone: for people, Markdown, CSV (RFC 4180) and the JSON of shares(). */
+export type SplitFormat = 'text' | 'markdown' | 'csv' | 'json';
+
 /**
  * Rolls a press. Throws a TypeError or RangeError naming the argument (a type outside A to V,
  * a count above 32767, a seed out of range), and then rolls nothing.
  */
 export function roll(options?: RollOptions): Press;
 
-/** The press for people, as hoard-cli writes it without a format option. */
-export function text(press: Press): string;
+/**
+ * The press for people, as hoard-cli writes it without a format option; with split, the shares
+ * follow as hoard-cli --shares SPEC writes them (so too markdown, foundryJournal and items).
+ * A bad spec throws a RangeError with the sentence that says what is wrong.
+ */
+export function text(press: Press, split?: Split): string;
 /** The result fields as one JSON object: hoard-cli --json. */
 export function json(press: Press): string;
 /** The printed report's lines: hoard-cli --report --print-limits G,J,S. */
 export function report(press: Press, limits?: PrintLimits): string;
 /** GitHub-flavoured Markdown: hoard-cli --markdown. */
-export function markdown(press: Press): string;
+export function markdown(press: Press, split?: Split): string;
 /** A Foundry VTT journal entry for its "Import Data": hoard-cli --foundry-journal. */
-export function foundryJournal(press: Press): string;
+export function foundryJournal(press: Press, split?: Split): string;
 /** The Hoard press file (.hoard.json): hoard-cli --press. */
 export function pressFile(press: Press): string;
 /** The hoard as data, its coins, totals and an object per item: hoard-cli --items. */
-export function items(press: Press): string;
+export function items(press: Press, split?: Split): string;
 /** A row per coin kind and per item, RFC 4180, with a header row: hoard-cli --csv. */
 export function csv(press: Press): string;
 /**
@@ -86,11 +139,30 @@ export function foundryActor(press: Press): string;
  * in order, each a Uint8Array of its own; limits apply to 'report' alone. For a document longer
  * than a string holds (the largest press's Foundry actor, 670 MB), which the functions above
  * refuse with a RangeError. What chunk throws is thrown once the writer is done; chunk is not
- * called again after it.
+ * called again after it. split as text() takes it, for the formats that write one.
  */
 export function writeChunks(
   press: Press, format: Format, chunk: (bytes: Uint8Array) => void, limits?: PrintLimits,
+  split?: Split,
 ): void;
+
+/**
+ * The hoard of press split among the shares of spec: the same values as the "shares" and
+ * "leftover" of hoard-cli --items --shares SPEC. Throws a RangeError with the sentence that
+ * says what is wrong with a bad spec, as hoard-cli refuses it.
+ */
+export function shares(press: Press, spec: SharesSpec, options?: SplitOptions): HoardSplit;
+
+/** The split of shares() alone as a document in format; throws as shares() throws. */
+export function writeSplit(
+  press: Press, format: SplitFormat, spec: SharesSpec, options?: SplitOptions,
+): string;
+
+/**
+ * The shares of spec, names trimmed, portions as written ('0.5', '1' ... '10'); throws as
+ * shares() throws.
+ */
+export function parseShares(spec: SharesSpec): { name: string; portion: string }[];
 
 /**
  * The hoards of one press, each rolled as a press of its own from a seed of its own, in the
@@ -144,6 +216,8 @@ export const maxQuantity: number;
 export const largestSeed: bigint;
 /** The print limit a report starts with when a limit is left out: 30. */
 export const startPrintLimit: number;
+/** The most shares a hoard is split among: 100. */
+export const mostShares: number;
 /** The result fields' names, in the window's order. */
 export const fieldNames: readonly FieldName[];
 /** The names of the four fields that are lists, in the window's order. */

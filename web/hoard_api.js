@@ -5,6 +5,8 @@
 const kRollOptions = ['quantities', 'seed', 'standardSpells', 'standardMisc', 'title'];
 const kPressKeys = ['seed', 'title', 'quantities', 'standardSpells', 'standardMisc', 'fields'];
 const kLimitKeys = ['gems', 'jewelry', 'specials'];
+const kSplitKeys = ['makeChange', 'sellValuables'];
+const kPartyKeys = ['shares', ...kSplitKeys];
 
 const inNode = typeof process === 'object' && typeof process.versions?.node === 'string';
 
@@ -51,6 +53,8 @@ export const largestSeed = BigInt(core.largestSeed());
 export const fieldNames = Object.freeze(kFields.map((field) => field.name));
 /** The print limit a report starts with, for each of gems, jewelry and specials. */
 export const startPrintLimit = core.startPrintLimit;
+/** The most shares a hoard is split among. */
+export const mostShares = core.mostShares;
 /** The names of the four fields that are lists, a line an entry, in the window's order. */
 export const listFieldNames = Object.freeze(
   kFields.filter((field) => field.list).map((field) => field.name),
@@ -300,34 +304,123 @@ function readFormat(format, formats, what) {
   return core.Format[format];
 }
 
-// A function that writes press in format to the piece it is given.
-function pressWriter(format, press, limits = {}) {
+// A spec of shares as hoard-cli's --shares takes it, checked by the core: a RangeError holds
+// the one sentence that says what is wrong.
+function readSpec(spec, name) {
+  if (typeof spec !== 'string') {
+    throw new TypeError(`${name} must be a spec of shares like '4' or 'Aldo,Brin=0.5', got ${shown(spec)}`);
+  }
+  const checked = spec.replace(kLoneSurrogate, '\uFFFD');
+  const problem = core.sharesSpecProblem(checked);
+  if (problem !== '') throw new RangeError(problem);
+  return checked;
+}
+
+// The party as the core takes it, {spec, makeChange, sellValuables}, from a spec and the
+// options of the split.
+function readParty(spec, options, what) {
+  if (!isPlainObject(options)) {
+    throw new TypeError(`${what} takes an object of options, got ${shown(options)}`);
+  }
+  checkKeys(options, kSplitKeys, what);
+  return {
+    spec: readSpec(spec, 'shares'),
+    makeChange: readSwitch(options.makeChange ?? false, 'makeChange'),
+    sellValuables: readSwitch(options.sellValuables ?? false, 'sellValuables'),
+  };
+}
+
+// The party of a writer's split option, {shares, makeChange, sellValuables}, or null without one.
+function readSplitOption(split, format, what) {
+  if (split === undefined) return null;
+  if (!isPlainObject(split)) {
+    throw new TypeError(`${what} takes a split like {shares: 'Aldo,Brin=0.5'}, got ${shown(split)}`);
+  }
+  checkKeys(split, kPartyKeys, what);
+  if (!core.writesSplit(format)) {
+    throw new RangeError(`${what}: only text, markdown, foundryJournal and items write a split`);
+  }
+  const { shares: spec, ...options } = split;
+  return readParty(spec, options, what);
+}
+
+// A function that writes press in format to the piece it is given, with the split of party
+// when it is not null.
+function pressWriter(format, press, limits = {}, party = null) {
   const parts = readPress(press);
   const printLimits = readLimits(limits);
   if (lastRolled !== null && sameParts(parts, lastRolled.parts)) {
     const { native } = lastRolled;
-    return (piece) => native.write(format, printLimits, piece);
+    return (piece) => native.write(format, printLimits, party, piece);
   }
-  return (piece) => core.writePress(format, ...parts, printLimits, piece);
+  return (piece) => core.writePress(format, ...parts, printLimits, party, piece);
 }
 
-function write(format, press, limits = {}) {
-  return writeToText(pressWriter(core.Format[format], press, limits), `${format}()`);
+function write(format, press, limits = {}, split = undefined) {
+  const what = `${format}()`;
+  const party = readSplitOption(split, core.Format[format], what);
+  return writeToText(pressWriter(core.Format[format], press, limits, party), what);
 }
+
+// A function that writes the split of press among party alone, in format, to its piece.
+function splitWriter(format, press, party) {
+  const parts = readPress(press);
+  if (lastRolled !== null && sameParts(parts, lastRolled.parts)) {
+    const { native } = lastRolled;
+    return (piece) => native.writeSplit(format, party, piece);
+  }
+  return (piece) => core.writePressSplit(format, ...parts, party, piece);
+}
+
+const kSplitFormats = ['text', 'markdown', 'csv', 'json'];
 
 /**
  * Writes press in format (a writer's name: 'text', 'json', 'report', 'items', ...) as its
  * UTF-8 bytes, handing them to chunk in pieces, in order, each a Uint8Array of its own: for a
- * document too long for a string (the largest press's Foundry actor).
+ * document too long for a string (the largest press's Foundry actor). split, for text,
+ * markdown, foundryJournal and items, as those functions take it.
  */
-export function writeChunks(press, format, chunk, limits = {}) {
-  const writer = pressWriter(readFormat(format, kFormats, 'writeChunks()'), press, limits);
-  writeToChunks(writer, chunk);
+export function writeChunks(press, format, chunk, limits = {}, split = undefined) {
+  const chosen = readFormat(format, kFormats, 'writeChunks()');
+  const party = readSplitOption(split, chosen, 'writeChunks()');
+  writeToChunks(pressWriter(chosen, press, limits, party), chunk);
 }
 
-/** The press for people, as hoard-cli writes it without an output option. */
-export function text(press) {
-  return write('text', press);
+/**
+ * The spec of shares as [{name, portion}], portion as written ('0.5', '1', ... '10'); throws a
+ * RangeError with the sentence that says what is wrong, as hoard-cli --shares refuses it.
+ */
+export function parseShares(spec) {
+  return core.sharesOfSpec(readSpec(spec, 'spec'));
+}
+
+/**
+ * The hoard of press split among the shares of spec (as hoard-cli --shares takes it), with the
+ * options makeChange and sellValuables: {shares, leftover}, the keys of hoard-cli --items
+ * --shares. Throws a RangeError with the sentence that says what is wrong with a bad spec.
+ */
+export function shares(press, spec, options = {}) {
+  return JSON.parse(writeSplit(press, 'json', spec, options));
+}
+
+/**
+ * The split of shares() alone as a document: 'text', 'markdown', 'csv' (RFC 4180) or 'json'
+ * (the object of shares() as its text).
+ */
+export function writeSplit(press, format, spec, options = {}) {
+  if (!kSplitFormats.includes(format)) {
+    throw new RangeError(`writeSplit() writes ${kSplitFormats.join(', ')}, not ${shown(format)}`);
+  }
+  const party = readParty(spec, options, 'writeSplit()');
+  return writeToText(splitWriter(core.SplitFormat[format], press, party), 'writeSplit()');
+}
+
+/**
+ * The press for people, as hoard-cli writes it without an output option; with split
+ * ({shares, makeChange, sellValuables}) as hoard-cli --shares adds the shares.
+ */
+export function text(press, split) {
+  return write('text', press, {}, split);
 }
 
 /** The result fields as one JSON object, as hoard-cli --json writes it. */
@@ -340,14 +433,14 @@ export function report(press, limits = {}) {
   return write('report', press, limits);
 }
 
-/** The press as GitHub-flavoured Markdown, as hoard-cli --markdown writes it. */
-export function markdown(press) {
-  return write('markdown', press);
+/** The press as GitHub-flavoured Markdown, as hoard-cli --markdown writes it; split as text(). */
+export function markdown(press, split) {
+  return write('markdown', press, {}, split);
 }
 
-/** The press as a Foundry VTT journal entry, as hoard-cli --foundry-journal writes it. */
-export function foundryJournal(press) {
-  return write('foundryJournal', press);
+/** The press as a Foundry VTT journal entry, as hoard-cli --foundry-journal writes it; split as text(). */
+export function foundryJournal(press, split) {
+  return write('foundryJournal', press, {}, split);
 }
 
 /** The Hoard press file, as hoard-cli --press writes it. */
@@ -355,9 +448,9 @@ export function pressFile(press) {
   return write('pressFile', press);
 }
 
-/** The hoard as data (coins, totals, an object per item), as hoard-cli --items writes it. */
-export function items(press) {
-  return write('items', press);
+/** The hoard as data (coins, totals, an object per item), as hoard-cli --items writes it; split as text(). */
+export function items(press, split) {
+  return write('items', press, {}, split);
 }
 
 /** A row per coin kind and per item, as hoard-cli --csv writes it. */

@@ -259,7 +259,8 @@ function printLimits() {
 // ---- The press in the address and as a command ---------------------------------------------
 
 // "#seed=123&H=2&A=1&spells=standard&misc=standard&title=Lair": the seed, every quantity that
-// is not 0, and the switches and the title where they differ from the start.
+// is not 0, and the switches and the title where they differ from the start; then the party,
+// when it has shares, as "&shares=Aldo%2CBrin%3D0.5&change=1&sell=1".
 function fragmentOf(rolled) {
   const parameters = new URLSearchParams({ seed: rolled.seed });
   for (const type of treasureTypes) {
@@ -268,6 +269,11 @@ function fragmentOf(rolled) {
   if (rolled.standardSpells) parameters.append('spells', 'standard');
   if (rolled.standardMisc) parameters.append('misc', 'standard');
   if (rolled.title !== '') parameters.append('title', rolled.title);
+  if (linkedParty !== null) {
+    parameters.append('shares', linkedParty.shares);
+    if (linkedParty.makeChange) parameters.append('change', '1');
+    if (linkedParty.sellValuables) parameters.append('sell', '1');
+  }
   return `#${parameters}`;
 }
 
@@ -302,11 +308,18 @@ function readFragment(fragment) {
       options.standardMisc = value === 'standard';
     } else if (key === 'title') {
       options.title = value;
+    } else if (key === 'shares') {
+      options.party = { ...options.party, shares: value };
+    } else if ((key === 'change' || key === 'sell') && value === '1') {
+      options.party = { ...options.party, [key === 'change' ? 'makeChange' : 'sellValuables']: true };
     } else {
       throw new FragmentError(`“${echo(`${key}=${value}`)}” is not part of a press`);
     }
   }
   if (options.seed === undefined) throw new FragmentError('it has no seed');
+  if (options.party !== undefined && options.party.shares === undefined) {
+    throw new FragmentError('it makes change or sells valuables but has no shares');
+  }
   return options;
 }
 
@@ -623,6 +636,7 @@ function setBusy(busy) {
   for (const { id, format } of downloads) {
     $(id).disabled = busy || press === null || (separately() && !eachHoardFormats.includes(format));
   }
+  for (const { id } of splitDownloads) $(id).disabled = busy || press === null || linkedParty === null;
 }
 
 function showPress(rolled, lineStarts) {
@@ -639,6 +653,7 @@ function showPress(rolled, lineStarts) {
 function clearPress() {
   press = null;
   showPress(null);
+  showSplit(null);
   showReport('');
   setBusy(rolling);
 }
@@ -678,6 +693,8 @@ async function roll(request, { busyText, fromLink = false, opened = null }) {
   showForm(press);
   const fragment = fragmentOf(press);
   if (location.hash !== fragment) history[fromLink ? 'replaceState' : 'pushState'](null, '', fragment);
+  // After the press's own history entry, which the split's link then only amends.
+  await refreshSplit();
   const seconds = ((performance.now() - started) / 1000).toFixed(2);
   const hoards = Object.values(press.quantities).reduce((sum, count) => sum + count, 0);
   const summary = `${plural(hoards, 'hoard', 'hoards')} with seed ${press.seed} in ${seconds} s`;
@@ -728,8 +745,12 @@ function rollFragment() {
     say(`This link cannot be read: ${error.message}. Nothing was rolled.`, { alert: true });
     return;
   }
-  showForm(options);
-  roll({ type: 'roll', options }, { ...rollOptions(options), fromLink: true });
+  const { party, ...pressOptions } = options;
+  if (party !== undefined) {
+    showPartyOfSpec({ makeChange: false, sellValuables: false, ...party });
+  }
+  showForm(pressOptions);
+  roll({ type: 'roll', options: pressOptions }, { ...rollOptions(pressOptions), fromLink: true });
 }
 
 // ---- Documents -----------------------------------------------------------------------------
@@ -759,25 +780,280 @@ for (const { id, label, format, suffix, type } of downloads) {
   Object.assign(button, { id, type: 'button', textContent: label, disabled: true });
   button.setAttribute('aria-label', `Download as ${label}`);
   $('downloads').append(button);
-  button.addEventListener('click', async () => {
+  button.addEventListener('click', () => {
     const each = separately();
     const name = `hoard-${press.seed}${each ? '-hoards' : ''}${suffix}`;
-    say(`Writing ${name}…`, { busy: true });
-    try {
-      const { blob } = await ask({ type: 'download', format, separately: each });
-      const link = document.createElement('a');
-      link.href = URL.createObjectURL(new Blob([blob], { type: `${type};charset=utf-8` }));
-      link.download = name;
-      document.body.append(link);
-      link.click();
-      link.remove();
-      setTimeout(() => URL.revokeObjectURL(link.href), 60_000);
-      say(`Saved ${name}.`);
-    } catch (error) {
-      say(`Nothing was saved: ${error.message}`, { alert: true });
-    }
+    save(name, type, { type: 'download', format, separately: each });
   });
 }
+
+// Saves the Blob the worker writes for request as a file of this name and media type.
+async function save(name, type, request) {
+  say(`Writing ${name}…`, { busy: true });
+  try {
+    const { blob } = await ask(request);
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([blob], { type: `${type};charset=utf-8` }));
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60_000);
+    say(`Saved ${name}.`);
+  } catch (error) {
+    say(`Nothing was saved: ${error.message}`, { alert: true });
+  }
+}
+
+// ---- The party -----------------------------------------------------------------------------
+
+// The party is kept in the browser under this key as {shares: [{name, portion}], makeChange,
+// sellValuables}, so that the next visit splits among it again.
+const kPartyKey = 'hoard.party';
+// The portions a share may have, 0.5 to 10 in halves, as hoard-cli --shares writes them.
+const kPortions = Array.from({ length: 20 }, (_, halves) => String((halves + 1) / 2));
+const shareRows = [];
+// The party the link and the split downloads carry, {shares: spec, makeChange, sellValuables}:
+// the party of the panel when it has shares and the module took them, else null.
+let linkedParty = null;
+// Only the answer to the latest question about the party is shown.
+let partyAsked = 0;
+// A spec from a link waits here until the module has read it into the panel's shares.
+let pendingSpec = null;
+
+const splitDownloads = [
+  { id: 'SplitText', label: 'Text', format: 'text', suffix: '.txt', type: 'text/plain' },
+  { id: 'SplitMarkdown', label: 'Markdown', format: 'markdown', suffix: '.md', type: 'text/markdown' },
+  { id: 'SplitCsv', label: 'CSV', format: 'csv', suffix: '.csv', type: 'text/csv' },
+];
+
+for (const { id, label, format, suffix, type } of splitDownloads) {
+  const button = document.createElement('button');
+  Object.assign(button, { id, type: 'button', textContent: label, disabled: true });
+  button.setAttribute('aria-label', `Download the split as ${label}`);
+  $('split-downloads').append(button);
+  button.addEventListener('click', () => {
+    save(`hoard-${press.seed}-split${suffix}`, type, { type: 'download', format, party: linkedParty });
+  });
+}
+
+// The spec of the panel's shares, as hoard-cli --shares takes it: "Aldo,Torchbearer=0.5".
+function specOf(shares) {
+  return shares.map(({ name, portion }) => (portion === '1' ? name : `${name}=${portion}`)).join(',');
+}
+
+function panelShares() {
+  return shareRows.map(({ name, portion }) => ({ name: name.value, portion: portion.value }));
+}
+
+function renumberShares() {
+  shareRows.forEach(({ name, portion, remove }, index) => {
+    name.setAttribute('aria-label', `Name of share ${index + 1}`);
+    portion.setAttribute('aria-label', `Portion of share ${index + 1}`);
+    remove.setAttribute('aria-label', `Remove share ${index + 1}`);
+  });
+  $('AddShare').disabled = shareRows.length >= facts.mostShares;
+}
+
+function addShareRow({ name, portion }) {
+  const row = document.createElement('div');
+  row.className = 'share';
+  const nameInput = Object.assign(document.createElement('input'), {
+    type: 'text', value: name, autocomplete: 'off', spellcheck: false,
+  });
+  nameInput.setAttribute('aria-describedby', 'party-problem');
+  const portionSelect = document.createElement('select');
+  portionSelect.append(...kPortions.map((value) => new Option(value, value)));
+  portionSelect.value = kPortions.includes(portion) ? portion : '1';
+  const remove = Object.assign(document.createElement('button'), { type: 'button', textContent: 'Remove' });
+  row.append(nameInput, portionSelect, remove);
+  $('share-list').append(row);
+  const entry = { row, name: nameInput, portion: portionSelect, remove };
+  shareRows.push(entry);
+  // Enter in a name would roll the press; the party is taken as it is typed.
+  nameInput.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') event.preventDefault();
+  });
+  nameInput.addEventListener('input', refreshSplit);
+  portionSelect.addEventListener('change', refreshSplit);
+  remove.addEventListener('click', () => {
+    const at = shareRows.indexOf(entry);
+    shareRows.splice(at, 1);
+    row.remove();
+    renumberShares();
+    const next = shareRows[at] ?? shareRows[at - 1];
+    if (next === undefined) $('AddShare').focus();
+    else next.name.focus();
+    refreshSplit();
+  });
+  renumberShares();
+  return entry;
+}
+
+function showParty({ shares, makeChange, sellValuables }) {
+  shareRows.splice(0).forEach(({ row }) => row.remove());
+  shares.forEach(addShareRow);
+  renumberShares();
+  $('MakeChange').checked = makeChange;
+  $('SellValuables').checked = sellValuables;
+}
+
+// Shows the party of a spec from a link: its shares as the module reads them, or, when it
+// refuses them, the spec's parts as they stand with the module's sentence at the field.
+function showPartyOfSpec({ shares: spec, makeChange, sellValuables }) {
+  const parts = spec.split(',').map((part) => {
+    const [name, portion = '1'] = part.split('=');
+    return { name: name.trim(), portion: portion.trim() };
+  });
+  showParty({ shares: /^[0-9]+$/.test(spec.trim()) ? [] : parts, makeChange, sellValuables });
+  pendingSpec = spec;
+}
+
+function rememberParty() {
+  const kept = { shares: panelShares(), makeChange: $('MakeChange').checked, sellValuables: $('SellValuables').checked };
+  try {
+    localStorage.setItem(kPartyKey, JSON.stringify(kept));
+  } catch {
+    // A browser that keeps nothing for the page (private windows, storage turned off) still
+    // splits: the party then lasts until the page is closed.
+  }
+}
+
+function rememberedParty() {
+  try {
+    const kept = JSON.parse(localStorage.getItem(kPartyKey) ?? 'null');
+    if (kept === null || !Array.isArray(kept.shares)) return null;
+    return {
+      shares: kept.shares.filter((share) => typeof share?.name === 'string' && typeof share?.portion === 'string'),
+      makeChange: kept.makeChange === true,
+      sellValuables: kept.sellValuables === true,
+    };
+  } catch {
+    return null;
+  }
+}
+
+function showPartyProblem(text) {
+  $('party-problem').textContent = text;
+  const named = new Set([...text.matchAll(/share ([0-9]+)/g)].map((match) => Number(match[1]) - 1));
+  shareRows.forEach(({ name }, index) => {
+    if (named.has(index)) name.setAttribute('aria-invalid', 'true');
+    else name.removeAttribute('aria-invalid');
+  });
+}
+
+// The link of the press shown carries the party as it now stands.
+function linkParty(party) {
+  linkedParty = party;
+  setBusy(rolling);
+  if (press !== null && location.hash !== fragmentOf(press)) history.replaceState(null, '', fragmentOf(press));
+}
+
+// Asks the module for the party of the panel and shows the split of the press among it, or
+// what is wrong with the party at its field.
+async function refreshSplit() {
+  const asked = ++partyAsked;
+  const switches = { makeChange: $('MakeChange').checked, sellValuables: $('SellValuables').checked };
+  const linked = pendingSpec;
+  pendingSpec = null;
+  const spec = linked ?? specOf(panelShares());
+  if (spec === '') {
+    rememberParty();
+    showPartyProblem('');
+    showSplit(null);
+    linkParty(null);
+    return;
+  }
+  const commaOrEquals = panelShares().findIndex(({ name }) => /[,=]/.test(name));
+  let answer;
+  try {
+    if (commaOrEquals >= 0) throw new RangeError(`share ${commaOrEquals + 1}'s name may hold no “,” or “=”`);
+    answer = await ask({ type: 'split', party: { shares: spec, ...switches } });
+  } catch (error) {
+    if (asked !== partyAsked) return;
+    rememberParty();
+    showPartyProblem(`This party cannot be split: ${error.message}.`);
+    showSplit(null);
+    linkParty(null);
+    return;
+  }
+  if (asked !== partyAsked) return;
+  if (linked !== null) showParty({ shares: answer.shares, ...switches });
+  rememberParty();
+  showPartyProblem('');
+  showSplit(answer.split);
+  linkParty({ shares: specOf(answer.shares), ...switches });
+}
+
+function cell(row, text, header = false) {
+  const element = document.createElement(header ? 'th' : 'td');
+  element.textContent = text;
+  if (header) element.scope = header;
+  row.append(element);
+}
+
+const kSplitColumns = ['Share', 'Portion', 'cp', 'sp', 'ep', 'gp', 'pp', 'Valuables', 'Valuables (gp)',
+  'Value (gp)', 'Experience', 'Weight (cn)'];
+const kCoinKeys = ['cp', 'sp', 'ep', 'gp', 'pp'];
+// The most magic items the panel lists; the Magic Items list holds every one.
+const kMagicItemsListed = 1000;
+
+// The split of the press as a table, a share a row and the leftover below, then the magic
+// items, which go to no share; null hides it.
+function showSplit(split) {
+  $('split').hidden = split === null;
+  if (split === null) {
+    $('split').replaceChildren();
+    return;
+  }
+  const table = document.createElement('table');
+  const caption = document.createElement('caption');
+  caption.textContent = `The hoard split among ${plural(split.shares.length, 'share', 'shares')}`;
+  const head = table.createTHead().insertRow();
+  for (const column of kSplitColumns) cell(head, column, 'col');
+  const body = table.createTBody();
+  for (const share of split.shares) {
+    const row = body.insertRow();
+    cell(row, share.name, 'row');
+    cell(row, String(share.portion));
+    for (const kind of kCoinKeys) cell(row, numberFormat.format(share.coins[kind]));
+    cell(row, numberFormat.format(share.valuablesCount));
+    cell(row, numberFormat.format(share.valuablesValue));
+    cell(row, numberFormat.format(share.valueGp));
+    cell(row, numberFormat.format(share.experience));
+    cell(row, numberFormat.format(share.weightCn));
+  }
+  const leftover = table.createTFoot().insertRow();
+  cell(leftover, 'Leftover', 'row');
+  cell(leftover, '');
+  for (const kind of kCoinKeys) cell(leftover, numberFormat.format(split.leftover.coins[kind]));
+  for (let column = 0; column < 3; ++column) cell(leftover, '');
+  cell(leftover, numberFormat.format(split.leftover.experience));
+  cell(leftover, '');
+  table.prepend(caption);
+  const notes = document.createElement('p');
+  notes.textContent = 'Leftover: the coins no share gets, and the experience lost to rounding. Magic items are not weighed.';
+  const magic = press.fields.magicItem === '' ? [] : press.fields.magicItem.split('\r\n');
+  const magicHeading = document.createElement('p');
+  magicHeading.textContent = magic.length === 0
+    ? 'There are no magic items.'
+    : `${plural(magic.length, 'magic item goes', 'magic items go')} to no share, for the party to choose${magic.length > kMagicItemsListed ? `; the first ${numberFormat.format(kMagicItemsListed)} are listed here, every one under Magic Items` : ''}:`;
+  const list = document.createElement('ul');
+  list.append(...magic.slice(0, kMagicItemsListed).map((line) => Object.assign(document.createElement('li'), { textContent: line })));
+  $('split').replaceChildren(table, notes, magicHeading, ...(magic.length === 0 ? [] : [list]));
+}
+
+$('AddShare').addEventListener('click', () => {
+  const names = new Set(panelShares().map(({ name }) => name.trim()));
+  let number = shareRows.length + 1;
+  while (names.has(`Share ${number}`)) ++number;
+  addShareRow({ name: `Share ${number}`, portion: '1' }).name.focus();
+  refreshSplit();
+});
+$('MakeChange').addEventListener('change', refreshSplit);
+$('SellValuables').addEventListener('change', refreshSplit);
+showParty(rememberedParty() ?? { shares: [], makeChange: false, sellValuables: false });
+refreshSplit();
 
 // Lists the hoards of the press when the box asks for them.
 async function refreshHoards() {

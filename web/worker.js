@@ -11,6 +11,12 @@
 //                                                       a document of the last press, or of
 //                                                       its hoards one by one, as a Blob
 //               {id, type: 'hoards'}                   the seeds of the last press's hoards
+//               {id, type: 'split', party}             party: {shares, makeChange,
+//                                                       sellValuables}, shares a spec; the
+//                                                       shares of the spec, and the split of
+//                                                       the last press among them if there is one
+//               {id, type: 'download', format, party}  the split alone of the last press
+//                                                       among party, as a Blob
 // Messages out: {type: 'ready', facts}                  the module has loaded; facts: its
 //                                                       version, licence, treasure types,
 //                                                       fields and bounds
@@ -25,6 +31,9 @@
 //               {id, type: 'written', text}
 //               {id, type: 'downloaded', blob}
 //               {id, type: 'hoards', seeds}             seeds: a BigUint64Array (transferred)
+//               {id, type: 'split', shares, split}      shares: [{name, portion}]; split: the
+//                                                       shares() of the last press as the page
+//                                                       shows it (shownSplit), or null
 //               {id, type: 'failed', name, message}
 
 const kLineBreak = '\r\n';
@@ -104,6 +113,20 @@ function download(hoard, format, separately) {
   return new Blob([...parts, ...pieces]);
 }
 
+// The split as the page shows it: each share's valuables as their count and value alone, so
+// that the largest press's split (20 MB of valuables among 100 shares) does not cross to the
+// page's thread.
+function shownSplit({ shares, leftover }) {
+  return {
+    shares: shares.map(({ valuables, ...share }) => ({
+      ...share,
+      valuablesCount: valuables.reduce((sum, { count }) => sum + count, 0),
+      valuablesValue: valuables.reduce((sum, { value, count }) => sum + value * count, 0),
+    })),
+    leftover,
+  };
+}
+
 function postRolled(hoard, id, options, differingFrom) {
   lastPress = null;
   lowerCase = {};
@@ -122,9 +145,14 @@ function postRolled(hoard, id, options, differingFrom) {
     Object.values(starts).map((array) => array.buffer));
 }
 
-async function handle({ id, type, options, document, query, format, limits, separately }) {
+async function handle({ id, type, options, document, query, format, limits, separately, party }) {
   const hoard = await loading;
-  if (type === 'roll') {
+  if (type === 'split') {
+    const shares = hoard.parseShares(party.shares);
+    const { shares: spec, ...switches } = party;
+    const split = lastPress === null ? null : shownSplit(hoard.shares(lastPress, spec, switches));
+    postMessage({ id, type: 'split', shares, split });
+  } else if (type === 'roll') {
     postRolled(hoard, id, options);
   } else if (type === 'open') {
     const { seed, quantities, standardSpells, standardMisc, title, fields } = hoard.readPressFile(document);
@@ -138,6 +166,9 @@ async function handle({ id, type, options, document, query, format, limits, sepa
     postMessage({ id, type: 'found', lines }, Object.values(lines).map((array) => array.buffer));
   } else if (type === 'report') {
     postMessage({ id, type: 'written', text: hoard.report(lastPress, limits) });
+  } else if (type === 'download' && party !== undefined) {
+    const { shares: spec, ...switches } = party;
+    postMessage({ id, type: 'downloaded', blob: new Blob([hoard.writeSplit(lastPress, format, spec, switches)]) });
   } else if (type === 'download') {
     postMessage({ id, type: 'downloaded', blob: download(hoard, format, separately) });
   } else if (type === 'hoards') {
@@ -162,8 +193,8 @@ self.onmessage = async ({ data }) => {
 
 // The page builds its form from what the module holds to, so that it keeps no copy of it.
 loading.then(
-  ({ version, license, treasureTypes, maxQuantity, largestSeed, startPrintLimit, fieldNames, listFieldNames, eachHoardFormats }) => {
-    const facts = { version, license, treasureTypes, maxQuantity, largestSeed, startPrintLimit, fieldNames, listFieldNames, eachHoardFormats };
+  ({ version, license, treasureTypes, maxQuantity, largestSeed, startPrintLimit, fieldNames, listFieldNames, eachHoardFormats, mostShares }) => {
+    const facts = { version, license, treasureTypes, maxQuantity, largestSeed, startPrintLimit, fieldNames, listFieldNames, eachHoardFormats, mostShares };
     postMessage({ type: 'ready', facts });
   },
   (error) => {

@@ -356,6 +356,8 @@ class PageTest(unittest.TestCase):
             "#seed=1&W=2": "“W=2” is not part of a press",
             "#seed=1&H=1&H=2": "it gives “H” twice",
             "#H=2": "it has no seed",
+            "#seed=1&H=1&change=1": "it makes change or sells valuables but has no shares",
+            "#seed=1&H=1&shares=2&sell=yes": "“sell=yes” is not part of a press",
         }
         for fragment, reason in cases.items():
             with self.subTest(fragment=fragment):
@@ -980,6 +982,151 @@ class PageTest(unittest.TestCase):
         )
         self.assertGreaterEqual(widths[0], widths[1])
 
+    def shown_split(self):
+        """The split table's rows, each a list of its cells' texts, the leftover last."""
+        return driver.execute_script(
+            "return [...document.querySelectorAll('#split tr')].slice(1).map("
+            "(row) => [...row.cells].map((cell) => cell.textContent))"
+        )
+
+    def assertShowsCliSplit(self, spec, *switches):
+        """The split shown is hoard-cli --items --shares spec's, share for share."""
+        items = json.loads(cli("--items", *cli_arguments(shown_press()), "--shares", spec, *switches))
+        rows = self.shown_split()
+        self.assertEqual(len(rows), len(items["shares"]) + 1)
+        for row, share in zip(rows, items["shares"]):
+            count = sum(v["count"] for v in share["valuables"])
+            self.assertEqual(row[0], share["name"])
+            self.assertEqual([int(cell.replace(",", "")) for cell in row[2:8]],
+                             [share["coins"][k] for k in ("cp", "sp", "ep", "gp", "pp")] + [count])
+            self.assertEqual(int(row[10].replace(",", "")), share["experience"])
+            self.assertEqual(int(row[11].replace(",", "")), share["weightCn"])
+        leftover = rows[-1]
+        self.assertEqual([int(cell.replace(",", "")) for cell in leftover[2:7]],
+                         [items["leftover"]["coins"][k] for k in ("cp", "sp", "ep", "gp", "pp")])
+        return items
+
+    def forget_party(self):
+        driver.execute_script("localStorage.clear()")
+
+    def test_the_party_is_edited_by_keyboard_and_split_as_hoard_cli_splits(self):
+        open_page("#seed=9&H=20&S=10")
+        wait_for_message("Rolled 30 hoards")
+        self.addCleanup(self.forget_party)
+        add = driver.find_element(By.ID, "AddShare")
+        add.send_keys(Keys.ENTER)  # focuses the new share's name
+        name = driver.switch_to.active_element
+        self.assertEqual(name.get_attribute("aria-label"), "Name of share 1")
+        name.send_keys(Keys.CONTROL, "a")
+        entries = driver.execute_script("return history.length")
+        name.send_keys("Aldo", Keys.ENTER)  # Enter in a name rolls nothing
+        for _ in range(2):
+            add.send_keys(Keys.ENTER)
+        torch = driver.switch_to.active_element
+        self.assertEqual(torch.get_attribute("aria-label"), "Name of share 3")
+        torch.send_keys(Keys.CONTROL, "a")
+        torch.send_keys("Torchbearer", Keys.TAB)
+        portion = driver.switch_to.active_element
+        self.assertEqual(portion.get_attribute("aria-label"), "Portion of share 3")
+        portion.send_keys(Keys.HOME)  # 0.5
+        wait_until(lambda: len(self.shown_split()) == 4
+                   and self.shown_split()[2][:2] == ["Torchbearer", "0.5"])
+        self.assertEqual(driver.execute_script("return history.length"), entries)
+        self.assertTrue(message().startswith("Rolled 30 hoards with seed 9"))
+        self.assertShowsCliSplit("Aldo,Share 2,Torchbearer=0.5")
+        if SCREENSHOTS:
+            driver.execute_script("document.getElementById('party').scrollIntoView()")
+            time.sleep(0.3)
+            driver.save_screenshot(os.path.join(SCREENSHOTS, "page-party.png"))
+        fragment = urllib.parse.parse_qs(urllib.parse.urlsplit(driver.current_url).fragment)
+        self.assertEqual(fragment["shares"], ["Aldo,Share 2,Torchbearer=0.5"])
+
+        driver.find_element(By.ID, "MakeChange").send_keys(Keys.SPACE)
+        wait_until(lambda: "change" in driver.current_url)
+        items = self.assertShowsCliSplit("Aldo,Share 2,Torchbearer=0.5", "--make-change")
+        self.assertEqual([items["leftover"]["coins"][k] for k in ("sp", "ep", "gp", "pp")], [0] * 4)
+        # Share 2 removed by its button, from the keyboard: the focus goes to the next share.
+        driver.find_element(By.CSS_SELECTOR, "[aria-label='Remove share 2']").send_keys(Keys.ENTER)
+        self.assertEqual(driver.switch_to.active_element.get_attribute("value"), "Torchbearer")
+        wait_until(lambda: len(self.shown_split()) == 3)
+        self.assertShowsCliSplit("Aldo,Torchbearer=0.5", "--make-change")
+
+        driver.find_element(By.ID, "SplitCsv").click()
+        path = downloaded("hoard-9-split.csv")
+        expected = json.loads(cli("--items", *cli_arguments(shown_press()), "--shares",
+                                  "Aldo,Torchbearer=0.5", "--make-change"))
+        rows = path.read_bytes().decode().split("\r\n")
+        self.assertTrue(rows[0].startswith("kind,name,portion,cp,"))
+        self.assertTrue(rows[1].startswith(f"share,Aldo,1,{expected['shares'][0]['coins']['cp']},"))
+        for suffix in (".txt", ".md"):
+            driver.find_element(By.ID, "SplitText" if suffix == ".txt" else "SplitMarkdown").click()
+            self.assertIn("Torchbearer", downloaded(f"hoard-9-split{suffix}").read_text())
+
+        # The party is kept for the next visit, and the link carries it to another browser.
+        open_page()
+        wait_for_message("Set the quantities")
+        names = driver.find_elements(By.CSS_SELECTOR, "#share-list input")
+        self.assertEqual([n.get_attribute("value") for n in names], ["Aldo", "Torchbearer"])
+        self.assertTrue(driver.find_element(By.ID, "MakeChange").is_selected())
+        self.forget_party()
+        open_page("#seed=9&H=20&S=10&shares=3&sell=1")
+        wait_for_message("Rolled 30 hoards")
+        wait_until(lambda: len(self.shown_split()) == 4)
+        names = driver.find_elements(By.CSS_SELECTOR, "#share-list input")
+        self.assertEqual([n.get_attribute("value") for n in names], ["Share 1", "Share 2", "Share 3"])
+        self.assertTrue(driver.find_element(By.ID, "SellValuables").is_selected())
+        self.assertFalse(driver.find_element(By.ID, "MakeChange").is_selected())
+        items = self.assertShowsCliSplit("3", "--sell-valuables")
+        self.assertTrue(all(not share["valuables"] for share in items["shares"]))
+
+    def test_the_largest_press_is_split_among_100_shares_and_the_page_stays_responsive(self):
+        self.addCleanup(self.forget_party)
+        open_page()
+        driver.execute_script(
+            "localStorage.setItem('hoard.party', JSON.stringify({shares: Array.from({length: 100},"
+            " (_, i) => ({name: `Member ${i + 1}`, portion: i % 2 ? '1' : '0.5'})),"
+            " makeChange: true, sellValuables: false}))"
+        )
+        seconds = roll_the_largest_press(ready=lambda: len(self.shown_split()) == 101)
+        print(f"largest press split among 100 shares, shown: {seconds:.2f} s", file=sys.stderr)
+        spec = ",".join(f"Member {i + 1}" + ("=0.5" if i % 2 == 0 else "") for i in range(100))
+        self.assertShowsCliSplit(spec, "--make-change")
+        long_tasks = driver.execute_script("return window.longTasks")
+        print(f"longest main-thread task: {max(long_tasks, default=0):.0f} ms", file=sys.stderr)
+        self.assertLess(max(long_tasks, default=0), LONG_TASK_MS)
+
+    def test_a_bad_party_is_refused_at_its_field(self):
+        self.addCleanup(self.forget_party)
+        open_page("#seed=9&H=2&shares=Aldo%2CAldo")
+        wait_for_message("Rolled 2 hoards")
+        problem = driver.find_element(By.ID, "party-problem")
+        wait_until(lambda: problem.text != "")
+        refused = subprocess.run([CLI, "--seed", "9", "H=2", "--shares", "Aldo,Aldo"],
+                                 capture_output=True, text=True)
+        self.assertEqual(refused.returncode, 2)
+        sentence = refused.stderr.split("': ", 1)[1].strip()
+        self.assertEqual(problem.text, f"This party cannot be split: {sentence}.")
+        self.assertEqual(driver.find_element(By.CSS_SELECTOR, "[aria-label='Name of share 2']")
+                         .get_attribute("aria-invalid"), "true")
+        self.assertTrue(driver.find_element(By.ID, "split").get_attribute("hidden"))
+        self.assertNotIn("shares=", driver.current_url)
+        self.assertTrue(driver.find_element(By.ID, "SplitCsv").get_attribute("disabled"))
+        for typed, reason in (("Brin", None), ("", "share 2 has an empty name"),
+                              ("12", "share 2's name \"12\""),
+                              ("A,B", "may hold no")):
+            with self.subTest(typed=typed):
+                second = driver.find_element(By.CSS_SELECTOR, "[aria-label='Name of share 2']")
+                second.send_keys(Keys.CONTROL, "a")
+                second.send_keys(Keys.BACKSPACE)
+                if typed:
+                    second.send_keys(typed)
+                if reason is None:
+                    wait_until(lambda: problem.text == "" and len(self.shown_split()) == 3)
+                    self.assertIn("shares=Aldo%2CBrin", driver.current_url)
+                else:
+                    wait_until(lambda: reason in problem.text)
+                    self.assertEqual(second.get_attribute("aria-invalid"), "true")
+
     def axe_violations(self):
         driver.execute_script(AXE.read_text())
         result = driver.execute_async_script(
@@ -996,6 +1143,9 @@ class PageTest(unittest.TestCase):
             ("at 390 px", 390, "#seed=9&H=20&S=10", "Rolled", False),
             ("with the hoards listed", 1280, "#seed=9&H=20&S=10", "Rolled", True),
             ("with the hoards listed at 390 px", 390, "#seed=9&H=20&S=10", "Rolled", True),
+            ("with the party split", 1280, "#seed=9&H=20&S=10&shares=Aldo%2CTorch%3D0.5", "Rolled", False),
+            ("with the party split at 390 px", 390, "#seed=9&H=20&S=10&shares=Aldo%2CTorch%3D0.5&change=1", "Rolled", False),
+            ("with a bad party", 1280, "#seed=9&H=2&shares=Aldo%2CAldo", "Rolled", False),
         ]
         try:
             for name, width, fragment, shown, each_hoard in states:
@@ -1008,8 +1158,12 @@ class PageTest(unittest.TestCase):
                         wait_for_message("Listed 30 hoards")
                         driver.execute_script("document.getElementById('hoardList').focus()")
                         press_keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN)
+                    if "shares=" in fragment:
+                        wait_until(lambda: driver.find_element(By.ID, "party-problem").text
+                                   or self.shown_split())
                     self.assertEqual(self.axe_violations(), [])
         finally:
+            self.forget_party()
             driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
     def test_a_press_announces_one_summary_and_moves_nothing_on_a_phone(self):

@@ -540,3 +540,97 @@ describe('readPressFile', () => {
     });
   }
 });
+
+describe('shares', () => {
+  // Seeded presses and parties, beside hoard-cli's switches for the same split.
+  const splits = [
+    { options: { quantities: { H: 2, A: 1 }, seed: '7' }, spec: 'Aldo,Brin,Cass,Torchbearer=0.5', split: {} },
+    { options: { quantities: { H: 2, A: 1 }, seed: '7' }, spec: '3', split: { makeChange: true } },
+    { options: { quantities: { A: 3, G: 40, V: 12 }, seed: '18446744073709551615', standardMisc: true },
+      spec: ' Ünder , Keep=10 ,x=1.5', split: { sellValuables: true } },
+    { options: { quantities: { U: 30, S: 100 }, seed: '99' }, spec: '100', split: { makeChange: true, sellValuables: true } },
+    { options: { quantities: { B: 1 }, seed: '5' }, spec: 'Alone', split: {} },
+  ];
+  const splitFlags = ({ makeChange, sellValuables }) => [
+    ...(makeChange ? ['--make-change'] : []),
+    ...(sellValuables ? ['--sell-valuables'] : []),
+  ];
+  const formats = [
+    ['text', []], ['markdown', ['--markdown']], ['foundryJournal', ['--foundry-journal']], ['items', ['--items']],
+  ];
+
+  for (const { options, spec, split } of splits) {
+    describe(`of seed ${options.seed} among '${spec}' ${JSON.stringify(split)}`, () => {
+      const args = [...cliArguments(options), '--shares', spec, ...splitFlags(split)];
+      for (const path of paths) {
+        test(`are hoard-cli's, written from the press ${path.name}`, () => {
+          const press = path.ready(options);
+          const items = JSON.parse(runCli(['--items', ...args]));
+          assert.deepEqual(hoard.shares(press, spec, split), { shares: items.shares, leftover: items.leftover });
+          for (const [format, flags] of formats) {
+            const expected = runCli([...flags, ...args]);
+            assert.ok(hoard[format](press, { shares: spec, ...split }) === expected, `${format} differs`);
+            const bytes = chunked((chunk) => hoard.writeChunks(press, format, chunk, {}, { shares: spec, ...split }));
+            assert.ok(bytes.toString('utf8') === expected, `${format} in chunks differs`);
+          }
+        });
+      }
+    });
+  }
+
+  test('written alone are the split of the items document, and in each form end their lines alike', () => {
+    const press = hoard.roll({ quantities: { H: 2 }, seed: '11' });
+    const json = hoard.writeSplit(press, 'json', 'Aldo,Brin=0.5');
+    assert.deepEqual(JSON.parse(json), hoard.shares(press, 'Aldo,Brin=0.5'));
+    const items = hoard.items(press, { shares: 'Aldo,Brin=0.5' });
+    assert.ok(items.includes(json.slice(json.indexOf('"shares"'), json.lastIndexOf('}')).trimEnd().split('\n')[0]));
+    const csv = hoard.writeSplit(press, 'csv', 'Aldo,Brin=0.5');
+    assert.match(csv, /^kind,name,portion,cp,sp,ep,gp,pp,/);
+    assert.equal(csv.split('\r\n').length, 4 + 1);
+    assert.match(hoard.writeSplit(press, 'text', 'Aldo,Brin=0.5'), /Aldo/);
+    assert.match(hoard.writeSplit(press, 'markdown', 'Aldo,Brin=0.5'), /\| Aldo \|/);
+  });
+
+  test('parse a spec as hoard-cli --shares takes it, names trimmed', () => {
+    assert.deepEqual(hoard.parseShares(' Aldo , Torchbearer = 0.5 ,Cass=10'), [
+      { name: 'Aldo', portion: '1' }, { name: 'Torchbearer', portion: '0.5' }, { name: 'Cass', portion: '10' },
+    ]);
+    assert.deepEqual(hoard.parseShares('2').map(({ name }) => name), ['Share 1', 'Share 2']);
+  });
+
+  // Each bad spec is refused with the sentence hoard-cli gives after its --shares 'SPEC': .
+  for (const spec of ['', '0', '101', 'Aldo,Aldo', 'Aldo,,Brin', 'A=0', 'A=0.3', 'A=11', 'A=1.0', 'Aldo,12=1', 'A=B=1', 'A\tB']) {
+    test(`refuse the spec ${JSON.stringify(spec)} as hoard-cli does`, () => {
+      const press = hoard.roll({ quantities: { H: 1 }, seed: '3' });
+      let stderr = '';
+      try {
+        execFileSync(cli, ['--seed', '3', 'H=1', '--shares', spec], { stdio: 'pipe', encoding: 'utf8' });
+        assert.fail('hoard-cli took the spec');
+      } catch (error) {
+        assert.equal(error.status, 2);
+        stderr = error.stderr;
+      }
+      const sentence = stderr.slice(stderr.indexOf("': ") + 3).trimEnd();
+      const refused = (error) => error instanceof RangeError && error.message === sentence;
+      assert.throws(() => hoard.shares(press, spec), refused);
+      assert.throws(() => hoard.parseShares(spec), refused);
+      assert.throws(() => hoard.text(press, { shares: spec }), refused);
+      assert.throws(() => hoard.writeSplit(press, 'csv', spec), refused);
+    });
+  }
+
+  const refused = [
+    [(press) => hoard.shares(press, 4), TypeError, /shares must be a spec of shares/],
+    [(press) => hoard.shares(press, '2', { change: true }), TypeError, /has no option 'change'/],
+    [(press) => hoard.shares(press, '2', { makeChange: 1 }), TypeError, /makeChange must be true or false/],
+    [(press) => hoard.writeChunks(press, 'csv', () => {}, {}, { shares: '2' }), RangeError, /writeChunks\(\): only text, markdown, foundryJournal and items write a split/],
+    [(press) => hoard.text(press, '2'), TypeError, /takes a split like/],
+    [(press) => hoard.writeSplit(press, 'items', '2'), RangeError, /writeSplit\(\) writes text, markdown, csv, json, not 'items'/],
+  ];
+  for (const [call, type, message] of refused) {
+    test(`refuse ${message.source}`, () => {
+      const press = hoard.roll({ quantities: { H: 1 }, seed: '3' });
+      assert.throws(() => call(press), (error) => error instanceof type && message.test(error.message));
+    });
+  }
+});
