@@ -49,7 +49,7 @@ struct SplitOptions {
 // Anything else gives the one sentence that says what is wrong (no "--shares", no spec).
 std::variant<std::vector<Share>, std::string> ParseShares(std::string_view spec);
 
-// The spec of shares, which ParseShares reads back as them: "Aldo,Torchbearer=0.5".
+// The shares spec of shares, which ParseShares reads back as them: "Aldo,Torchbearer=0.5".
 // REQUIRES: !SharesProblem(shares)
 std::string SharesSpec(const std::vector<Share>& shares);
 

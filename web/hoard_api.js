@@ -387,7 +387,7 @@ export function writeChunks(press, format, chunk, limits = {}, split = undefined
 }
 
 /**
- * The spec of shares as [{name, portion}], portion as written ('0.5', '1', ... '10'); throws a
+ * The shares spec as [{name, portion}], portion as written ('0.5', '1', ... '10'); throws a
  * RangeError with the sentence that says what is wrong, as hoard-cli --shares refuses it.
  */
 export function parseShares(spec) {

@@ -837,7 +837,7 @@ for (const { id, label, format, suffix, type } of splitDownloads) {
   });
 }
 
-// The spec of the panel's shares, as hoard-cli --shares takes it: "Aldo,Torchbearer=0.5".
+// The shares spec of the panel's shares, as hoard-cli --shares takes it: "Aldo,Torchbearer=0.5".
 function specOf(shares) {
   return shares.map(({ name, portion }) => (portion === '1' ? name : `${name}=${portion}`)).join(',');
 }
@@ -898,8 +898,8 @@ function showParty({ shares, makeChange, sellValuables }) {
   $('SellValuables').checked = sellValuables;
 }
 
-// Shows the party of a spec from a link: its shares as the module reads them, or, when it
-// refuses them, the spec's parts as they stand with the module's sentence at the field.
+// Shows the party of a shares spec from a link: its shares as the module reads them, or, when it
+// refuses them, its parts as they stand with the module's sentence at the field.
 function showPartyOfSpec({ shares: spec, makeChange, sellValuables }) {
   const parts = spec.split(',').map((part) => {
     const [name, portion = '1'] = part.split('=');

@@ -12,8 +12,8 @@
 //                                                       its hoards one by one, as a Blob
 //               {id, type: 'hoards'}                   the seeds of the last press's hoards
 //               {id, type: 'split', party}             party: {shares, makeChange,
-//                                                       sellValuables}, shares a spec; the
-//                                                       shares of the spec, and the split of
+//                                                       sellValuables}, shares a shares spec; the
+//                                                       shares it names, and the split of
 //                                                       the last press among them if there is one
 //               {id, type: 'download', format, party}  the split alone of the last press
 //                                                       among party, as a Blob

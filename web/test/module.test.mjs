@@ -600,12 +600,12 @@ describe('shares', () => {
 
   // Each bad spec is refused with the sentence hoard-cli gives after its --shares 'SPEC': .
   for (const spec of ['', '0', '101', 'Aldo,Aldo', 'Aldo,,Brin', 'A=0', 'A=0.3', 'A=11', 'A=1.0', 'Aldo,12=1', 'A=B=1', 'A\tB']) {
-    test(`refuse the spec ${JSON.stringify(spec)} as hoard-cli does`, () => {
+    test(`refuse the shares spec ${JSON.stringify(spec)} as hoard-cli does`, () => {
       const press = hoard.roll({ quantities: { H: 1 }, seed: '3' });
       let stderr = '';
       try {
         execFileSync(cli, ['--seed', '3', 'H=1', '--shares', spec], { stdio: 'pipe', encoding: 'utf8' });
-        assert.fail('hoard-cli took the spec');
+        assert.fail('hoard-cli took the shares spec');
       } catch (error) {
         assert.equal(error.status, 2);
         stderr = error.stderr;
