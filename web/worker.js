@@ -12,7 +12,7 @@
 //                                                       its hoards one by one, as a Blob
 //               {id, type: 'hoards'}                   the seeds of the last press's hoards
 //               {id, type: 'split', party}             party: {shares, makeChange,
-//                                                       sellValuables}, shares a shares spec; the
+//                                                       sellValuables}, shares a spec; the
 //                                                       shares it names, and the split of
 //                                                       the last press among them if there is one
 //               {id, type: 'download', format, party}  the split alone of the last press
