@@ -25,6 +25,7 @@
 #include "gui/menus.h"
 #include "gui/message_box.h"
 #include "gui/open_press_file.h"
+#include "gui/party_dialog.h"
 #include "gui/press_status_bar.h"
 #include "gui/print_dialogs.h"
 #include "gui/print_options.h"
@@ -140,6 +141,7 @@ void MainForm::AddOutputBars() {
   handlers.find_next = [this] { find_bar_->FindNext(); };
   handlers.find_previous = [this] { find_bar_->FindPrevious(); };
   handlers.roll_with_seed = Reporting([this] { AskSeedAndRoll(); });
+  handlers.share_among_party = Reporting([this] { ShareAmongParty(*this); });
   handlers.about = [this] { ShowAbout(this); };
   auto* window = static_cast<QBoxLayout*>(layout());
   window->setMenuBar(MakeMenuBar(this, handlers));

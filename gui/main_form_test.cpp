@@ -1187,7 +1187,7 @@ TEST_F(MainFormTest, MenusOfferEveryEntryWithTheStandardShortcuts) {
        {"Save As\u2026", "Open\u2026", "", "Print Preview\u2026", "Print To\u2026", "", "Quit"}},
       {"EditMenu",
        {"Copy Report", "Copy Command", "", "Find\u2026", "Find Next", "Find Previous", "",
-        "Roll with seed\u2026"}},
+        "Roll with seed\u2026", "Share Among the Party\u2026"}},
       {"HelpMenu", {"About Hoard"}},
   };
   for (const auto& [name, entries] : menus) {

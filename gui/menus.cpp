@@ -79,6 +79,8 @@ QMenuBar* MakeMenuBar(QWidget* window, const MenuHandlers& handlers) {
   edit->addSeparator();
   AddEntry(edit, window, "RollWithSeedEntry", QStringLiteral("&Roll with seed") + ellipsis,
            Keys("Ctrl+Shift+R"), handlers.roll_with_seed);
+  AddEntry(edit, window, "ShareAmongParty", QStringLiteral("S&hare Among the Party") + ellipsis, {},
+           handlers.share_among_party);
 
   QMenu* help = AddMenu(bar, "HelpMenu", QStringLiteral("&Help"));
   AddEntry(help, window, "About", QStringLiteral("&About Hoard"), {}, handlers.about);

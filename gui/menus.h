@@ -20,13 +20,14 @@ struct MenuHandlers {
   std::function<void()> find_next;
   std::function<void()> find_previous;
   std::function<void()> roll_with_seed;
+  std::function<void()> share_among_party;
   std::function<void()> about;
 };
 
 // The window's menu bar: File (Save As…, Open…, Print Preview…, Print To…, Quit), Edit (Copy
-// Report, Copy Command, Find…, Find Next, Find Previous, Roll with seed…) and Help (About
-// Hoard), with the platform's standard
-// shortcuts where there is one. Each entry's action is a child of window, named after the entry
+// Report, Copy Command, Find…, Find Next, Find Previous, Roll with seed…, Share Among the Party…)
+// and Help (About Hoard), with the platform's standard shortcuts where there is one. Each entry's
+// action is a child of window, named after the entry
 // ("SaveAs", "Find", ...), and its shortcut works anywhere in window. Quit closes window.
 QMenuBar* MakeMenuBar(QWidget* window, const MenuHandlers& handlers);
 

@@ -39,13 +39,14 @@ QString CannotBeWritten(const QString& path, const QString& reason) {
   return QStringLiteral("The file \"%1\" could not be written: %2").arg(path, reason);
 }
 
-SaveResult SaveText(const QString& path, output::Format format, const Press& press,
-                    const PrintLimits& limits) {
+}  // namespace
+
+SaveResult SaveDocument(const QString& path, const std::function<void(std::ostream&)>& write) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return {false, CannotBeWritten(path, file.errorString())};
   FileBuffer buffer(file);
   std::ostream out(&buffer);
-  output::Write(format, press, limits, out);
+  write(out);
   out.flush();
   // A failed write may have left the file's error behind it; the stream keeps that it failed.
   if (!out || file.error() != QFileDevice::NoError || !file.flush()) {
@@ -56,6 +57,8 @@ SaveResult SaveText(const QString& path, output::Format format, const Press& pre
   if (!file.commit()) return {false, CannotBeWritten(path, file.errorString())};
   return {true, QString()};
 }
+
+namespace {
 
 SaveResult SavePdf(QWidget* parent, const QString& path, const Press& press,
                    const PrintLimits& limits) {
@@ -116,7 +119,8 @@ SaveResult SavePress(QWidget* parent, const QString& path, const SaveType& type,
                      const PrintLimits& limits) {
   if (!type.format) return SavePdf(parent, path, press, limits);
   const BusyCursor busy;
-  return SaveText(path, *type.format, press, limits);
+  return SaveDocument(path,
+                      [&](std::ostream& out) { output::Write(*type.format, press, limits, out); });
 }
 
 std::variant<Press, QString> OpenPress(const QString& path) {

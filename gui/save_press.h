@@ -3,7 +3,9 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
+#include <ostream>
 #include <variant>
 
 #include "core/press.h"
@@ -56,6 +58,10 @@ struct SaveResult {
 // "no" saves nothing. Shows a busy cursor meanwhile.
 SaveResult SavePress(QWidget* parent, const QString& path, const SaveType& type, const Press& press,
                      const PrintLimits& limits);
+
+// Writes what write hands its stream into path, atomically, as SavePress writes a press: on a
+// failure nothing is left under path, and the problem names the file and the reason.
+SaveResult SaveDocument(const QString& path, const std::function<void(std::ostream&)>& write);
 
 // Reads a press file: the press, or the problem naming the file and what is wrong.
 std::variant<Press, QString> OpenPress(const QString& path);
