@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -322,21 +321,19 @@ void PartyDialog::Remember() const {
 void PartyDialog::CopySplit() { QApplication::clipboard()->setText(SplitText()); }
 
 void PartyDialog::SaveSplit() {
-  QFileDialog dialog(this, QStringLiteral("Save Split As"));
-  dialog.setObjectName(QStringLiteral("SaveSplitDialog"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
   QStringList filters;
-  for (const SplitSaveType& type : kSplitSaveTypes) filters.push_back(FilterOf(type));
-  dialog.setNameFilters(filters);
-  dialog.setDefaultSuffix(ExtensionText(kSplitSaveTypes.front().format));
-  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
-    dialog.setDefaultSuffix(ExtensionText(kSplitSaveTypes[filters.indexOf(filter)].format));
-  });
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  const QString path = dialog.selectedFiles().front();
+  QStringList extensions;
+  for (const SplitSaveType& type : kSplitSaveTypes) {
+    filters.push_back(FilterOf(type));
+    extensions.push_back(ExtensionText(type.format));
+  }
+  const std::optional<ChosenFile> chosen =
+      ChooseFileToSave(this, QStringLiteral("Save Split As"), QStringLiteral("SaveSplitDialog"),
+                       filters, extensions);
+  if (!chosen) return;
+  const QString& path = chosen->path;
   // The name's extension decides, where it is one of the forms; else the filter chosen.
-  output::SplitFormat format =
-      kSplitSaveTypes[std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()))].format;
+  output::SplitFormat format = kSplitSaveTypes[chosen->filter].format;
   for (const SplitSaveType& type : kSplitSaveTypes) {
     if (path.endsWith(QLatin1Char('.') + ExtensionText(type.format), Qt::CaseInsensitive)) {
       format = type.format;

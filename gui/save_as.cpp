@@ -1,8 +1,6 @@
 #include "gui/save_as.h"
 
-#include <QFileDialog>
 #include <QStringList>
-#include <algorithm>
 
 #include "gui/busy_cursor.h"
 #include "gui/main_form.h"
@@ -21,20 +19,16 @@ struct SaveTarget {
 
 // Asks for the file; the default extension follows the filter chosen. Nothing when cancelled.
 std::optional<SaveTarget> ChooseSaveTarget(QWidget* parent) {
-  QFileDialog dialog(parent, QStringLiteral("Save As"));
-  dialog.setObjectName(QStringLiteral("SaveAsDialog"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
   QStringList filters;
-  for (const SaveType& type : kSaveTypes) filters.push_back(FilterOf(type));
-  dialog.setNameFilters(filters);
-  dialog.setDefaultSuffix(QLatin1String(kSaveTypes.front().extension));
-  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
-    dialog.setDefaultSuffix(QLatin1String(kSaveTypes[filters.indexOf(filter)].extension));
-  });
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
-  const QString path = dialog.selectedFiles().front();
-  return SaveTarget{path, &TypeOf(path, kSaveTypes[chosen])};
+  QStringList extensions;
+  for (const SaveType& type : kSaveTypes) {
+    filters.push_back(FilterOf(type));
+    extensions.push_back(QLatin1String(type.extension));
+  }
+  const std::optional<ChosenFile> chosen = ChooseFileToSave(
+      parent, QStringLiteral("Save As"), QStringLiteral("SaveAsDialog"), filters, extensions);
+  if (!chosen) return std::nullopt;
+  return SaveTarget{chosen->path, &TypeOf(chosen->path, kSaveTypes[chosen->filter])};
 }
 
 }  // namespace

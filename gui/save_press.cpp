@@ -1,8 +1,10 @@
 #include "gui/save_press.h"
 
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <ostream>
 #include <streambuf>
 
@@ -40,6 +42,22 @@ QString CannotBeWritten(const QString& path, const QString& reason) {
 }
 
 }  // namespace
+
+std::optional<ChosenFile> ChooseFileToSave(QWidget* parent, const QString& title,
+                                           const QString& object_name, const QStringList& filters,
+                                           const QStringList& extensions) {
+  QFileDialog dialog(parent, title);
+  dialog.setObjectName(object_name);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters(filters);
+  dialog.setDefaultSuffix(extensions.front());
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+    dialog.setDefaultSuffix(extensions[filters.indexOf(filter)]);
+  });
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return ChosenFile{dialog.selectedFiles().front(),
+                    std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()))};
+}
 
 SaveResult SaveDocument(const QString& path, const std::function<void(std::ostream&)>& write) {
   QSaveFile file(path);

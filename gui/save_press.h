@@ -2,6 +2,7 @@
 #define HOARD_GUI_SAVE_PRESS_H_
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <optional>
@@ -58,6 +59,19 @@ struct SaveResult {
 // "no" saves nothing. Shows a busy cursor meanwhile.
 SaveResult SavePress(QWidget* parent, const QString& path, const SaveType& type, const Press& press,
                      const PrintLimits& limits);
+
+// A file chosen to save into, with the index of the filter chosen with it.
+struct ChosenFile {
+  QString path;
+  qsizetype filter;
+};
+
+// Asks for a file to save into with a dialog titled title, offering filters ("Markdown (*.md)")
+// whose default extensions are extensions, in the same order; the default extension follows
+// the filter chosen. Nothing when cancelled.
+std::optional<ChosenFile> ChooseFileToSave(QWidget* parent, const QString& title,
+                                           const QString& object_name, const QStringList& filters,
+                                           const QStringList& extensions);
 
 // Writes what write hands its stream into path, atomically, as SavePress writes a press: on a
 // failure nothing is left under path, and the problem names the file and the reason.
