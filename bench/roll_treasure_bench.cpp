@@ -3,11 +3,14 @@
 // else, so that every press time can be read as a multiple of the floor measured in the same
 // run.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "bench/floor.h"
 #include "core/roll_treasure.h"
 #include "dice/dice.h"
 
@@ -67,21 +70,7 @@ const PressWork& LargestPressWork() {
 }
 
 void Draw(const PressWork& work, RandomDice& dice) {
-  // The reseeds spread evenly over the draws, as the spell picks of a press spread them.
-  const std::int64_t draws_per_reseed = work.draws / (work.reseeds + 1) + 1;
-  std::int64_t reseeds_left = work.reseeds;
-  std::int64_t until_reseed = draws_per_reseed;
-  std::int64_t sum = 0;
-  for (std::int64_t draw = 0; draw < work.draws; ++draw) {
-    if (--until_reseed == 0 && reseeds_left > 0) {
-      dice.Reseed();
-      --reseeds_left;
-      until_reseed = draws_per_reseed;
-    }
-    sum += dice.Uniform(100, 1);
-  }
-  for (; reseeds_left > 0; --reseeds_left) dice.Reseed();
-  benchmark::DoNotOptimize(sum);
+  benchmark::DoNotOptimize(floor::Draw(work.draws, work.reseeds, dice));
 }
 
 void Write(benchmark::State& state, const std::string& text) {
@@ -129,6 +118,27 @@ void BM_FloorWrite(benchmark::State& state) {
   SetCounters(state, work);
 }
 BENCHMARK(BM_FloorWrite)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The floor as hyperfine sees a timed hoard-cli run to /dev/null, and as press_floor makes it:
+// the draws, then the bytes in 64 KiB blocks to /dev/null, where writing costs next to nothing.
+void BM_FloorDevNull(benchmark::State& state) {
+  const PressWork& work = LargestPressWork();
+  const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (null < 0) {
+    state.SkipWithError("no /dev/null to write to");
+    return;
+  }
+  RandomDice dice(kSeed);
+  for (auto _ : state) {
+    Draw(work, dice);
+    if (!floor::WriteInBlocks(null, static_cast<std::int64_t>(work.text.size()))) {
+      state.SkipWithError("writing to /dev/null failed");
+    }
+  }
+  ::close(null);
+  SetCounters(state, work);
+}
+BENCHMARK(BM_FloorDevNull)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void RollPress(benchmark::State& state, PressState form) {
   RandomDice dice(kSeed);
