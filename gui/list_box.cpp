@@ -88,6 +88,9 @@ ListBox::ListBox(const QString& name, QWidget* parent)
   editor_->setCaretLineVisible(false);
   editor_->setBraceMatching(QsciScintilla::NoBraceMatch);
   editor_->setAutoIndent(false);
+  // A list has no annotations; shown, the editor would measure each line's annotation height
+  // whenever it takes a document, a walk over millions of lines on the window's thread.
+  editor_->setAnnotationDisplay(QsciScintilla::AnnotationHidden);
   editor_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   SetText({});
   setMinimumHeight(kLeastLinesShown * LineHeight() +

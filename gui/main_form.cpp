@@ -1,9 +1,5 @@
 #include "gui/main_form.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -209,7 +205,9 @@ void MainForm::RollWithSeed(std::uint64_t seed, std::function<void()> then) {
   if (press_runner_->running()) return;
   press_status_->Note(QString());
   PressState form = ReadInputs();
-  // The previous press's texts go before the next press is rolled, not after.
+  // The previous press's texts go before the next press is rolled, not after, and their
+  // memory stays for the press to reuse until every field is shown.
+  HoldFreedMemory();
   ShowResults(EmptyResults());
   // The list boxes' documents are filled on the press's threads, the fields shown at once.
   auto lists = std::make_shared<ListLoadings>();
@@ -228,6 +226,7 @@ void MainForm::RollWithSeed(std::uint64_t seed, std::function<void()> then) {
       seed, std::move(form),
       [this, lists, then = std::move(then)](std::optional<Press> press) {
         if (!press) {
+          ReturnFreedMemory();
           SetPressRunning(false);
           rolled_.reset();
           press_status_->ShowNoPress();
@@ -287,11 +286,9 @@ void MainForm::ShowPress(const ResultFields& results, ListLoadings& lists) {
       not_shown << static_cast<ListBox*>(controls_.fields[i])->Editor()->accessibleName();
     }
   }
-#ifdef __GLIBC__
   // The press's threads freed hundreds of megabytes in pieces; the system gets them back now
   // rather than the window keeping them until the next press.
-  malloc_trim(0);
-#endif
+  ReturnFreedMemory();
   if (!not_shown.isEmpty()) {
     ShowMessage(this, QMessageBox::Warning, QStringLiteral("Roll Treasure"),
                 QStringLiteral("There is not memory enough to show these lists: %1.")

@@ -4,6 +4,7 @@
 #include <malloc.h>
 #endif
 
+#include <limits>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -63,6 +64,24 @@ void PressRunner::Run(const std::shared_ptr<Job>& job, const RollFunction& roll,
 void UseOneHeapForAllThreads() {
 #ifdef __GLIBC__
   mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+void HoldFreedMemory() {
+#ifdef __GLIBC__
+  // Large blocks come from the heap instead of mappings of their own, and the heap's top is
+  // not given back on each free.
+  mallopt(M_MMAP_MAX, 0);
+  mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+#endif
+}
+
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+  // The C library's own settings.
+  mallopt(M_MMAP_MAX, 65536);
+  mallopt(M_TRIM_THRESHOLD, 128 * 1024);
 #endif
 }
 

@@ -50,6 +50,13 @@ class PressRunner : public QObject {
 // window's memory would grow with every press). Call once at program start.
 void UseOneHeapForAllThreads();
 
+// From HoldFreedMemory on, the heap keeps what is freed, large blocks too, rather than giving
+// it back to the system at once: a press reuses the pages of the lists it replaces instead of
+// the system mapping and zeroing fresh ones for each of its large blocks. ReturnFreedMemory
+// gives back all the heap holds free, and frees as usual again.
+void HoldFreedMemory();
+void ReturnFreedMemory();
+
 }  // namespace hoard::gui
 
 #endif  // HOARD_GUI_PRESS_RUNNER_H_
