@@ -86,6 +86,12 @@ class PartyDialogTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
   }
 
+  // The split's text once the split of the party as it stands has been worked out.
+  static std::string SplitOnceDone(const PartyDialog& dialog) {
+    EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.Splitting(); }, 60'000));
+    return dialog.SplitText().toStdString();
+  }
+
   // Tabs from the focus to the control called name, as a user without a mouse does.
   static void TabTo(const QWidget& dialog, const char* name) {
     auto* control = Find<QWidget>(dialog, name);
@@ -132,11 +138,11 @@ TEST_F(PartyDialogTest, ByKeyboardAShareIsAddedNamedAndGivenAPortionAndTheSplitF
   // The editor hands its choice to the table once the events have run.
   ASSERT_TRUE(QTest::qWaitFor([table] { return QApplication::focusWidget() == table; }));
   EXPECT_EQ(dialog.Shares(), (std::vector<Share>{{"Aldo", 2}, {"Brin", 2}, {"Torch", 1}}));
-  EXPECT_EQ(dialog.SplitText().toStdString(), CliSplit({"--shares", "Aldo,Brin,Torch=0.5"}));
+  EXPECT_EQ(SplitOnceDone(dialog), CliSplit({"--shares", "Aldo,Brin,Torch=0.5"}));
 
   PressByKeyboard(dialog, "MakeChange");
   EXPECT_TRUE(Find<QCheckBox>(dialog, "MakeChange")->isChecked());
-  EXPECT_EQ(dialog.SplitText().toStdString(),
+  EXPECT_EQ(SplitOnceDone(dialog),
             CliSplit({"--shares", "Aldo,Brin,Torch=0.5", "--make-change"}));
 
   // Torch moves to the top, then Brin, now third, is removed.
@@ -149,11 +155,11 @@ TEST_F(PartyDialogTest, ByKeyboardAShareIsAddedNamedAndGivenAPortionAndTheSplitF
   PressByKeyboard(dialog, "RemoveShare");
   EXPECT_EQ(dialog.Shares(), (std::vector<Share>{{"Torch", 1}, {"Aldo", 2}}));
   PressByKeyboard(dialog, "SellValuables");
-  EXPECT_EQ(dialog.SplitText().toStdString(),
+  EXPECT_EQ(SplitOnceDone(dialog),
             CliSplit({"--shares", "Torch=0.5,Aldo", "--make-change", "--sell-valuables"}));
 
   PressByKeyboard(dialog, "CopySplit");
-  EXPECT_EQ(QApplication::clipboard()->text(), dialog.SplitText());
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), SplitOnceDone(dialog));
 }
 
 TEST_F(PartyDialogTest, APartyThatCannotShareIsRefusedAtTheTableWithNoSplit) {
@@ -187,7 +193,7 @@ TEST_F(PartyDialogTest, APartyThatCannotShareIsRefusedAtTheTableWithNoSplit) {
   // A good name again splits again.
   Find<QPushButton>(dialog, "AddShare")->click();
   EXPECT_FALSE(problem->isVisible());
-  EXPECT_EQ(dialog.SplitText().toStdString(), CliSplit({"--shares", "Share 1"}));
+  EXPECT_EQ(SplitOnceDone(dialog), CliSplit({"--shares", "Share 1"}));
 }
 
 TEST_F(PartyDialogTest, ThePartyAndTheSwitchesAreRememberedForTheNextPressAndStart) {
@@ -195,7 +201,7 @@ TEST_F(PartyDialogTest, ThePartyAndTheSwitchesAreRememberedForTheNextPressAndSta
     PartyDialog first(RolledH2());
     // A first start: four shares of portion 1.
     EXPECT_EQ(first.Shares().size(), 4U);
-    EXPECT_EQ(first.SplitText().toStdString(), CliSplit({"--shares", "4"}));
+    EXPECT_EQ(SplitOnceDone(first), CliSplit({"--shares", "4"}));
     auto* table = Find<QTableWidget>(first, "Shares");
     table->item(0, 0)->setText("  Aldo ");
     table->item(3, 1)->setData(Qt::UserRole, 3);
@@ -243,6 +249,7 @@ TEST_F(PartyDialogTest, SavesTheSplitAsTextMarkdownAndCsvAtomically) {
   const Press press = RolledH2();
   PartyDialog dialog(press);
   ShowActive(dialog);
+  SplitOnceDone(dialog);
   const HoardSplit split = output::SplitPress(press, {{"Aldo", 2}, {"Torch", 1}}, {});
   QTemporaryDir folder;
   for (const auto format :
@@ -295,7 +302,7 @@ TEST_F(PartyDialogTest, TheEditMenuOpensItOnThePressRolledAndSaysToRollFirstBefo
   testing::OnNextDialog([&shown](QWidget* opened) {
     auto* party = qobject_cast<PartyDialog*>(opened);
     ASSERT_NE(party, nullptr);
-    shown = party->SplitText();
+    shown = QString::fromStdString(SplitOnceDone(*party));
     party->reject();
   });
   entry->trigger();
