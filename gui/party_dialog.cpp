@@ -495,7 +495,6 @@ void PartyDialog::ShowWorking(bool working) {
 }
 
 void PartyDialog::ShowSplit(const Shown& shown) {
-  // The row the user stands on stays current where the party keeps it.
   const int current = split_->indexOfTopLevelItem(split_->currentItem());
   split_->clear();
   QList<QTreeWidgetItem*> rows;
@@ -514,9 +513,9 @@ void PartyDialog::ShowSplit(const Shown& shown) {
     rows.push_back(row);
   }
   split_->addTopLevelItems(rows);
-  if (current >= 0 && current < split_->topLevelItemCount()) {
-    split_->setCurrentItem(split_->topLevelItem(current));
-  }
+  // The row the user stood on stays current, else the first: the keys start from a row.
+  split_->setCurrentItem(
+      split_->topLevelItem(std::clamp(current, 0, split_->topLevelItemCount() - 1)));
   QStringList notes;
   for (const std::string& note : shown.notes) notes.push_back(QString::fromStdString(note));
   notes_->setText(notes.join(QLatin1Char('\n')));
