@@ -10,6 +10,8 @@
 #include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QShortcut>
 #include <QStringList>
@@ -47,6 +49,9 @@ constexpr int kHalvesRole = Qt::UserRole;
 
 // The party of a first start.
 constexpr char kFirstParty[] = "4";
+
+// The size of the dialog where the screen has room: the columns of the split side by side.
+constexpr QSize kDialogSize(960, 700);
 
 // The forms a split is saved in, in the file dialog's order.
 struct SplitSaveType {
@@ -138,10 +143,8 @@ QString TextOf(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The columns of the split that hold numbers, cp to the weight, are aligned to the right; a
-// share's valuables show their count and value in the columns of its valuables.
+// The columns of the split that hold numbers, cp to the weight, are aligned to the right.
 constexpr int kFirstNumberColumn = 2;
-constexpr std::size_t kValuablesColumn = 7;
 
 // A row of the split: a share or the leftover.
 QTreeWidgetItem* MakeSplitRow(const output::SplitRow& texts) {
@@ -171,9 +174,8 @@ struct PartyDialog::Shown {
   HoardSplit split;
   std::vector<output::SplitRow> rows;               // the shares', then the leftover's
   std::vector<std::string> notes;                   // the sentences under the table
-  std::vector<std::vector<std::string>> valuables;  // each share's, as lines, with the counts
-  std::vector<std::vector<std::pair<std::int64_t, std::int64_t>>> counts;  // count, value
-  std::optional<QStringList> magic_items;  // only with the first split
+  std::vector<std::vector<std::string>> valuables;  // each share's, a line per group
+  std::optional<QStringList> magic_items;           // only with the first split
 };
 
 PartyDialog::PartyDialog(Press press, std::optional<output::StoredParty> party, QWidget* parent,
@@ -184,13 +186,35 @@ PartyDialog::PartyDialog(Press press, std::optional<output::StoredParty> party, 
   setObjectName(QStringLiteral("ShareAmongPartyDialog"));
   setWindowTitle(QStringLiteral("Share Among the Party"));
   const output::StoredParty start = party ? *std::move(party) : RememberedParty();
-  auto* layout = new QVBoxLayout(this);
+  auto* outer = new QVBoxLayout(this);
+  auto* content = new QWidget(this);
+  auto* layout = new QVBoxLayout(content);
+  layout->setContentsMargins(0, 0, 0, 0);
   AddShareControls(*layout);
   AddSwitches(*layout);
   make_change_->setChecked(start.options.make_change);
   sell_valuables_->setChecked(start.options.sell_valuables);
   AddSplitControls(*layout);
-  resize(900, 680);
+  const QSize available = screen()->availableSize();
+  if (available.height() < kDialogSize.height() || available.width() < kDialogSize.width()) {
+    // On a small screen (a large scale factor) the party and the split scroll under the
+    // buttons, each at the height it asks for.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("PartyAndSplit"));
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    outer->addWidget(scroll, 1);
+    // The control the focus moves to by a key (Tab or its letter) scrolls into view.
+    connect(qApp, &QApplication::focusChanged, scroll, [scroll, content](QWidget*, QWidget* now) {
+      if (now != nullptr && content->isAncestorOf(now)) scroll->ensureWidgetVisible(now);
+    });
+  } else {
+    outer->addWidget(content, 1);
+  }
+  AddButtons(*outer);
+  resize(kDialogSize.boundedTo(available));
   for (std::size_t i = 0; i < start.shares.size(); ++i) {
     InsertShare(static_cast<int>(i), start.shares[i]);
   }
@@ -215,6 +239,8 @@ void PartyDialog::AddShareControls(QVBoxLayout& layout) {
       QStringLiteral("Insert adds a share, Delete removes it, Ctrl+Up and Ctrl+Down move it"));
   table_->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Portion")});
   table_->horizontalHeader()->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
+  // Rows as high as their text, so that a party of five shows whole.
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   // Tab leaves the table; the arrows move between its cells.
   table_->setTabKeyNavigation(false);
@@ -285,7 +311,7 @@ void PartyDialog::AddSplitControls(QVBoxLayout& layout) {
   split_->setHeaderLabels(columns);
   split_->setUniformRowHeights(true);
   split_->setAllColumnsShowFocus(true);
-  split_->header()->setStretchLastSection(false);
+  // Every column as wide as its texts, the tree scrolling where the dialog is narrower.
   split_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   connect(split_, &QTreeWidget::itemExpanded, this,
           [this](QTreeWidgetItem* row) { ShowValuablesOf(*row); });
@@ -308,6 +334,14 @@ void PartyDialog::AddSplitControls(QVBoxLayout& layout) {
   magic_items_->setUniformItemSizes(true);
   magic_caption->setBuddy(magic_items_);
 
+  layout.addWidget(caption);
+  layout.addWidget(split_, 2);
+  layout.addWidget(notes_);
+  layout.addWidget(magic_caption);
+  layout.addWidget(magic_items_, 1);
+}
+
+void PartyDialog::AddButtons(QVBoxLayout& layout) {
   copy_ = MakeButton(QStringLiteral("C&opy"), QStringLiteral("CopySplit"), this);
   save_ = MakeButton(QStringLiteral("&Save As") + QChar(0x2026), QStringLiteral("SaveSplit"), this);
   QPushButton* close = MakeButton(QStringLiteral("Close"), QStringLiteral("Close"), this);
@@ -319,12 +353,6 @@ void PartyDialog::AddSplitControls(QVBoxLayout& layout) {
   connect(copy_, &QPushButton::clicked, this, &PartyDialog::CopySplit);
   connect(save_, &QPushButton::clicked, this, &PartyDialog::SaveSplit);
   connect(close, &QPushButton::clicked, this, &PartyDialog::reject);
-
-  layout.addWidget(caption);
-  layout.addWidget(split_, 2);
-  layout.addWidget(notes_);
-  layout.addWidget(magic_caption);
-  layout.addWidget(magic_items_, 1);
   layout.addLayout(buttons);
 }
 
@@ -453,11 +481,9 @@ void PartyDialog::StartSplit() {
                            : read_back.emplace(RecordsOfFields(press->state.results));
         for (const SharePart& part : shown->split.parts) {
           auto& lines = shown->valuables.emplace_back();
-          auto& counts = shown->counts.emplace_back();
           for (const output::ValuableGroup& group :
                output::GroupedValuables(press->state.results, records, part)) {
             lines.push_back(output::GroupLine(group));
-            counts.emplace_back(group.count, group.count * group.value);
           }
         }
         if (with_magic_items) shown->magic_items = MagicItemLines(press->state.results);
@@ -529,14 +555,12 @@ void PartyDialog::ShowValuablesOf(QTreeWidgetItem& row) {
   }
   const auto at = static_cast<std::size_t>(share);
   QList<QTreeWidgetItem*> lines;
-  for (std::size_t i = 0; i < shown_->valuables[at].size(); ++i) {
-    output::SplitRow texts;
-    texts[0] = shown_->valuables[at][i];
-    texts[kValuablesColumn] = std::to_string(shown_->counts[at][i].first);
-    texts[kValuablesColumn + 1] = std::to_string(shown_->counts[at][i].second);
-    lines.push_back(MakeSplitRow(texts));
+  for (const std::string& valuables : shown_->valuables[at]) {
+    lines.push_back(new QTreeWidgetItem({QString::fromStdString(valuables)}));
   }
   row.addChildren(lines);
+  // A line of valuables reads whole across the columns of numbers.
+  for (int i = 0; i < row.childCount(); ++i) row.child(i)->setFirstColumnSpanned(true);
 }
 
 void PartyDialog::Remember() const {

@@ -68,10 +68,11 @@ class PartyDialog : public QDialog {
   struct Shown;  // the split shown, with what the tree opens to
 
   // The table with its buttons and the problem under it; the switches and the progress; the
-  // split, its notes, the magic items and the buttons.
+  // split, its notes and the magic items; the buttons of the split and Close.
   void AddShareControls(QVBoxLayout& layout);
   void AddSwitches(QVBoxLayout& layout);
   void AddSplitControls(QVBoxLayout& layout);
+  void AddButtons(QVBoxLayout& layout);
   void AddShare();
   void RemoveShare();
   // Moves the current share by step rows, up (-1) or down (1).

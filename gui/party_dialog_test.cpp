@@ -251,9 +251,8 @@ TEST_F(PartyDialogTest, ShowsEachShareAsARowThatOpensToItsValuablesAndTheMagicIt
   for (int i = 0; i < torch->childCount(); ++i)
     lines.push_back(torch->child(i)->text(0).toStdString());
   EXPECT_EQ(lines, LinesBetween(text, "  Valuables: 25", "  Value:", 4));
-  // "4x Aquamarine = 500 gold pieces each": their count and value beside them.
-  EXPECT_EQ(torch->child(4)->text(7), "4");
-  EXPECT_EQ(torch->child(4)->text(8), "2000");
+  // A line reads whole across the columns of numbers.
+  EXPECT_TRUE(torch->child(4)->isFirstColumnSpanned());
 
   // The notes are the text's, from the experience to the weight.
   const std::vector<std::string> after = LinesBetween(text, "Leftover:", "\n", 0);
