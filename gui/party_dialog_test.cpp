@@ -89,6 +89,7 @@ std::vector<std::string> LinesBetween(const std::string& text, const std::string
 // The texts of row's columns.
 std::vector<std::string> TextsOf(const QTreeWidgetItem& row) {
   std::vector<std::string> texts;
+  texts.reserve(static_cast<std::size_t>(row.columnCount()));
   for (int column = 0; column < row.columnCount(); ++column) {
     texts.push_back(row.text(column).toStdString());
   }
@@ -217,13 +218,10 @@ TEST_F(PartyDialogTest, ShowsEachShareAsARowThatOpensToItsValuablesAndTheMagicIt
   const std::string text = SplitOnceDone(dialog);
   ASSERT_EQ(text, CliSplit({"--shares", "Aldo,Torch=0.5"}));
   auto* split = Find<QTreeWidget>(dialog, "Split");
-  std::vector<std::string> header;
-  for (int column = 0; column < split->columnCount(); ++column) {
-    header.push_back(split->headerItem()->text(column).toStdString());
-  }
-  EXPECT_EQ(header, (std::vector<std::string>{"Share", "Portion", "cp", "sp", "ep", "gp", "pp",
-                                              "Valuables", "Valuables (gp)", "Value (gp)",
-                                              "Experience", "Weight (cn)"}));
+  EXPECT_EQ(
+      TextsOf(*split->headerItem()),
+      (std::vector<std::string>{"Share", "Portion", "cp", "sp", "ep", "gp", "pp", "Valuables",
+                                "Valuables (gp)", "Value (gp)", "Experience", "Weight (cn)"}));
   // The numbers of hoard-cli's text for the same press and party.
   ASSERT_EQ(split->topLevelItemCount(), 3);
   EXPECT_EQ(TextsOf(*split->topLevelItem(0)),
@@ -248,8 +246,10 @@ TEST_F(PartyDialogTest, ShowsEachShareAsARowThatOpensToItsValuablesAndTheMagicIt
   QTreeWidgetItem* torch = split->topLevelItem(1);
   ASSERT_TRUE(torch->isExpanded());
   std::vector<std::string> lines;
-  for (int i = 0; i < torch->childCount(); ++i)
+  lines.reserve(static_cast<std::size_t>(torch->childCount()));
+  for (int i = 0; i < torch->childCount(); ++i) {
     lines.push_back(torch->child(i)->text(0).toStdString());
+  }
   EXPECT_EQ(lines, LinesBetween(text, "  Valuables: 25", "  Value:", 4));
   // A line reads whole across the columns of numbers.
   EXPECT_TRUE(torch->child(4)->isFirstColumnSpanned());
