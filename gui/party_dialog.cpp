@@ -124,11 +124,10 @@ QPushButton* MakeButton(const QString& caption, const QString& name, QWidget* pa
 }
 
 // A switch of the split.
-QCheckBox* MakeSwitch(const QString& caption, const QString& name, bool checked, QWidget* parent) {
+QCheckBox* MakeSwitch(const QString& caption, const QString& name, QWidget* parent) {
   auto* check = new QCheckBox(caption, parent);
   check->setObjectName(name);
   check->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
-  check->setChecked(checked);
   return check;
 }
 
@@ -279,10 +278,9 @@ void PartyDialog::AddShareControls(QVBoxLayout& layout) {
 }
 
 void PartyDialog::AddSwitches(QVBoxLayout& layout) {
-  make_change_ =
-      MakeSwitch(QStringLiteral("Make &change"), QStringLiteral("MakeChange"), false, this);
+  make_change_ = MakeSwitch(QStringLiteral("Make &change"), QStringLiteral("MakeChange"), this);
   sell_valuables_ =
-      MakeSwitch(QStringLiteral("Sell &valuables"), QStringLiteral("SellValuables"), false, this);
+      MakeSwitch(QStringLiteral("Sell &valuables"), QStringLiteral("SellValuables"), this);
   progress_ = new QProgressBar(this);
   progress_->setObjectName(QStringLiteral("Splitting"));
   progress_->setAccessibleName(QStringLiteral("Splitting the hoard"));
@@ -502,8 +500,8 @@ void PartyDialog::FinishSplit(std::shared_ptr<Shown> shown) {
   }
   if (split_again_) {
     split_again_ = false;
-    // The party or a switch changed while this split was worked out; a problem since then
-    // has cleared what was shown.
+    // The party or a switch changed while this split was worked out: the party as it stands
+    // now is split, unless it can no longer share.
     if (!problem_->isVisibleTo(this)) StartSplit();
     if (splitting_) return;
   }
@@ -531,7 +529,7 @@ void PartyDialog::ShowSplit(const Shown& shown) {
       row->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
     }
     if (!share) {
-      // The leftover's experience is what the shares lost to rounding.
+      // The leftover's row stands apart from the shares'.
       QFont bold = row->font(0);
       bold.setBold(true);
       row->setFont(0, bold);
