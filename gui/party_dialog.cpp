@@ -307,10 +307,14 @@ void PartyDialog::AddSplitControls(QVBoxLayout& layout) {
   QStringList columns;
   for (const std::string_view column : output::kSplitColumns) columns.push_back(TextOf(column));
   split_->setHeaderLabels(columns);
+  for (int column = kFirstNumberColumn; column < columns.size(); ++column) {
+    split_->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+  }
   split_->setUniformRowHeights(true);
   split_->setAllColumnsShowFocus(true);
   // Every column as wide as its texts, the tree scrolling where the dialog is narrower.
   split_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  split_->header()->setStretchLastSection(false);
   connect(split_, &QTreeWidget::itemExpanded, this,
           [this](QTreeWidgetItem* row) { ShowValuablesOf(*row); });
   caption->setBuddy(split_);

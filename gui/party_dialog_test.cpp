@@ -509,6 +509,31 @@ TEST_F(PartyDialogTest, ThePartyAndTheSwitchesAreRememberedForTheNextPressAndSta
   EXPECT_FALSE(Find<QCheckBox>(next, "MakeChange")->isChecked());
 }
 
+TEST_F(PartyDialogTest, TabWalksEveryControlInReadingOrderAndBack) {
+  PartyDialog dialog(RolledH2());
+  ShowActive(dialog);
+  SplitOnceDone(dialog);
+  const std::vector<std::string> order{
+      "Shares",        "AddShare", "RemoveShare", "MoveShareUp", "MoveShareDown", "MakeChange",
+      "SellValuables", "Split",    "MagicItems",  "CopySplit",   "SaveSplit",     "Close"};
+  Find<QWidget>(dialog, "Shares")->setFocus();
+  std::vector<std::string> walked;
+  for (std::size_t i = 0; i <= order.size(); ++i) {
+    walked.push_back(QApplication::focusWidget()->objectName().toStdString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  std::vector<std::string> expected = order;
+  expected.push_back("Shares");
+  EXPECT_EQ(walked, expected);
+  // The last Tab moved on to AddShare; Shift+Tab walks the same way back from there.
+  std::vector<std::string> back;
+  for (std::size_t i = 0; i <= order.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    back.push_back(QApplication::focusWidget()->objectName().toStdString());
+  }
+  EXPECT_EQ(back, std::vector<std::string>(expected.rbegin(), expected.rend()));
+}
+
 TEST_F(PartyDialogTest, NamesEveryControlForAssistiveTechnology) {
   PartyDialog dialog(RolledH2());
   ShowActive(dialog);
