@@ -19,10 +19,12 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -49,6 +51,9 @@ constexpr int kHalvesRole = Qt::UserRole;
 
 // The party of a first start.
 constexpr char kFirstParty[] = "4";
+
+// How long a split runs before the dialog says that it is splitting.
+constexpr std::chrono::milliseconds kQuietSplit(150);
 
 // The size of the dialog where the screen has room: the columns of the split side by side.
 constexpr QSize kDialogSize(960, 700);
@@ -296,6 +301,11 @@ void PartyDialog::AddSwitches(QVBoxLayout& layout) {
   switches->addWidget(working_);
   switches->addWidget(progress_);
   ShowWorking(false);
+  // A split that is done at once (all but the largest presses) shows no flash of the bar.
+  working_delay_ = new QTimer(this);
+  working_delay_->setSingleShot(true);
+  working_delay_->setInterval(kQuietSplit);
+  connect(working_delay_, &QTimer::timeout, this, [this] { ShowWorking(true); });
   layout.addLayout(switches);
 }
 
@@ -465,7 +475,7 @@ void PartyDialog::StartSplit() {
     return;
   }
   splitting_ = true;
-  ShowWorking(true);
+  if (!progress_->isVisibleTo(this)) working_delay_->start();
   auto shown = std::make_shared<Shown>();
   shown->party = *shared_party_;
   // The magic items are the same for every party.
@@ -509,6 +519,7 @@ void PartyDialog::FinishSplit(std::shared_ptr<Shown> shown) {
     if (!problem_->isVisibleTo(this)) StartSplit();
     if (splitting_) return;
   }
+  working_delay_->stop();
   ShowWorking(false);
   if (problem_->isVisibleTo(this)) return;
   ShowSplit(*shown);

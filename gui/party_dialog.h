@@ -19,6 +19,7 @@ class QProgressBar;
 class QPushButton;
 class QTableWidget;
 class QThread;
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
@@ -105,6 +106,7 @@ class PartyDialog : public QDialog {
   QCheckBox* sell_valuables_ = nullptr;
   QProgressBar* progress_ = nullptr;
   QLabel* working_ = nullptr;
+  QTimer* working_delay_ = nullptr;
   QTreeWidget* split_ = nullptr;
   QLabel* notes_ = nullptr;
   QListView* magic_items_ = nullptr;

@@ -326,7 +326,8 @@ TEST_F(PartyDialogTest, SplitsOnAThreadOfItsOwnAndStaysResponsiveMeanwhile) {
   ShowActive(dialog);
   auto* progress = Find<QProgressBar>(dialog, "Splitting");
   EXPECT_TRUE(dialog.Splitting());
-  EXPECT_TRUE(progress->isVisible());
+  // Shown once the split has taken a moment.
+  EXPECT_TRUE(QTest::qWaitFor([progress] { return progress->isVisible(); }));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(progress)->text(QAccessible::Name),
             "Splitting the hoard");
   EXPECT_FALSE(Find<QPushButton>(dialog, "CopySplit")->isEnabled());
