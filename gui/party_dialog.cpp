@@ -176,10 +176,12 @@ QStringList MagicItemLines(const ResultFields& fields) {
 struct PartyDialog::Shown {
   output::StoredParty party;
   HoardSplit split;
-  std::vector<output::SplitRow> rows;               // the shares', then the leftover's
-  std::vector<std::string> notes;                   // the sentences under the table
-  std::vector<std::vector<std::string>> valuables;  // each share's, a line per group
-  std::optional<QStringList> magic_items;           // only with the first split
+  std::vector<output::SplitRow> rows;  // the shares', then the leftover's
+  std::vector<std::string> notes;      // the sentences under the table
+  // The records of the fields, for a press without its own: what a share's valuables are
+  // named from.
+  std::optional<PressRecords> read_back;
+  std::optional<QStringList> magic_items;  // only with the first split
 };
 
 PartyDialog::PartyDialog(Press press, std::optional<output::StoredParty> party, QWidget* parent,
@@ -486,18 +488,8 @@ void PartyDialog::StartSplit() {
         shown->split = split(*press, shown->party.shares, shown->party.options);
         shown->rows = output::SplitRows(shown->split);
         shown->notes = output::SplitNotes(shown->split);
-        // A press opened without its records is split as its fields show it, as SplitPress does.
-        std::optional<PressRecords> read_back;
-        const PressRecords& records =
-            press->records ? *press->records
-                           : read_back.emplace(RecordsOfFields(press->state.results));
-        for (const SharePart& part : shown->split.parts) {
-          auto& lines = shown->valuables.emplace_back();
-          for (const output::ValuableGroup& group :
-               output::GroupedValuables(press->state.results, records, part)) {
-            lines.push_back(output::GroupLine(group));
-          }
-        }
+        // A press without its records is split as its fields show it, as SplitPress does.
+        if (!press->records) shown->read_back = RecordsOfFields(press->state.results);
         if (with_magic_items) shown->magic_items = MagicItemLines(press->state.results);
         // The dialog waits for this thread before it goes, and what is posted to it goes with it.
         QMetaObject::invokeMethod(
@@ -539,8 +531,8 @@ void PartyDialog::ShowSplit(const Shown& shown) {
   QList<QTreeWidgetItem*> rows;
   for (std::size_t i = 0; i < shown.rows.size(); ++i) {
     QTreeWidgetItem* row = MakeSplitRow(shown.rows[i]);
-    const bool share = i < shown.valuables.size();
-    if (share && !shown.valuables[i].empty()) {
+    const bool share = i < shown.split.parts.size();
+    if (share && !shown.split.parts[i].valuables.empty()) {
       row->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
     }
     if (!share) {
@@ -563,13 +555,15 @@ void PartyDialog::ShowSplit(const Shown& shown) {
 void PartyDialog::ShowValuablesOf(QTreeWidgetItem& row) {
   const int share = split_->indexOfTopLevelItem(&row);
   if (!shown_ || share < 0 || row.childCount() > 0 ||
-      static_cast<std::size_t>(share) >= shown_->valuables.size()) {
+      static_cast<std::size_t>(share) >= shown_->split.parts.size()) {
     return;
   }
-  const auto at = static_cast<std::size_t>(share);
+  // Grouped as the row opens: a share of the largest press holds some 18,000 valuables.
+  const PressRecords& records = press_->records ? *press_->records : *shown_->read_back;
   QList<QTreeWidgetItem*> lines;
-  for (const std::string& valuables : shown_->valuables[at]) {
-    lines.push_back(new QTreeWidgetItem({QString::fromStdString(valuables)}));
+  for (const output::ValuableGroup& group : output::GroupedValuables(
+           press_->state.results, records, shown_->split.parts[static_cast<std::size_t>(share)])) {
+    lines.push_back(new QTreeWidgetItem({QString::fromStdString(output::GroupLine(group))}));
   }
   row.addChildren(lines);
   // A line of valuables reads whole across the columns of numbers.

@@ -272,6 +272,24 @@ TEST_F(PartyDialogTest, ShowsEachShareAsARowThatOpensToItsValuablesAndTheMagicIt
             QTreeWidgetItem::DontShowIndicatorWhenChildless);
 }
 
+TEST_F(PartyDialogTest, APressWithoutItsRecordsIsSplitAndOpensAsItsFieldsShowIt) {
+  RememberParty("Aldo,Torch=0.5");
+  Press press = RolledH2();
+  press.records.reset();
+  PartyDialog dialog(press);
+  ShowActive(dialog);
+  const std::string text = SplitOnceDone(dialog);
+  EXPECT_EQ(text, CliSplit({"--shares", "Aldo,Torch=0.5"}));
+  QTreeWidgetItem* aldo = Find<QTreeWidget>(dialog, "Split")->topLevelItem(0);
+  aldo->setExpanded(true);
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(aldo->childCount()));
+  for (int i = 0; i < aldo->childCount(); ++i) {
+    lines.push_back(aldo->child(i)->text(0).toStdString());
+  }
+  EXPECT_EQ(lines, LinesBetween(text, "  Valuables: 52", "  Value:", 4));
+}
+
 TEST_F(PartyDialogTest, TheSharesTableAddsRemovesAndMovesSharesByItsOwnKeys) {
   RememberParty("Aldo,Brin");
   PartyDialog dialog(RolledH2());
