@@ -442,6 +442,30 @@ TEST(From, RollsThePressFileAgainInEveryFormat) {
             RunWith(Joined(press, {"--report", "--print-limits", "1,0,0"})).out);
 }
 
+TEST(From, LeavesTheStoredPartyAloneAndSplitsAmongThePartyGiven) {
+  const std::vector<std::string> press{"--seed", "11", "H=3"};
+  auto document = nlohmann::ordered_json::parse(RunWith(Joined(press, {"--press"})).out);
+  document["shares"] = {{"party", {{{"name", "Aldo"}, {"portion", 1}}}},
+                        {"makeChange", true},
+                        {"sellValuables", true}};
+  for (const std::vector<std::string>& flag : kOutputFlags) {
+    const Outcome again = RunWith(Joined(flag, {"--from", "-"}), document.dump(2));
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out, RunWith(Joined(press, flag)).out);
+  }
+  const std::vector<std::string> shares{"--shares", "Brin,Cass=0.5"};
+  EXPECT_EQ(RunWith(Joined({"--from", "-"}, shares), document.dump(2)).out,
+            RunWith(Joined(press, shares)).out);
+  // A malformed party is a fault of the file like any other.
+  document["shares"]["party"][0]["portion"] = 0.3;
+  const Outcome refused = RunWith({"--from", "-"}, document.dump(2));
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err,
+            "hoard-cli: standard input: the press file's portion of share 1 is 0.3, not one of "
+            "0.5, 1, 1.5 ... 10\n");
+  EXPECT_EQ(refused.out, "");
+}
+
 TEST(From, NamesTheStoredFieldsThatDifferOnOneLineAndSucceeds) {
   auto document = nlohmann::ordered_json::parse(RunWith({"--press", "--seed", "3", "P=1"}).out);
   document["fields"]["gemNo"] = "99";

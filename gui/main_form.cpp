@@ -203,6 +203,7 @@ void MainForm::Roll() {
 
 void MainForm::RollWithSeed(std::uint64_t seed, std::function<void()> then) {
   if (press_runner_->running()) return;
+  party_.reset();
   press_status_->Note(QString());
   PressState form = ReadInputs();
   // The previous press's texts go before the next press is rolled, not after, and their

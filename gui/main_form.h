@@ -15,6 +15,7 @@
 #include "gui/list_box.h"
 #include "gui/main_form_layout.h"
 #include "gui/press_runner.h"
+#include "output/writers.h"
 
 namespace hoard::gui {
 
@@ -81,6 +82,12 @@ class MainForm : public QWidget {
   // Whether a press of "Roll Treasure" is being rolled; the window stays responsive meanwhile.
   bool PressRunning() const;
 
+  // The party the press shown was shared among (Share Among the Party, or the press file it
+  // was opened from), which its press file keeps; nothing until it is shared, and nothing
+  // again once another press starts.
+  const std::optional<output::StoredParty>& party() const { return party_; }
+  void SetParty(std::optional<output::StoredParty> party) { party_ = std::move(party); }
+
  signals:
   // A press started (running) or every field of it is shown (not running).
   void PressRunningChanged(bool running);
@@ -118,6 +125,7 @@ class MainForm : public QWidget {
   // What the press shown was rolled from, without its result fields; nothing before the first
   // press.
   std::optional<Press> rolled_;
+  std::optional<output::StoredParty> party_;
   PressRunner* press_runner_ = nullptr;
   // Where the focus was when a press disabled it, and where that moved it.
   std::pair<QWidget*, QWidget*> moved_focus_;

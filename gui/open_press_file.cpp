@@ -11,6 +11,7 @@
 #include "gui/main_form.h"
 #include "gui/main_form_layout.h"
 #include "gui/message_box.h"
+#include "gui/party_dialog.h"
 #include "gui/press_status_bar.h"
 #include "gui/save_press.h"
 
@@ -53,21 +54,26 @@ void OpenPressFile(MainForm& form) {
 }
 
 void OpenPressFileAt(MainForm& form, const QString& path) {
-  std::variant<Press, QString> opened = OpenPress(path);
+  std::variant<output::PressFile, QString> opened = OpenPressAndParty(path);
   if (const auto* problem = std::get_if<QString>(&opened)) {
     ShowMessage(&form, QMessageBox::Warning, QStringLiteral("Open"), *problem);
     return;
   }
-  auto stored = std::make_shared<Press>(std::get<Press>(std::move(opened)));
-  const qsizetype title_length = QString::fromStdString(stored->state.title).size();
-  form.ShowInputs(stored->state);
-  form.RollWithSeed(stored->seed, [&form, path, stored, title_length] {
+  auto stored = std::make_shared<output::PressFile>(std::get<output::PressFile>(std::move(opened)));
+  const qsizetype title_length = QString::fromStdString(stored->press.state.title).size();
+  form.ShowInputs(stored->press.state);
+  form.RollWithSeed(stored->press.seed, [&form, path, stored, title_length] {
     const std::vector<std::string_view> differing =
-        DifferingFields(form.ReadForm().results, stored->state.results);
+        DifferingFields(form.ReadForm().results, stored->press.state.results);
     form.press_status().Note(
         QStringLiteral("Opened \"%1\" and rolled it again from its seed.").arg(path));
     if (title_length > kLongestTitle) WarnOfCutTitle(form, path, title_length);
     if (!differing.empty()) WarnOfChangedTables(form, path, differing);
+    if (stored->party) {
+      // The file was saved with the press shared among its party: the split is shown again.
+      form.SetParty(std::move(stored->party));
+      ShareAmongParty(form);
+    }
   });
 }
 

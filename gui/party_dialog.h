@@ -3,16 +3,25 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/press.h"
 #include "core/shares.h"
+#include "output/writers.h"
 
 class QCheckBox;
 class QLabel;
-class QPlainTextEdit;
+class QListView;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
+class QThread;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
 class QVBoxLayout;
 
 namespace hoard::gui {
@@ -26,52 +35,88 @@ inline constexpr char kMakeChangeKey[] = "party/makeChange";
 inline constexpr char kSellValuablesKey[] = "party/sellValuables";
 
 // Edit ▸ Share Among the Party…: the shares of the party as a table of names and portions,
-// the split's switches, and the split of the press among them as text, to copy or save. A
-// party that cannot share shows what is wrong at the table, and no split. The party and the
-// switches are remembered (QSettings) whenever the party can share.
+// the split's switches, and the split of the press among them as a tree of the shares (each
+// opening to its valuables) and the leftover, with notes and the magic items, which are in no
+// share, below; to copy or save. A party that cannot share shows what is wrong at the table,
+// and no split. The party and the switches are remembered (QSettings) whenever the party can
+// share. The press is split on a thread of its own, the largest in a noticeable moment, while
+// the dialog stays responsive and says that it is splitting.
 class PartyDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // press: as rolled, with its records, for the exact coins.
-  explicit PartyDialog(Press press, QWidget* parent = nullptr);
+  // What splits the press among the shares; output::SplitPress unless a test says otherwise.
+  using SplitFunction =
+      std::function<HoardSplit(const Press&, const std::vector<Share>&, SplitOptions)>;
+
+  // press: as rolled, with its records, for the exact coins; party: the shares and switches to
+  // start with, else the remembered ones.
+  explicit PartyDialog(Press press, std::optional<output::StoredParty> party = std::nullopt,
+                       QWidget* parent = nullptr, SplitFunction split = output::SplitPress);
+  ~PartyDialog() override;
 
   // The shares as the table holds them, names trimmed.
   std::vector<Share> Shares() const;
-  // The split's text as shown; empty while the party cannot share.
+  // Whether a split is being worked out.
+  bool Splitting() const;
+  // The split shown, as the text of Copy; empty while the party cannot share or a split is
+  // being worked out.
   QString SplitText() const;
+  // The party of the split shown: the last party that could share, with its switches.
+  std::optional<output::StoredParty> SharedParty() const;
 
  private:
-  // The table with its buttons and the problem under it; the switches, the split and its
-  // buttons.
+  struct Shown;  // the split shown, with what the tree opens to
+
+  // The table with its buttons and the problem under it; the switches and the progress; the
+  // split, its notes and the magic items; the buttons of the split and Close.
   void AddShareControls(QVBoxLayout& layout);
+  void AddSwitches(QVBoxLayout& layout);
   void AddSplitControls(QVBoxLayout& layout);
+  void AddButtons(QVBoxLayout& layout);
   void AddShare();
   void RemoveShare();
   // Moves the current share by step rows, up (-1) or down (1).
   void MoveShare(int step);
   void InsertShare(int row, const Share& share);
-  // Splits the press again after any change and shows the split or the problem.
-  void ShowSplit();
-  // The split of the press among shares with the switches as they stand.
-  // REQUIRES: !SharesProblem(shares)
-  HoardSplit SplitAmong(const std::vector<Share>& shares) const;
+  // After any change: shows the problem, or starts splitting the press again.
+  void SplitAgain();
+  // Starts the split of the party as it stands on the work thread; one split runs at a time.
+  void StartSplit();
+  // Takes the split the work thread finished; a party changed meanwhile is split again.
+  void FinishSplit(std::shared_ptr<Shown> shown);
+  void ShowWorking(bool working);
+  void ShowSplit(const Shown& shown);
+  void ShowValuablesOf(QTreeWidgetItem& row);
   void Remember() const;
   void CopySplit();
   void SaveSplit();
 
-  Press press_;
+  std::shared_ptr<const Press> press_;
+  SplitFunction split_function_;
+  std::unique_ptr<QThread> worker_;
+  bool splitting_ = false;
+  bool split_again_ = false;
+  bool magic_items_asked_ = false;
+  std::optional<output::StoredParty> shared_party_;
+  std::shared_ptr<const Shown> shown_;
   QTableWidget* table_ = nullptr;
   QLabel* problem_ = nullptr;
   QCheckBox* make_change_ = nullptr;
   QCheckBox* sell_valuables_ = nullptr;
-  QPlainTextEdit* split_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  QLabel* working_ = nullptr;
+  QTimer* working_delay_ = nullptr;
+  QTreeWidget* split_ = nullptr;
+  QLabel* notes_ = nullptr;
+  QListView* magic_items_ = nullptr;
   QPushButton* copy_ = nullptr;
   QPushButton* save_ = nullptr;
 };
 
-// Opens the dialog on the press as form rolled it; before the first press, a box says to roll
-// one first.
+// Opens the dialog on the press as form rolled it, with the party it was shared among when it
+// has one, else the remembered party; the party shown when the dialog closes becomes the
+// press's (MainForm::SetParty). Before the first press, a box says to roll one first.
 void ShareAmongParty(MainForm& form);
 
 }  // namespace hoard::gui

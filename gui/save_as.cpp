@@ -54,7 +54,8 @@ void SaveAs(MainForm& form) {
     return;
   }
   const SaveResult result =
-      SavePress(&form, target->path, *target->type, *press, form.print_options().Limits());
+      SavePress(&form, target->path, *target->type, *press, form.print_options().Limits(),
+                form.party() ? &*form.party() : nullptr);
   if (result.saved) {
     form.press_status().Note(QStringLiteral("Saved \"%1\" (%2).")
                                  .arg(target->path, QLatin1String(target->type->filter_name)));

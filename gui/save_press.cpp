@@ -134,14 +134,19 @@ const SaveType& TypeOf(const QString& path, const SaveType& chosen) {
 }
 
 SaveResult SavePress(QWidget* parent, const QString& path, const SaveType& type, const Press& press,
-                     const PrintLimits& limits) {
+                     const PrintLimits& limits, const output::StoredParty* party) {
   if (!type.format) return SavePdf(parent, path, press, limits);
   const BusyCursor busy;
-  return SaveDocument(path,
-                      [&](std::ostream& out) { output::Write(*type.format, press, limits, out); });
+  return SaveDocument(path, [&](std::ostream& out) {
+    if (type.format == output::Format::kPressFile) {
+      output::WritePressFile(press, out, party);
+    } else {
+      output::Write(*type.format, press, limits, out);
+    }
+  });
 }
 
-std::variant<Press, QString> OpenPress(const QString& path) {
+std::variant<output::PressFile, QString> OpenPressAndParty(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     return QStringLiteral("The file \"%1\" could not be opened: %2").arg(path, file.errorString());
@@ -150,12 +155,19 @@ std::variant<Press, QString> OpenPress(const QString& path) {
   if (file.error() != QFileDevice::NoError) {
     return QStringLiteral("The file \"%1\" could not be read: %2").arg(path, file.errorString());
   }
-  auto read = output::ReadPressFile(std::string_view(document.constData(), document.size()));
+  auto read =
+      output::ReadPressFileAndParty(std::string_view(document.constData(), document.size()));
   if (auto* problem = std::get_if<output::PressFileError>(&read)) {
     return QStringLiteral("The file \"%1\" is not a Hoard press file Hoard can read: %2")
         .arg(path, QString::fromStdString(problem->message));
   }
-  return std::get<Press>(std::move(read));
+  return std::get<output::PressFile>(std::move(read));
+}
+
+std::variant<Press, QString> OpenPress(const QString& path) {
+  std::variant<output::PressFile, QString> opened = OpenPressAndParty(path);
+  if (auto* file = std::get_if<output::PressFile>(&opened)) return std::move(file->press);
+  return std::get<QString>(std::move(opened));
 }
 
 }  // namespace hoard::gui

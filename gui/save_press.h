@@ -56,9 +56,9 @@ struct SaveResult {
 
 // Writes press as type into path, atomically: on a failure nothing is left under path, and the
 // problem names the file and the reason. A PDF of more than 1000 pages asks parent first; a
-// "no" saves nothing. Shows a busy cursor meanwhile.
+// "no" saves nothing. A press file keeps party, when given. Shows a busy cursor meanwhile.
 SaveResult SavePress(QWidget* parent, const QString& path, const SaveType& type, const Press& press,
-                     const PrintLimits& limits);
+                     const PrintLimits& limits, const output::StoredParty* party = nullptr);
 
 // A file chosen to save into, with the index of the filter chosen with it.
 struct ChosenFile {
@@ -77,7 +77,11 @@ std::optional<ChosenFile> ChooseFileToSave(QWidget* parent, const QString& title
 // failure nothing is left under path, and the problem names the file and the reason.
 SaveResult SaveDocument(const QString& path, const std::function<void(std::ostream&)>& write);
 
-// Reads a press file: the press, or the problem naming the file and what is wrong.
+// Reads a press file: the press and the party it keeps, or the problem naming the file and what
+// is wrong.
+std::variant<output::PressFile, QString> OpenPressAndParty(const QString& path);
+
+// The same, for the press alone.
 std::variant<Press, QString> OpenPress(const QString& path);
 
 }  // namespace hoard::gui

@@ -185,6 +185,54 @@ TEST(PressFile, IsReadBackAsWritten) {
             nlohmann::ordered_json::parse(Written(Format::kJson, press)));
 }
 
+// The press file of press keeping party.
+std::string PressFileOf(const Press& press, const StoredParty& party) {
+  std::ostringstream out;
+  WritePressFile(press, out, &party);
+  return out.str();
+}
+
+// A party with a name to escape, a half share and a large one, and both switches set.
+StoredParty MixedParty() {
+  return {{{"Aldo \"the Bold\"", 2}, {"Torchbearer", 1}, {"Cass", 3}, {"Ogre", kMostHalves}},
+          {true, true}};
+}
+
+TEST(PressFile, KeepsAPartyBesideItsPressAndReadsItBack) {
+  const Press press = SmallPress();
+  const std::string document = PressFileOf(press, MixedParty());
+  const auto parsed = nlohmann::ordered_json::parse(document);
+  EXPECT_EQ(parsed.dump(2) + "\n", document);
+  EXPECT_EQ(parsed["shares"]["party"][1]["portion"], 0.5);
+  EXPECT_EQ(parsed["shares"]["party"][2]["portion"], 1.5);
+  EXPECT_EQ(parsed["shares"]["party"][3]["portion"], 10);
+  const auto read = ReadPressFileAndParty(document);
+  ASSERT_TRUE(std::holds_alternative<PressFile>(read)) << std::get<PressFileError>(read).message;
+  const PressFile& file = std::get<PressFile>(read);
+  ASSERT_TRUE(file.party.has_value());
+  EXPECT_EQ(file.party->shares, MixedParty().shares);
+  EXPECT_TRUE(file.party->options.make_change);
+  EXPECT_TRUE(file.party->options.sell_valuables);
+  EXPECT_EQ(Written(Format::kPressFile, file.press), Written(Format::kPressFile, press));
+  // Without the party the press file is the same bytes as before there were parties.
+  std::ostringstream without;
+  WritePressFile(press, without, nullptr);
+  EXPECT_EQ(without.str(), Written(Format::kPressFile, press));
+  const auto read_without = ReadPressFileAndParty(without.str());
+  ASSERT_TRUE(std::holds_alternative<PressFile>(read_without));
+  EXPECT_FALSE(std::get<PressFile>(read_without).party.has_value());
+}
+
+TEST(PressFile, TrimsTheNamesOfItsPartyAndTakesAPortionWrittenOtherwise) {
+  StoredParty party{{{"Aldo", 2}, {"Brin", 2}}, {false, false}};
+  std::string document = PressFileOf(SmallPress(), party);
+  document.replace(document.find("\"Aldo\""), 6, "\" Aldo\\t\"");
+  document.replace(document.find("\"portion\": 1"), 12, "\"portion\": 1.0");
+  const auto read = ReadPressFileAndParty(document);
+  ASSERT_TRUE(std::holds_alternative<PressFile>(read)) << std::get<PressFileError>(read).message;
+  EXPECT_EQ(std::get<PressFile>(read).party->shares, party.shares);
+}
+
 TEST(PressFile, ReadsMinusZeroAsZeroAndWhiteSpaceAfterTheJson) {
   std::string document = Written(Format::kPressFile, SmallPress());
   document.replace(document.find("\"H\": 2"), 6, "\"H\": -0");
@@ -763,6 +811,17 @@ std::string PressFileWith(std::string_view piece, std::string_view replacement) 
   return document.replace(at, piece.size(), replacement);
 }
 
+// The press file of SmallPress keeping Aldo and Brin (a half share), with one piece replaced.
+std::string PartyFileWith(std::string_view piece, std::string_view replacement) {
+  std::ostringstream out;
+  const StoredParty party{{{"Aldo", 2}, {"Brin", 1}}, {false, false}};
+  WritePressFile(SmallPress(), out, &party);
+  std::string document = out.str();
+  const std::size_t at = document.find(piece);
+  EXPECT_NE(at, std::string::npos) << piece;
+  return document.replace(at, piece.size(), replacement);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Documents, BadPressFileTest,
     ::testing::Values(
@@ -823,7 +882,32 @@ INSTANTIATE_TEST_SUITE_P(
                      "A to V"},
         BadPressFile{"QuantityNegative", PressFileWith("\"H\": 2", "\"H\": -1"),
                      "the press file's quantity of type H is -1, not a whole number from 0 to "
-                     "32767"}),
+                     "32767"},
+        BadPressFile{"SharesAList", PressFileWith("\"title\"", "\"shares\": [], \"title\""),
+                     "the press file's \"shares\" is not a JSON object"},
+        BadPressFile{"PartyMissing", PartyFileWith("\"party\"", "\"members\""),
+                     "the press file has no \"party\" in its shares"},
+        BadPressFile{"PartyAnObject", PartyFileWith("\"party\": [", "\"party\": 1, \"x\": ["),
+                     "the press file's \"party\" in its shares is not a JSON array"},
+        BadPressFile{"SwitchOfPartyMissing", PartyFileWith("\"sellValuables\"", "\"sell\""),
+                     "the press file has no \"sellValuables\" in its shares"},
+        BadPressFile{"ShareNotAnObject", PartyFileWith("\"party\": [", "\"party\": [\"Aldo\", "),
+                     "the press file's share 1 of its party is not a JSON object"},
+        BadPressFile{"ShareWithoutName", PartyFileWith("\"name\": \"Brin\"", "\"nom\": \"Brin\""),
+                     "the press file has no \"name\" in share 2 of its party"},
+        BadPressFile{"PortionAsText", PartyFileWith("\"portion\": 0.5", "\"portion\": \"0.5\""),
+                     "the press file's \"portion\" in share 2 of its party is not a number"},
+        BadPressFile{"PortionOfAThird", PartyFileWith("\"portion\": 0.5", "\"portion\": 0.3"),
+                     "the press file's portion of share 2 is 0.3, not one of 0.5, 1, 1.5 ... 10"},
+        BadPressFile{"PortionOfEleven", PartyFileWith("\"portion\": 0.5", "\"portion\": 11"),
+                     "the press file's portion of share 2 is 11, not one of 0.5, 1, 1.5 ... 10"},
+        BadPressFile{"PortionOfNothing", PartyFileWith("\"portion\": 0.5", "\"portion\": 0"),
+                     "the press file's portion of share 2 is 0, not one of 0.5, 1, 1.5 ... 10"},
+        BadPressFile{"NameTwice", PartyFileWith("\"Brin\"", "\" Aldo \""),
+                     "the press file's party cannot share a hoard: the name \"Aldo\" is given to "
+                     "share 1 and share 2"},
+        BadPressFile{"NoShares", PartyFileWith("\"party\": [", "\"party\": [], \"x\": ["),
+                     "the press file's party cannot share a hoard: there are no shares"}),
     hoard::testing::CaseName());
 
 }  // namespace

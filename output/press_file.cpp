@@ -1,9 +1,11 @@
+#include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "output/documents.h"
@@ -23,6 +25,12 @@ constexpr int kVersion = 1;
 constexpr std::string_view kSpellListSwitch = "SpellList";
 constexpr std::string_view kAc4BookSwitch = "AC4Book";
 
+// The party's key and its members.
+constexpr std::string_view kSharesKey = "shares";
+constexpr std::string_view kPartyKey = "party";
+constexpr std::string_view kMakeChangeKey = "makeChange";
+constexpr std::string_view kSellValuablesKey = "sellValuables";
+
 std::string TypeLetter(int type) { return std::string(1, static_cast<char>('A' + type)); }
 
 using Json = nlohmann::json;
@@ -35,14 +43,18 @@ const Json* Member(const Json& object, std::string_view key, Json::value_t type,
     problem = "the press file has no \"" + std::string(key) + "\"" + std::string(within);
     return nullptr;
   }
+  // number_float stands for any number, whole or not.
   const bool fits = found->type() == type ||
-                    (type == Json::value_t::number_integer && found->is_number_unsigned());
+                    (type == Json::value_t::number_integer && found->is_number_unsigned()) ||
+                    (type == Json::value_t::number_float && found->is_number());
   if (!fits) {
     problem = "the press file's \"" + std::string(key) + "\"" + std::string(within) + " is not " +
-              std::string(type == Json::value_t::string    ? "a text"
-                          : type == Json::value_t::boolean ? "true or false"
-                          : type == Json::value_t::object  ? "a JSON object"
-                                                           : "a whole number");
+              std::string(type == Json::value_t::string         ? "a text"
+                          : type == Json::value_t::boolean      ? "true or false"
+                          : type == Json::value_t::object       ? "a JSON object"
+                          : type == Json::value_t::array        ? "a JSON array"
+                          : type == Json::value_t::number_float ? "a number"
+                                                                : "a whole number");
     return nullptr;
   }
   return &*found;
@@ -97,7 +109,56 @@ std::optional<std::string> ReadQuantities(const Json& quantities, PressState& st
   return std::nullopt;
 }
 
-std::variant<Press, PressFileError> PressFrom(const Json& document) {
+// A share's portion as a number of halves, 1 to kMostHalves; nothing for any other number.
+std::optional<int> HalvesOf(const Json& portion) {
+  const double halves = portion.get<double>() * 2;
+  if (!(halves >= 1 && halves <= kMostHalves) || halves != std::floor(halves)) return std::nullopt;
+  return static_cast<int>(halves);
+}
+
+// One share of the party: {"name": a text, "portion": 0.5 to 10 in halves}; the name trimmed.
+std::variant<Share, std::string> ShareFrom(const Json& entry, std::size_t index) {
+  const std::string at = "share " + std::to_string(index + 1);
+  if (!entry.is_object()) return "the press file's " + at + " of its party is not a JSON object";
+  const std::string within = " in " + at + " of its party";
+  std::string problem;
+  const Json* name = Member(entry, "name", Json::value_t::string, within, problem);
+  if (name == nullptr) return problem;
+  const Json* portion = Member(entry, "portion", Json::value_t::number_float, within, problem);
+  if (portion == nullptr) return problem;
+  const std::optional<int> halves = HalvesOf(*portion);
+  if (!halves) {
+    return "the press file's portion of " + at + " is " + portion->dump() +
+           ", not one of 0.5, 1, 1.5 ... 10";
+  }
+  return Share{std::string(TrimmedName(name->get_ref<const std::string&>())), *halves};
+}
+
+// The party of the "shares" key: {"party": [share ...], "makeChange", "sellValuables"}, or the
+// problem when it is malformed or its shares cannot share a hoard.
+std::variant<StoredParty, std::string> PartyFrom(const Json& stored) {
+  std::string problem;
+  const Json* party = Member(stored, kPartyKey, Json::value_t::array, " in its shares", problem);
+  if (party == nullptr) return problem;
+  const Json* make_change =
+      Member(stored, kMakeChangeKey, Json::value_t::boolean, " in its shares", problem);
+  if (make_change == nullptr) return problem;
+  const Json* sell_valuables =
+      Member(stored, kSellValuablesKey, Json::value_t::boolean, " in its shares", problem);
+  if (sell_valuables == nullptr) return problem;
+  StoredParty read{{}, {make_change->get<bool>(), sell_valuables->get<bool>()}};
+  for (std::size_t i = 0; i < party->size(); ++i) {
+    std::variant<Share, std::string> share = ShareFrom((*party)[i], i);
+    if (auto* share_problem = std::get_if<std::string>(&share)) return std::move(*share_problem);
+    read.shares.push_back(std::get<Share>(std::move(share)));
+  }
+  if (const std::optional<std::string> shares_problem = SharesProblem(read.shares)) {
+    return "the press file's party cannot share a hoard: " + *shares_problem;
+  }
+  return read;
+}
+
+std::variant<PressFile, PressFileError> PressFrom(const Json& document) {
   std::string problem;
   const auto fail = [&problem]() { return PressFileError{problem}; };
   if (!document.is_object()) return PressFileError{"the press file is not a JSON object"};
@@ -153,7 +214,20 @@ std::variant<Press, PressFileError> PressFrom(const Json& document) {
     if (text == nullptr) return fail();
     press.state.results.*field.text = text->get<std::string>();
   }
-  return press;
+
+  PressFile file{std::move(press), std::nullopt};
+  if (const auto stored = document.find(kSharesKey); stored != document.end()) {
+    if (!stored->is_object()) {
+      return PressFileError{"the press file's \"" + std::string(kSharesKey) +
+                            "\" is not a JSON object"};
+    }
+    std::variant<StoredParty, std::string> party = PartyFrom(*stored);
+    if (auto* party_problem = std::get_if<std::string>(&party)) {
+      return PressFileError{std::move(*party_problem)};
+    }
+    file.party = std::get<StoredParty>(std::move(party));
+  }
+  return file;
 }
 
 }  // namespace
@@ -187,7 +261,36 @@ void AppendPressRequest(BlockWriter& out, const Press& press, std::string_view i
   AppendJsonString(out, form.title);
 }
 
-void WritePressFile(const Press& press, std::ostream& out) {
+namespace {
+
+// ,"shares": {"party": [{"name", "portion"} ...], "makeChange", "sellValuables"}, laid out as
+// the rest of the press file.
+void AppendParty(BlockWriter& out, const StoredParty& party) {
+  out.Append(",\n  ");
+  AppendJsonString(out, kSharesKey);
+  out.Append(": {\n    ");
+  AppendJsonString(out, kPartyKey);
+  out.Append(": [");
+  for (std::size_t i = 0; i < party.shares.size(); ++i) {
+    out.Append(i == 0 ? "\n      {\n        \"name\": " : ",\n      {\n        \"name\": ");
+    AppendJsonString(out, party.shares[i].name);
+    out.Append(",\n        \"portion\": ");
+    out.Append(PortionText(party.shares[i].halves));
+    out.Append("\n      }");
+  }
+  out.Append("\n    ],\n    ");
+  const auto flag = [&out](std::string_view key, bool value, std::string_view after) {
+    AppendJsonString(out, key);
+    out.Append(value ? ": true" : ": false");
+    out.Append(after);
+  };
+  flag(kMakeChangeKey, party.options.make_change, ",\n    ");
+  flag(kSellValuablesKey, party.options.sell_valuables, "\n  }");
+}
+
+}  // namespace
+
+void WritePressFile(const Press& press, std::ostream& out, const StoredParty* party) {
   BlockWriter writer(out);
   writer.Append("{\n  \"format\": ");
   AppendJsonString(writer, kFormatName);
@@ -195,13 +298,14 @@ void WritePressFile(const Press& press, std::ostream& out) {
   writer.Append(std::to_string(kVersion));
   writer.Append(",\n");
   AppendPressRequest(writer, press, "  ");
+  if (party != nullptr) AppendParty(writer, *party);
   writer.Append(",\n  \"fields\": ");
   AppendJsonFields(writer, press.state.results, "  ");
   writer.Append("\n}\n");
   writer.Flush();
 }
 
-std::variant<Press, PressFileError> ReadPressFile(std::string_view document) {
+std::variant<PressFile, PressFileError> ReadPressFileAndParty(std::string_view document) {
   if (document.find_first_not_of(" \t\r\n") == std::string_view::npos) {
     return PressFileError{"the press file is empty"};
   }
@@ -245,6 +349,12 @@ std::variant<Press, PressFileError> ReadPressFile(std::string_view document) {
     return PressFileError{"the press file gives the key " + JsonText(*repeated_key) + " twice"};
   }
   return PressFrom(parsed);
+}
+
+std::variant<Press, PressFileError> ReadPressFile(std::string_view document) {
+  std::variant<PressFile, PressFileError> read = ReadPressFileAndParty(document);
+  if (auto* file = std::get_if<PressFile>(&read)) return std::move(file->press);
+  return std::get<PressFileError>(std::move(read));
 }
 
 }  // namespace hoard::output

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -129,13 +130,29 @@ void WriteMarkdown(const Press& press, std::ostream& out, SeedOrigin origin = Se
 void WriteFoundryJournal(const Press& press, std::ostream& out,
                          SeedOrigin origin = SeedOrigin::kGiven, const HoardSplit* split = nullptr);
 
+// The party a press was shared among, which its press file keeps: the shares and the switches
+// of their split.
+struct StoredParty {
+  std::vector<Share> shares;
+  SplitOptions options;
+};
+
 // The Hoard press file (".hoard.json"): a JSON object with
 //   "format": "hoard-press", "version": 1,
 //   "seed": the seed as a decimal text (a JSON number loses digits in JavaScript),
 //   "quantities": {"A": 0 ... "V": 0}, "switches": {"SpellList": true, "AC4Book": true},
 //   "title": the title, "fields": the result fields exactly as WriteJson writes them.
-// Laid out as nlohmann::json's dump(2) lays it out, then a line break.
-void WritePressFile(const Press& press, std::ostream& out);
+// With a party, "shares" follows the title: {"party": [{"name": "Aldo", "portion": 1},
+// {"name": "Torchbearer", "portion": 0.5}], "makeChange": false, "sellValuables": false}, the
+// portions as numbers 0.5 to 10. Laid out as nlohmann::json's dump(2) lays it out, then a line
+// break.
+void WritePressFile(const Press& press, std::ostream& out, const StoredParty* party = nullptr);
+
+// What a press file holds: the press, and the party when the file keeps one.
+struct PressFile {
+  Press press;
+  std::optional<StoredParty> party;
+};
 
 // A press file that cannot be read: one sentence naming what is wrong.
 struct PressFileError {
@@ -146,7 +163,11 @@ struct PressFileError {
 // not know are passed over; a missing or mistyped key, a key given twice in one object,
 // anything but white space after the JSON, a quantity outside 0 to 32767 (-0 is 0) or of a
 // type other than A to V, a seed that is not a decimal number of 64 bits or another format or
-// version is an error.
+// version is an error. A file without "shares" has no party; a "shares" that is malformed, or
+// whose party cannot share a hoard (SharesProblem, names trimmed), is an error.
+std::variant<PressFile, PressFileError> ReadPressFileAndParty(std::string_view document);
+
+// The press of a press file, for a reader that has no use for its party; the same errors.
 std::variant<Press, PressFileError> ReadPressFile(std::string_view document);
 
 // The hoard as data ("hoard-items", version 1, described by output/items.schema.json): the

@@ -115,17 +115,32 @@ void WriteInPieces(const val& piece, WriteFunction&& write) {
 }
 
 // party: null, or {spec, makeChange, sellValuables}, spec a spec of shares that ParseShares
-// reads (checked by the caller); the split of press among it, or nothing for null.
-std::optional<HoardSplit> SplitOf(const Press& press, const val& party) {
+// reads (checked by the caller); its shares and switches, or nothing for null.
+std::optional<output::StoredParty> PartyOf(const val& party) {
   if (party.isNull()) return std::nullopt;
-  const auto parsed = ParseShares(party["spec"].as<std::string>());
-  const SplitOptions options{party["makeChange"].as<bool>(), party["sellValuables"].as<bool>()};
-  return output::SplitPress(press, std::get<std::vector<Share>>(parsed), options);
+  auto parsed = ParseShares(party["spec"].as<std::string>());
+  return output::StoredParty{std::get<std::vector<Share>>(std::move(parsed)),
+                             {party["makeChange"].as<bool>(), party["sellValuables"].as<bool>()}};
 }
 
-// A press in format, with the split of party when party is not null (WritesSplit(format)).
+// The split of press among party (as PartyOf takes it), or nothing for null.
+std::optional<HoardSplit> SplitOf(const Press& press, const val& party) {
+  const std::optional<output::StoredParty> kept = PartyOf(party);
+  if (!kept) return std::nullopt;
+  return output::SplitPress(press, kept->shares, kept->options);
+}
+
+// A press in format, with the split of party when party is not null (WritesSplit(format)); a
+// press file keeps the party instead.
 void WriteDocument(output::Format format, const Press& press, const val& limits, const val& party,
                    const val& piece) {
+  if (format == output::Format::kPressFile) {
+    const std::optional<output::StoredParty> kept = PartyOf(party);
+    WriteInPieces(piece, [&](std::ostream& out) {
+      output::WritePressFile(press, out, kept ? &*kept : nullptr);
+    });
+    return;
+  }
   const std::optional<HoardSplit> split = SplitOf(press, party);
   WriteInPieces(piece, [&](std::ostream& out) {
     output::Write(format, press, LimitsOf(limits), out, output::SeedOrigin::kGiven,
@@ -197,7 +212,8 @@ Press HandedPress(const std::string& seed, const val& quantities, bool expanded_
 void WritePress(output::Format format, const std::string& seed, const val& quantities,
                 bool expanded_spells, bool marvelous_magic, const std::string& title,
                 const val& fields, const val& limits, const val& party, const val& piece) {
-  const bool needs_records = output::NeedsRecords(format) || !party.isNull();
+  const bool needs_records =
+      output::NeedsRecords(format) || (!party.isNull() && output::WritesSplit(format));
   const Press press =
       HandedPress(seed, quantities, expanded_spells, marvelous_magic, title, fields, needs_records);
   WriteDocument(format, press, limits, party, piece);
@@ -263,15 +279,24 @@ val HoardSeeds(const std::string& seed, int count) {
 bool WritesEachHoard(output::Format format) { return output::WritesEachHoard(format); }
 
 // The press a press file holds, as {seed, quantities, expandedSpells, marvelousMagic, title,
-// fields}, fields in the order of FieldDescriptions; or {problem} naming what is wrong.
+// fields}, fields in the order of FieldDescriptions, and party {spec, makeChange,
+// sellValuables} when the file keeps one; or {problem} naming what is wrong.
 val ReadPressFile(const std::string& document) {
-  std::variant<Press, output::PressFileError> read = output::ReadPressFile(document);
+  std::variant<output::PressFile, output::PressFileError> read =
+      output::ReadPressFileAndParty(document);
   val result = val::object();
   if (const auto* error = std::get_if<output::PressFileError>(&read)) {
     result.set("problem", val(error->message));
     return result;
   }
-  const Press& press = std::get<Press>(read);
+  const auto& [press, party] = std::get<output::PressFile>(read);
+  if (party) {
+    val kept = val::object();
+    kept.set("spec", val(SharesSpec(party->shares)));
+    kept.set("makeChange", val(party->options.make_change));
+    kept.set("sellValuables", val(party->options.sell_valuables));
+    result.set("party", kept);
+  }
   val quantities = val::array();
   for (const int quantity : press.state.quantities) quantities.call<void>("push", quantity);
   val fields = val::array();

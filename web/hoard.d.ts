@@ -122,8 +122,11 @@ export function report(press: Press, limits?: PrintLimits): string;
 export function markdown(press: Press, split?: Split): string;
 /** A Foundry VTT journal entry for its "Import Data": hoard-cli --foundry-journal. */
 export function foundryJournal(press: Press, split?: Split): string;
-/** The Hoard press file (.hoard.json): hoard-cli --press. */
-export function pressFile(press: Press): string;
+/**
+ * The Hoard press file (.hoard.json): hoard-cli --press; with party, the file keeps it (the
+ * key "shares"), as the window's press file of a press shared among its party.
+ */
+export function pressFile(press: Press, party?: Split): string;
 /** The hoard as data, its coins, totals and an object per item: hoard-cli --items. */
 export function items(press: Press, split?: Split): string;
 /** A row per coin kind and per item, RFC 4180, with a header row: hoard-cli --csv. */
@@ -198,11 +201,17 @@ export interface Hoards extends Iterable<Press> {
  */
 export function rollSeparately(options?: RollOptions): Hoards;
 
+/** A press read from a press file, with the party the file keeps, if any. */
+export interface StoredPress extends Press {
+  party?: Required<Split>;
+}
+
 /**
- * The press a Hoard press file holds. Throws a SyntaxError naming what is wrong when the text
- * is no press file of this version (not JSON, a key missing, a quantity out of range).
+ * The press a Hoard press file holds, and the party it keeps. Throws a SyntaxError naming what
+ * is wrong when the text is no press file of this version (not JSON, a key missing, a quantity
+ * out of range, a malformed party).
  */
-export function readPressFile(document: string): Press;
+export function readPressFile(document: string): StoredPress;
 
 /** Hoard's version, as hoard-cli --version gives it ("0.2.0"). */
 export const version: string;

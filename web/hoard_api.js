@@ -337,8 +337,9 @@ function readSplitOption(split, format, what) {
     throw new TypeError(`${what} takes a split like {shares: 'Aldo,Brin=0.5'}, got ${shown(split)}`);
   }
   checkKeys(split, kPartyKeys, what);
-  if (!core.writesSplit(format)) {
-    throw new RangeError(`${what}: only text, markdown, foundryJournal and items write a split`);
+  // The press file keeps the party rather than writing its split.
+  if (!core.writesSplit(format) && format !== core.Format.pressFile) {
+    throw new RangeError(`${what}: only text, markdown, foundryJournal and items write a split, and pressFile keeps the party`);
   }
   const { shares: spec, ...options } = split;
   return readParty(spec, options, what);
@@ -443,9 +444,13 @@ export function foundryJournal(press, split) {
   return write('foundryJournal', press, {}, split);
 }
 
-/** The Hoard press file, as hoard-cli --press writes it. */
-export function pressFile(press) {
-  return write('pressFile', press);
+/**
+ * The Hoard press file, as hoard-cli --press writes it; with party ({shares, makeChange,
+ * sellValuables}, as text() takes a split) the file keeps it under "shares", as the window
+ * writes a press shared among its party.
+ */
+export function pressFile(press, party) {
+  return write('pressFile', press, {}, party);
 }
 
 /** The hoard as data (coins, totals, an object per item), as hoard-cli --items writes it; split as text(). */
@@ -511,8 +516,10 @@ export function rollSeparately(options = {}) {
 }
 
 /**
- * The press a Hoard press file (.hoard.json) holds, as roll() returns one. Throws a TypeError
- * when document is not a string and a SyntaxError naming what is wrong when it is no press file.
+ * The press a Hoard press file (.hoard.json) holds, as roll() returns one, with party
+ * ({shares: a spec, makeChange, sellValuables}, as pressFile() takes it) when the file keeps
+ * one. Throws a TypeError when document is not a string and a SyntaxError naming what is wrong
+ * when it is no press file (a malformed party included).
  */
 export function readPressFile(document) {
   if (typeof document !== 'string') {
@@ -527,5 +534,8 @@ export function readPressFile(document) {
     standardSpells: !read.expandedSpells,
     standardMisc: !read.marvelousMagic,
     fields: Object.fromEntries(fieldNames.map((name, index) => [name, read.fields[index]])),
+    ...(read.party === undefined ? {} : {
+      party: { shares: read.party.spec, makeChange: read.party.makeChange, sellValuables: read.party.sellValuables },
+    }),
   };
 }

@@ -688,6 +688,8 @@ async function roll(request, { busyText, fromLink = false, opened = null }) {
     return;
   }
   press = rolled.press;
+  // A press file that keeps the party its press was shared among shows that party's split.
+  if (rolled.party !== undefined) showPartyOfSpec(rolled.party);
   setBusy(false);
   showPress(press, rolled.lineStarts);
   showForm(press);
@@ -783,7 +785,9 @@ for (const { id, label, format, suffix, type } of downloads) {
   button.addEventListener('click', () => {
     const each = separately();
     const name = `hoard-${press.seed}${each ? '-hoards' : ''}${suffix}`;
-    save(name, type, { type: 'download', format, separately: each });
+    // The press file keeps the party the press is split among, as the window's does.
+    const kept = format === 'pressFile' ? { keptParty: linkedParty } : {};
+    save(name, type, { type: 'download', format, separately: each, ...kept });
   });
 }
 

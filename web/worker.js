@@ -4,6 +4,10 @@
 // Messages in:  {id, type: 'roll', options}            roll() with these options
 //               {id, type: 'open', document}           rolls the press a press file holds again
 //                                                       from its seed
+//               {id, type: 'download', format: 'pressFile', keptParty}
+//                                                       the press file of the last press,
+//                                                       keeping keptParty ({shares,
+//                                                       makeChange, sellValuables}) unless null
 //               {id, type: 'find', query}              the lines of the last press's lists that
 //                                                       hold query, in any case
 //               {id, type: 'report', limits}           the report of the last press
@@ -21,11 +25,13 @@
 //                                                       version, licence, treasure types,
 //                                                       fields and bounds
 //               {type: 'failed', name, message}         the module cannot load
-//               {id, type: 'rolled', press, lineStarts, differing}
+//               {id, type: 'rolled', press, lineStarts, differing, party}
 //                                                       lineStarts: per list field, where each
 //                                                       of its lines starts (transferred);
 //                                                       differing: after 'open', the fields
-//                                                       that differ from the file's
+//                                                       that differ from the file's; party:
+//                                                       after 'open', the party the file
+//                                                       keeps, if any
 //               {id, type: 'found', lines}              lines: per list field, the numbers of
 //                                                       the lines found (transferred)
 //               {id, type: 'written', text}
@@ -95,8 +101,9 @@ function lastOptions() {
   return { seed, quantities, standardSpells, standardMisc, title };
 }
 
-// The document of the last press in format, or of its hoards one by one, as one Blob.
-function download(hoard, format, separately) {
+// The document of the last press in format, or of its hoards one by one, as one Blob; a press
+// file keeps party when it is not null.
+function download(hoard, format, separately, party) {
   const parts = [];
   let pieces = [];
   let gathered = 0;
@@ -109,7 +116,7 @@ function download(hoard, format, separately) {
     gathered = 0;
   };
   if (separately) hoard.rollSeparately(lastOptions()).writeChunks(format, take);
-  else hoard.writeChunks(lastPress, format, take);
+  else hoard.writeChunks(lastPress, format, take, {}, party ?? undefined);
   return new Blob([...parts, ...pieces]);
 }
 
@@ -127,7 +134,7 @@ function shownSplit({ shares, leftover }) {
   };
 }
 
-function postRolled(hoard, id, options, differingFrom) {
+function postRolled(hoard, id, options, differingFrom, party) {
   lastPress = null;
   lowerCase = {};
   const press = hoard.roll(options);
@@ -141,11 +148,11 @@ function postRolled(hoard, id, options, differingFrom) {
   const differing = differingFrom === undefined ? [] : hoard.fieldNames.filter(
     (field) => press.fields[field] !== differingFrom.fields[field],
   );
-  postMessage({ id, type: 'rolled', press, lineStarts: starts, differing },
+  postMessage({ id, type: 'rolled', press, lineStarts: starts, differing, party },
     Object.values(starts).map((array) => array.buffer));
 }
 
-async function handle({ id, type, options, document, query, format, limits, separately, party }) {
+async function handle({ id, type, options, document, query, format, limits, separately, party, keptParty }) {
   const hoard = await loading;
   if (type === 'split') {
     const shares = hoard.parseShares(party.shares);
@@ -155,8 +162,8 @@ async function handle({ id, type, options, document, query, format, limits, sepa
   } else if (type === 'roll') {
     postRolled(hoard, id, options);
   } else if (type === 'open') {
-    const { seed, quantities, standardSpells, standardMisc, title, fields } = hoard.readPressFile(document);
-    postRolled(hoard, id, { seed, quantities, standardSpells, standardMisc, title }, { fields });
+    const { seed, quantities, standardSpells, standardMisc, title, fields, party: kept } = hoard.readPressFile(document);
+    postRolled(hoard, id, { seed, quantities, standardSpells, standardMisc, title }, { fields }, kept);
   } else if (lastPress === null) {
     throw new Error('There is no press yet.');
   } else if (type === 'find') {
@@ -170,7 +177,7 @@ async function handle({ id, type, options, document, query, format, limits, sepa
     const { shares: spec, ...switches } = party;
     postMessage({ id, type: 'downloaded', blob: new Blob([hoard.writeSplit(lastPress, format, spec, switches)]) });
   } else if (type === 'download') {
-    postMessage({ id, type: 'downloaded', blob: download(hoard, format, separately) });
+    postMessage({ id, type: 'downloaded', blob: download(hoard, format, separately, keptParty) });
   } else if (type === 'hoards') {
     const seeds = hoard.rollSeparately(lastOptions()).seeds();
     postMessage({ id, type: 'hoards', seeds }, [seeds.buffer]);

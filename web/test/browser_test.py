@@ -1079,6 +1079,52 @@ class PageTest(unittest.TestCase):
         items = self.assertShowsCliSplit("3", "--sell-valuables")
         self.assertTrue(all(not share["valuables"] for share in items["shares"]))
 
+    def test_a_press_file_keeps_the_party_and_opening_it_shows_the_split_again(self):
+        self.addCleanup(self.forget_party)
+        # A seed of its own: the downloads of every test share a folder.
+        open_page("#seed=23&H=3&shares=Aldo%2CTorch%3D0.5&change=1")
+        wait_for_message("Rolled 3 hoards")
+        wait_until(lambda: len(self.shown_split()) == 3)
+        press = shown_press()
+        driver.find_element(By.ID, "DownloadPress").click()
+        path = downloaded(f"hoard-{press['seed']}.hoard.json")
+        stored = json.loads(path.read_text())
+        self.assertEqual(stored.pop("shares"), {
+            "party": [{"name": "Aldo", "portion": 1}, {"name": "Torch", "portion": 0.5}],
+            "makeChange": True, "sellValuables": False,
+        })
+        # The rest is hoard-cli's press file, and hoard-cli reads the file with its party.
+        self.assertEqual(json.dumps(stored, indent=2, ensure_ascii=False).encode() + b"\n",
+                         cli("--press", *cli_arguments(press)))
+        self.assertEqual(cli("--from", str(path)), cli(*cli_arguments(press)))
+
+        # Opened where another party is remembered, the file's party is shown and split.
+        self.forget_party()
+        open_page("#seed=4&H=1&shares=5")
+        wait_for_message("Rolled 1 hoard")
+        driver.execute_script("document.getElementById('PressFile').hidden = false")
+        driver.find_element(By.ID, "PressFile").send_keys(str(path))
+        wait_for_message(f"Opened {path.name} and rolled it again from its seed")
+        wait_until(lambda: len(self.shown_split()) == 3)
+        self.assertEqual(shown_press(), press)
+        names = driver.find_elements(By.CSS_SELECTOR, "#share-list input")
+        self.assertEqual([n.get_attribute("value") for n in names], ["Aldo", "Torch"])
+        self.assertTrue(driver.find_element(By.ID, "MakeChange").is_selected())
+        self.assertShowsCliSplit("Aldo,Torch=0.5", "--make-change")
+
+        # A malformed party is refused as any fault of the file is, and nothing is rolled.
+        stored["shares"] = {"party": [{"name": "Aldo", "portion": 0}], "makeChange": False,
+                            "sellValuables": False}
+        driver.execute_script(
+            """const file = new File([arguments[0]], 'bad.hoard.json');
+            const transfer = new DataTransfer();
+            transfer.items.add(file);
+            document.body.dispatchEvent(new DragEvent('drop', {dataTransfer: transfer, bubbles: true}));""",
+            json.dumps(stored),
+        )
+        shown = wait_for_message("Nothing was rolled")
+        self.assertIn("the press file's portion of share 1 is 0, not one of 0.5, 1, 1.5 ... 10", shown)
+
     def test_the_largest_press_is_split_among_100_shares_and_the_page_stays_responsive(self):
         self.addCleanup(self.forget_party)
         open_page()

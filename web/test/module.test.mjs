@@ -528,6 +528,34 @@ describe('readPressFile', () => {
     assert.deepEqual(read.fields, JSON.parse(runCli(['--json', '--seed', '9', '--standard-misc', '--title=Lair', 'H=2'])));
   });
 
+  test('keeps the party pressFile was given, which hoard-cli --from reads and leaves alone', () => {
+    const press = hoard.roll({ seed: '9', quantities: { H: 2 } });
+    const party = { shares: 'Aldo,Torchbearer=0.5,Ogre=10', makeChange: true, sellValuables: false };
+    const document = hoard.pressFile(press, party);
+    assert.equal(JSON.stringify(JSON.parse(document), null, 2) + '\n', document);
+    assert.deepEqual(JSON.parse(document).shares, {
+      party: [{ name: 'Aldo', portion: 1 }, { name: 'Torchbearer', portion: 0.5 }, { name: 'Ogre', portion: 10 }],
+      makeChange: true,
+      sellValuables: false,
+    });
+    assert.deepEqual(hoard.readPressFile(document), { ...press, party });
+    // Without a party the file is hoard-cli's, byte for byte.
+    assert.equal(hoard.pressFile(press), runCli(['--press', '--seed', '9', 'H=2']));
+    const file = path.join(tmpdir(), `hoard-party-${process.pid}.hoard.json`);
+    try {
+      writeFileSync(file, document);
+      assert.equal(runCli(['--from', file]), runCli(['--seed', '9', 'H=2']));
+    } finally {
+      rmSync(file, { force: true });
+    }
+    const malformed = JSON.parse(document);
+    malformed.shares.party[1].portion = 0.3;
+    assert.throws(() => hoard.readPressFile(JSON.stringify(malformed, null, 2)), (error) => error instanceof SyntaxError
+      && error.message === "the press file's portion of share 2 is 0.3, not one of 0.5, 1, 1.5 ... 10");
+    delete malformed.shares.makeChange;
+    assert.throws(() => hoard.readPressFile(JSON.stringify(malformed)), /no "makeChange" in its shares/);
+  });
+
   const refused = [
     ['{', SyntaxError, /not valid JSON/],
     ['[]', SyntaxError, /not a JSON object/],
