@@ -15,6 +15,7 @@
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "core/treasure_types.h"
 #include "core/version.h"
 #include "output/writers.h"
+#include "text/lines.h"
 
 namespace hoard::web {
 namespace {
@@ -59,6 +61,20 @@ PressState Form(const val& quantities, bool expanded_spells, bool marvelous_magi
 val BytesOf(const std::string& text) {
   return val(emscripten::typed_memory_view(text.size(),
                                            reinterpret_cast<const unsigned char*>(text.data())));
+}
+
+// Where each line of text starts, as byte offsets in a Uint32Array of its own: with the bytes
+// of a list, what a page needs to show any of its lines without the whole list as a string.
+// An empty text has no lines.
+val LineStartsOf(const std::string& text) {
+  std::vector<std::uint32_t> starts;
+  if (!text.empty()) {
+    ForEachLine(text, [&](std::string_view line) {
+      starts.push_back(static_cast<std::uint32_t>(line.data() - text.data()));
+    });
+  }
+  const val view(emscripten::typed_memory_view(starts.size(), starts.data()));
+  return view.call<val>("slice");
 }
 
 PrintLimits LimitsOf(const val& limits) {
@@ -158,6 +174,15 @@ class RolledPress {
       fields.set(field.name, BytesOf(press_.state.results.*field.text));
     }
     return fields;
+  }
+
+  // From the name of each list field, where its lines start (LineStartsOf).
+  val LineStarts() const {
+    val starts = val::object();
+    for (const ResultFieldName& field : kResultFieldNames) {
+      if (field.multi_line) starts.set(field.name, LineStartsOf(press_.state.results.*field.text));
+    }
+    return starts;
   }
 
   // The press in format, written by the writer hoard-cli uses, to piece; limits: the three
@@ -335,6 +360,7 @@ EMSCRIPTEN_BINDINGS(hoard) {
   emscripten::class_<RolledPress>("RolledPress")
       .constructor<const std::string&, const val&, bool, bool, const std::string&>()
       .function("fields", &RolledPress::Fields)
+      .function("lineStarts", &RolledPress::LineStarts)
       .function("write", &RolledPress::Write)
       .function("writeSplit", &RolledPress::WriteSplit);
   emscripten::function("writePress", &WritePress);

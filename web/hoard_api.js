@@ -187,13 +187,33 @@ function rolledPress({ counts, seed, standardSpells, standardMisc, title }) {
  *            standardSpells: boolean, standardMisc: boolean, fields: Object<string, string>}}
  */
 export function roll(options = {}) {
-  const asked = readRollOptions(options, 'roll()');
+  return rollKept(options, 'roll()').press;
+}
+
+// The press of roll() and its native, kept as the last press rolled.
+function rollKept(options, what) {
+  const asked = readRollOptions(options, what);
   // The last press goes first, so that two of the largest presses never share the memory.
   lastRolled?.native.delete();
   lastRolled = null;
   const { press, native } = rolledPress(asked);
   lastRolled = { parts: readPress(press), native };
-  return press;
+  return { press, native };
+}
+
+/**
+ * Rolls as roll() does, and gives beside the press its fields as their UTF-8 bytes, each a
+ * Uint8Array of its own, with where each line of a list starts in them: what a page needs to
+ * show any line of the largest press's lists without copying their texts as strings.
+ * @param {RollOptions} [options] as roll() takes them
+ * @returns {{press: Object, bytes: Object<string, Uint8Array>, lineStarts: Object<string, Uint32Array>}}
+ *   lineStarts: for each of listFieldNames, the byte offset of each line; an empty list has none
+ */
+export function rollBytes(options = {}) {
+  const { press, native } = rollKept(options, 'rollBytes()');
+  const views = native.fields();
+  const bytes = Object.fromEntries(fieldNames.map((name) => [name, views[name].slice()]));
+  return { press, bytes, lineStarts: native.lineStarts() };
 }
 
 function readLimits(limits) {

@@ -157,6 +157,27 @@ for (const { name, options } of presses) {
       }
     });
 
+    test("rolled by rollBytes is roll()'s, with hoard-cli's fields as bytes and where lines start", () => {
+      const expected = JSON.parse(runCli(['--json', ...args]));
+      const { press: rolled, bytes, lineStarts } = hoard.rollBytes(options);
+      assert.deepEqual(rolled, press);
+      assert.deepEqual(Object.keys(bytes), hoard.fieldNames);
+      for (const [key, value] of Object.entries(expected)) {
+        // Each in a buffer of its own, which a page can be handed without a copy.
+        assert.equal(bytes[key].buffer.byteLength, bytes[key].length, key);
+        assert.ok(Buffer.from(bytes[key]).equals(Buffer.from(value)), `${key} differs from hoard-cli's`);
+      }
+      assert.deepEqual(Object.keys(lineStarts), hoard.listFieldNames);
+      for (const field of hoard.listFieldNames) {
+        const lines = expected[field] === '' ? [] : expected[field].split('\r\n');
+        const starts = new Uint32Array(lines.length);
+        for (let line = 1; line < lines.length; ++line) {
+          starts[line] = starts[line - 1] + Buffer.byteLength(lines[line - 1]) + 2;
+        }
+        assert.ok(Buffer.from(lineStarts[field].buffer).equals(Buffer.from(starts.buffer)), field);
+      }
+    });
+
     for (const path of paths) {
       describe(`written from the press ${path.name}`, () => {
         before(() => {
