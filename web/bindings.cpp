@@ -156,15 +156,17 @@ void WriteSplitOf(output::SplitFormat format, const Press& press, const val& par
   WriteInPieces(piece, [&](std::ostream& out) { output::WriteSplit(format, press, *split, out); });
 }
 
-// A press rolled in the module and kept there with its records, so that writing it does not
-// hand its texts (some hundred megabytes on the largest press) back in, and the documents
-// that read the records (items, CSV, Foundry actor) have the magic items' categories.
+// A press rolled in the module and kept there, so that writing it does not hand its texts
+// (some hundred megabytes on the largest press) back in. It is rolled without its records,
+// which cost the largest press 85 MB of the module's memory and 50 ms more, and rolled again
+// with them the first time a document reads them (items, CSV, Foundry actor, a split), so
+// that those have the magic items' categories; the same seed gives the same fields again.
 class RolledPress {
  public:
   RolledPress(const std::string& seed, const val& quantities, bool expanded_spells,
               bool marvelous_magic, const std::string& title)
       : press_(RollPress(SeedOf(seed), Form(quantities, expanded_spells, marvelous_magic, title),
-                         Records::kKept)) {}
+                         Records::kNone)) {}
 
   // The result fields, exactly as hoard-cli --json writes them for the same seed and arguments:
   // from each name the bytes of its UTF-8 text.
@@ -187,15 +189,23 @@ class RolledPress {
 
   // The press in format, written by the writer hoard-cli uses, to piece; limits: the three
   // print limits; party: as SplitOf takes it.
-  void Write(output::Format format, const val& limits, const val& party, const val& piece) const {
+  void Write(output::Format format, const val& limits, const val& party, const val& piece) {
+    if (output::NeedsRecords(format) || !party.isNull()) KeepRecords();
     WriteDocument(format, press_, limits, party, piece);
   }
 
-  void WriteSplit(output::SplitFormat format, const val& party, const val& piece) const {
+  void WriteSplit(output::SplitFormat format, const val& party, const val& piece) {
+    KeepRecords();
     WriteSplitOf(format, press_, party, piece);
   }
 
  private:
+  // The texts go into the press rolled again, which gives them back before it writes its
+  // own, so that the two presses never share the memory.
+  void KeepRecords() {
+    if (!press_.records) press_ = RollPress(press_.seed, std::move(press_.state), Records::kKept);
+  }
+
   Press press_;
 };
 
