@@ -282,30 +282,29 @@ function writeToChunks(write, chunk) {
 }
 
 // What write(piece) writes, as one string; what names the document in the error that a
-// document too long for a string throws.
+// document too long for a string throws. The string is the pieces joined as a rope, which
+// copies none of them: joining them flat would hold the document twice, and a caller that
+// needs it flat has it flattened once.
 function writeToText(write, what) {
   const streaming = new TextDecoder();
-  const pieces = [];
-  let length = 0;
+  let text = '';
+  let tooLong = false;
   let bytes = 0;
+  const take = (piece) => {
+    if (text.length + piece.length > kLongestString) tooLong = true;
+    else text += piece;
+  };
   write((view) => {
     bytes += view.length;
-    if (length > kLongestString) return;
-    const piece = streaming.decode(view, { stream: true });
-    length += piece.length;
-    pieces.push(piece);
+    if (!tooLong) take(streaming.decode(view, { stream: true }));
   });
-  pieces.push(streaming.decode());
-  const tooLong = () => new RangeError(
-    `${what}: the document is ${bytes} bytes, longer than a JavaScript string holds; writeChunks() hands it over in pieces`,
-  );
-  if (length > kLongestString) throw tooLong();
-  try {
-    return pieces.join('');
-  } catch (error) {
-    if (error instanceof RangeError) throw tooLong();
-    throw error;
+  take(streaming.decode());
+  if (tooLong) {
+    throw new RangeError(
+      `${what}: the document is ${bytes} bytes, longer than a JavaScript string holds; writeChunks() hands it over in pieces`,
+    );
   }
+  return text;
 }
 
 // The formats, by the names of their writers.
