@@ -61,8 +61,9 @@ export const listFieldNames = Object.freeze(
 );
 
 const kTypeRange = `${treasureTypes[0]} to ${treasureTypes.at(-1)}`;
-// The last press roll() rolled, kept in the core with the parts it was rolled from: a press
-// handed to a writer with exactly these parts is written from there.
+// The last press roll() or rollBytes() rolled: kept in the core as native, with the parts it
+// was rolled from but its fields, and its fields' texts as texts gives them (textsOf). A press
+// handed to a writer with exactly these parts and texts is written from there.
 let lastRolled = null;
 const decoder = new TextDecoder();
 // Node 18 has the Web Crypto API only as node:crypto's webcrypto.
@@ -169,14 +170,41 @@ function readRollOptions(options, what) {
   };
 }
 
-// The press the core rolls for these options, kept there as native (a RolledPress).
-function rolledPress({ counts, seed, standardSpells, standardMisc, title }) {
+// The texts of native's fields by their index in fieldNames, each decoded the first time it
+// is asked for; all() decodes the rest, as a press that reads them needs before native goes.
+function textsOf(native) {
+  const texts = new Array(fieldNames.length);
+  const text = (index) => (texts[index] ??= decoder.decode(native.fields()[fieldNames[index]]));
+  return { text, all: () => fieldNames.forEach((_, index) => text(index)) };
+}
+
+// Fields that read their texts from texts when they are read; a field set holds what it is set to.
+function fieldsReadFrom(texts) {
+  const fields = {};
+  fieldNames.forEach((name, index) => {
+    Object.defineProperty(fields, name, {
+      enumerable: true,
+      configurable: true,
+      get: () => texts.text(index),
+      set: (value) => {
+        Object.defineProperty(fields, name, { value, writable: true, enumerable: true, configurable: true });
+      },
+    });
+  });
+  return fields;
+}
+
+// The press the core rolls for these options, kept there as native (a RolledPress), with
+// texts (textsOf); its fields are decoded at once, or when they are read if decodedWhenRead.
+function rolledPress({ counts, seed, standardSpells, standardMisc, title }, decodedWhenRead = false) {
   // The core takes the two switches the other way round: expanded_spells, marvelous_magic.
   const native = new core.RolledPress(seed, counts, !standardSpells, !standardMisc, title);
-  const bytes = native.fields();
-  const fields = Object.fromEntries(fieldNames.map((name) => [name, decoder.decode(bytes[name])]));
+  const texts = textsOf(native);
+  const fields = decodedWhenRead
+    ? fieldsReadFrom(texts)
+    : Object.fromEntries(fieldNames.map((name, index) => [name, texts.text(index)]));
   const press = { seed, title, quantities: quantitiesObject(counts), standardSpells, standardMisc, fields };
-  return { press, native };
+  return { press, native, texts };
 }
 
 /**
@@ -191,26 +219,30 @@ export function roll(options = {}) {
 }
 
 // The press of roll() and its native, kept as the last press rolled.
-function rollKept(options, what) {
+function rollKept(options, what, decodedWhenRead = false) {
   const asked = readRollOptions(options, what);
-  // The last press goes first, so that two of the largest presses never share the memory.
+  // The last press goes first, so that two of the largest presses never share the memory;
+  // its fields still unread are decoded before.
+  lastRolled?.texts.all();
   lastRolled?.native.delete();
   lastRolled = null;
-  const { press, native } = rolledPress(asked);
-  lastRolled = { parts: readPress(press), native };
+  const { press, native, texts } = rolledPress(asked, decodedWhenRead);
+  const { seed, counts, standardSpells, standardMisc, title } = asked;
+  lastRolled = { parts: [seed, counts, !standardSpells, !standardMisc, title], native, texts };
   return { press, native };
 }
 
 /**
  * Rolls as roll() does, and gives beside the press its fields as their UTF-8 bytes, each a
  * Uint8Array of its own, with where each line of a list starts in them: what a page needs to
- * show any line of the largest press's lists without copying their texts as strings.
+ * show any line of the largest press's lists without copying their texts as strings. The
+ * press's fields are decoded as they are first read.
  * @param {RollOptions} [options] as roll() takes them
  * @returns {{press: Object, bytes: Object<string, Uint8Array>, lineStarts: Object<string, Uint32Array>}}
  *   lineStarts: for each of listFieldNames, the byte offset of each line; an empty list has none
  */
 export function rollBytes(options = {}) {
-  const { press, native } = rollKept(options, 'rollBytes()');
+  const { press, native } = rollKept(options, 'rollBytes()', true);
   const views = native.fields();
   const bytes = Object.fromEntries(fieldNames.map((name) => [name, views[name].slice()]));
   return { press, bytes, lineStarts: native.lineStarts() };
@@ -260,6 +292,14 @@ function sameParts(parts, other) {
       ? part.every((element, at) => element === other[index][at])
       : part === other[index],
   );
+}
+
+// Whether parts (readPress) are the last press rolled, fields and all.
+function isLastRolled(parts) {
+  if (lastRolled === null) return false;
+  const fields = parts.at(-1);
+  return sameParts(parts.slice(0, -1), lastRolled.parts) &&
+    fields.every((text, index) => text === lastRolled.texts.text(index));
 }
 
 // V8's longest string, in UTF-16 code units: a longer document is handed over in pieces alone.
@@ -368,7 +408,7 @@ function readSplitOption(split, format, what) {
 function pressWriter(format, press, limits = {}, party = null) {
   const parts = readPress(press);
   const printLimits = readLimits(limits);
-  if (lastRolled !== null && sameParts(parts, lastRolled.parts)) {
+  if (isLastRolled(parts)) {
     const { native } = lastRolled;
     return (piece) => native.write(format, printLimits, party, piece);
   }
@@ -384,7 +424,7 @@ function write(format, press, limits = {}, split = undefined) {
 // A function that writes the split of press among party alone, in format, to its piece.
 function splitWriter(format, press, party) {
   const parts = readPress(press);
-  if (lastRolled !== null && sameParts(parts, lastRolled.parts)) {
+  if (isLastRolled(parts)) {
     const { native } = lastRolled;
     return (piece) => native.writeSplit(format, party, piece);
   }

@@ -137,8 +137,12 @@ function postRolled(hoard, id, options, differingFrom) {
   lowerCase = {};
   const { press, bytes, lineStarts: starts } = hoard.rollBytes(options);
   lastPress = press;
+  // The lists' texts are left undecoded until a search or a writer reads them.
   const lists = Object.fromEntries(hoard.listFieldNames.map((field) => [field, bytes[field]]));
-  const shown = { ...press, fields: { ...press.fields, ...lists } };
+  const fields = Object.fromEntries(
+    hoard.fieldNames.map((field) => [field, lists[field] ?? press.fields[field]]),
+  );
+  const shown = { ...press, fields };
   const differing = differingFrom === undefined ? [] : hoard.fieldNames.filter(
     (field) => press.fields[field] !== differingFrom.fields[field],
   );

@@ -258,6 +258,26 @@ describe('roll', () => {
   }
 });
 
+describe('rollBytes', () => {
+  test("gives presses that read as roll()'s after the next roll, and write as they stand", () => {
+    const options = { quantities: { H: 3, S: 6, U: 4 }, seed: '99' };
+    const expected = hoard.roll(options);
+    const edited = { ...expected, fields: { ...expected.fields, magicItem: 'Sword +1' } };
+    // Neither is read before the next roll gives its native back.
+    const unread = hoard.rollBytes(options).press;
+    const changed = hoard.rollBytes(options).press;
+    changed.fields.magicItem = 'Sword +1';
+    const last = hoard.rollBytes(options).press;
+    last.fields.magicItem = 'Sword +1';
+    assert.equal(hoard.json(last), hoard.json(edited));
+    hoard.roll({ seed: '1' });
+    assert.deepEqual(unread, expected);
+    assert.deepEqual(changed, edited);
+    assert.equal(hoard.json(changed), hoard.json(edited));
+    assert.notEqual(hoard.json(edited), hoard.json(expected));
+  });
+});
+
 describe('the writers', () => {
   let press;
   before(() => {
