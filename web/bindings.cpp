@@ -8,14 +8,15 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <ostream>
 #include <streambuf>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -68,10 +69,32 @@ val BytesOf(const std::string& text) {
 // An empty text has no lines.
 val LineStartsOf(const std::string& text) {
   std::vector<std::uint32_t> starts;
-  if (!text.empty()) {
-    ForEachLine(text, [&](std::string_view line) {
-      starts.push_back(static_cast<std::uint32_t>(line.data() - text.data()));
-    });
+  if (!text.empty()) starts.push_back(0);
+  const char* const bytes = text.data();
+  const auto take_break_at = [&](std::size_t end) {  // end: the place of a break's last byte
+    if (end > 0 && bytes[end - 1] == kLineBreak[0]) {
+      starts.push_back(static_cast<std::uint32_t>(end + 1));
+    }
+  };
+  // Eight bytes at a time, in the order WebAssembly loads them (little-endian), the bytes of a
+  // word that end a break found at once: the lists of the largest press are a hundred
+  // megabytes, which a loop over bytes takes 60 ms for.
+  constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7F;
+  constexpr std::uint64_t kBreakEnds =
+      0x0101010101010101 * static_cast<unsigned char>(kLineBreak[1]);
+  std::size_t at = 0;
+  for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes + at, sizeof word);
+    const std::uint64_t differences = word ^ kBreakEnds;
+    // The high bit of each byte that differs in none of its bits.
+    std::uint64_t ends = ~(((differences & kLowBits) + kLowBits) | differences | kLowBits);
+    for (; ends != 0; ends &= ends - 1) {
+      take_break_at(at + static_cast<std::size_t>(std::countr_zero(ends)) / 8);
+    }
+  }
+  for (; at < text.size(); ++at) {
+    if (bytes[at] == kLineBreak[1]) take_break_at(at);
   }
   const val view(emscripten::typed_memory_view(starts.size(), starts.data()));
   return view.call<val>("slice");
