@@ -62,8 +62,9 @@ export const listFieldNames = Object.freeze(
 
 const kTypeRange = `${treasureTypes[0]} to ${treasureTypes.at(-1)}`;
 // The last press roll() or rollBytes() rolled: kept in the core as native, with the parts it
-// was rolled from but its fields, and its fields' texts as texts gives them (textsOf). A press
-// handed to a writer with exactly these parts and texts is written from there.
+// was rolled from but its fields, its fields' texts as texts gives them (textsOf), and the
+// fields it was given out with (fieldsReadFrom). A press handed to a writer with exactly
+// these parts and texts is written from there.
 let lastRolled = null;
 const decoder = new TextDecoder();
 // Node 18 has the Web Crypto API only as node:crypto's webcrypto.
@@ -171,44 +172,52 @@ function readRollOptions(options, what) {
 }
 
 // The texts of native's fields by their index in fieldNames, each decoded the first time it
-// is asked for; all() decodes the rest, as a press that reads them needs before native goes.
+// is asked for; all() gives every one, as a press that reads them needs before native goes.
 function textsOf(native) {
   const texts = new Array(fieldNames.length);
   const text = (index) => (texts[index] ??= decoder.decode(native.fields()[fieldNames[index]]));
-  return { text, all: () => fieldNames.forEach((_, index) => text(index)) };
+  return { text, all: () => fieldNames.map((_, index) => text(index)) };
 }
 
-// Fields that read their texts from texts when they are read; a field set holds what it is set to.
+// Fields that read their texts from texts when they are read, so that a press that is only
+// written never holds them as strings; a field set holds what it is set to. unset() tells
+// whether every field still reads from texts.
 function fieldsReadFrom(texts) {
   const fields = {};
+  const getters = fieldNames.map((_, index) => () => texts.text(index));
   fieldNames.forEach((name, index) => {
     Object.defineProperty(fields, name, {
       enumerable: true,
       configurable: true,
-      get: () => texts.text(index),
+      get: getters[index],
       set: (value) => {
         Object.defineProperty(fields, name, { value, writable: true, enumerable: true, configurable: true });
       },
     });
   });
-  return fields;
+  const unset = () =>
+    fieldNames.every((name, index) => Object.getOwnPropertyDescriptor(fields, name)?.get === getters[index]);
+  return { fields, unset };
 }
 
 // The press the core rolls for these options, kept there as native (a RolledPress), with
-// texts (textsOf); its fields are decoded at once, or when they are read if decodedWhenRead.
+// texts (textsOf); its fields are decoded at once, or as they are read if decodedWhenRead,
+// when read is fieldsReadFrom's.
 function rolledPress({ counts, seed, standardSpells, standardMisc, title }, decodedWhenRead = false) {
   // The core takes the two switches the other way round: expanded_spells, marvelous_magic.
   const native = new core.RolledPress(seed, counts, !standardSpells, !standardMisc, title);
   const texts = textsOf(native);
-  const fields = decodedWhenRead
-    ? fieldsReadFrom(texts)
-    : Object.fromEntries(fieldNames.map((name, index) => [name, texts.text(index)]));
+  const read = decodedWhenRead ? fieldsReadFrom(texts) : null;
+  const fields = read?.fields ??
+    Object.fromEntries(fieldNames.map((name, index) => [name, texts.text(index)]));
   const press = { seed, title, quantities: quantitiesObject(counts), standardSpells, standardMisc, fields };
-  return { press, native, texts };
+  return { press, native, texts, read };
 }
 
 /**
- * Rolls one press, as "Roll Treasure" does in the window and hoard-cli does with --seed.
+ * Rolls one press, as "Roll Treasure" does in the window and hoard-cli does with --seed. Its
+ * fields are decoded from the module as they are first read: a press only written never holds
+ * its texts as strings.
  * @param {{quantities?: Object<string, number>, seed?: string|bigint, standardSpells?: boolean,
  *          standardMisc?: boolean, title?: string}} [options]
  * @returns {{seed: string, title: string, quantities: Object<string, number>,
@@ -218,31 +227,38 @@ export function roll(options = {}) {
   return rollKept(options, 'roll()').press;
 }
 
-// The press of roll() and its native, kept as the last press rolled.
-function rollKept(options, what, decodedWhenRead = false) {
+// The press of roll() and its native, kept as the last press rolled; its fields are decoded
+// as they are first read.
+function rollKept(options, what) {
   const asked = readRollOptions(options, what);
   // The last press goes first, so that two of the largest presses never share the memory;
-  // its fields still unread are decoded before.
-  lastRolled?.texts.all();
+  // its fields still unread are decoded before, unless no one holds them any more.
+  if (lastRolled?.given.deref() !== undefined) lastRolled.texts.all();
   lastRolled?.native.delete();
   lastRolled = null;
-  const { press, native, texts } = rolledPress(asked, decodedWhenRead);
+  const { press, native, texts, read } = rolledPress(asked, true);
   const { seed, counts, standardSpells, standardMisc, title } = asked;
-  lastRolled = { parts: [seed, counts, !standardSpells, !standardMisc, title], native, texts };
+  lastRolled = {
+    parts: [seed, counts, !standardSpells, !standardMisc, title],
+    native,
+    texts,
+    fields: press.fields,
+    given: new WeakRef(press.fields),
+    unset: read.unset,
+  };
   return { press, native };
 }
 
 /**
  * Rolls as roll() does, and gives beside the press its fields as their UTF-8 bytes, each a
  * Uint8Array of its own, with where each line of a list starts in them: what a page needs to
- * show any line of the largest press's lists without copying their texts as strings. The
- * press's fields are decoded as they are first read.
+ * show any line of the largest press's lists without copying their texts as strings.
  * @param {RollOptions} [options] as roll() takes them
  * @returns {{press: Object, bytes: Object<string, Uint8Array>, lineStarts: Object<string, Uint32Array>}}
  *   lineStarts: for each of listFieldNames, the byte offset of each line; an empty list has none
  */
 export function rollBytes(options = {}) {
-  const { press, native } = rollKept(options, 'rollBytes()', true);
+  const { press, native } = rollKept(options, 'rollBytes()');
   const views = native.fields();
   const bytes = Object.fromEntries(fieldNames.map((name) => [name, views[name].slice()]));
   return { press, bytes, lineStarts: native.lineStarts() };
@@ -269,7 +285,9 @@ function readPress(press) {
   if (!isPlainObject(press.fields)) {
     throw new TypeError(`press.fields must be an object of texts, got ${shown(press.fields)}`);
   }
-  const fields = fieldNames.map((name) => {
+  // The fields of the last press rolled, never set, stand for its texts unread.
+  const unread = press.fields === lastRolled?.fields && lastRolled.unset();
+  const fields = unread ? lastRolled.texts : fieldNames.map((name) => {
     const text = press.fields[name];
     if (typeof text !== 'string') {
       throw new TypeError(`press.fields.${name} must be a string, got ${shown(text)}`);
@@ -299,7 +317,13 @@ function isLastRolled(parts) {
   if (lastRolled === null) return false;
   const fields = parts.at(-1);
   return sameParts(parts.slice(0, -1), lastRolled.parts) &&
-    fields.every((text, index) => text === lastRolled.texts.text(index));
+    (fields === lastRolled.texts || fields.every((text, index) => text === lastRolled.texts.text(index)));
+}
+
+// parts (readPress) with the texts of their fields, as the core takes them.
+function withTexts(parts) {
+  const fields = parts.at(-1);
+  return Array.isArray(fields) ? parts : [...parts.slice(0, -1), fields.all()];
 }
 
 // V8's longest string, in UTF-16 code units: a longer document is handed over in pieces alone.
@@ -412,7 +436,8 @@ function pressWriter(format, press, limits = {}, party = null) {
     const { native } = lastRolled;
     return (piece) => native.write(format, printLimits, party, piece);
   }
-  return (piece) => core.writePress(format, ...parts, printLimits, party, piece);
+  const handed = withTexts(parts);
+  return (piece) => core.writePress(format, ...handed, printLimits, party, piece);
 }
 
 function write(format, press, limits = {}, split = undefined) {
@@ -428,7 +453,8 @@ function splitWriter(format, press, party) {
     const { native } = lastRolled;
     return (piece) => native.writeSplit(format, party, piece);
   }
-  return (piece) => core.writePressSplit(format, ...parts, party, piece);
+  const handed = withTexts(parts);
+  return (piece) => core.writePressSplit(format, ...handed, party, piece);
 }
 
 const kSplitFormats = ['text', 'markdown', 'csv', 'json'];

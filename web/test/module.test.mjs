@@ -258,24 +258,28 @@ describe('roll', () => {
   }
 });
 
-describe('rollBytes', () => {
-  test("gives presses that read as roll()'s after the next roll, and write as they stand", () => {
-    const options = { quantities: { H: 3, S: 6, U: 4 }, seed: '99' };
-    const expected = hoard.roll(options);
-    const edited = { ...expected, fields: { ...expected.fields, magicItem: 'Sword +1' } };
-    // Neither is read before the next roll gives its native back.
-    const unread = hoard.rollBytes(options).press;
-    const changed = hoard.rollBytes(options).press;
-    changed.fields.magicItem = 'Sword +1';
-    const last = hoard.rollBytes(options).press;
-    last.fields.magicItem = 'Sword +1';
-    assert.equal(hoard.json(last), hoard.json(edited));
-    hoard.roll({ seed: '1' });
-    assert.deepEqual(unread, expected);
-    assert.deepEqual(changed, edited);
-    assert.equal(hoard.json(changed), hoard.json(edited));
-    assert.notEqual(hoard.json(edited), hoard.json(expected));
-  });
+describe('a press, whose fields are decoded as they are read', () => {
+  const rollers = { 'roll()': (options) => hoard.roll(options), 'rollBytes()': (options) => hoard.rollBytes(options).press };
+  for (const [name, rolled] of Object.entries(rollers)) {
+    test(`from ${name} reads as roll()'s after the next roll, and writes as it stands`, () => {
+      const options = { quantities: { H: 3, S: 6, U: 4 }, seed: '99' };
+      const expected = JSON.parse(JSON.stringify(hoard.roll(options)));
+      const edited = { ...expected, fields: { ...expected.fields, magicItem: 'Sword +1' } };
+      // Neither is read before the next roll gives its native back.
+      const unread = rolled(options);
+      const changed = rolled(options);
+      changed.fields.magicItem = 'Sword +1';
+      const last = rolled(options);
+      assert.equal(hoard.json(last), runCli(['--json', ...cliArguments(options)]));
+      last.fields.magicItem = 'Sword +1';
+      assert.equal(hoard.json(last), hoard.json(edited));
+      hoard.roll({ seed: '1' });
+      assert.deepEqual(unread, expected);
+      assert.deepEqual(changed, edited);
+      assert.equal(hoard.json(changed), hoard.json(edited));
+      assert.notEqual(hoard.json(edited), hoard.json(expected));
+    });
+  }
 });
 
 describe('the writers', () => {
@@ -551,6 +555,7 @@ describe('titles', () => {
       assert.equal(hoard.markdown(press).split('\n')[0], `# ${kept}`);
     });
   }
+
 });
 
 describe('readPressFile', () => {
