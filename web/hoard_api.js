@@ -345,24 +345,50 @@ function writeToChunks(write, chunk) {
   if (thrown !== null) throw thrown.error;
 }
 
+// How much of bytes is whole characters: all of it, or up to the start of the character its
+// last bytes begin, when they are too few for it.
+function wholeCharactersLength(bytes) {
+  let continuations = 0;
+  while (continuations < 3 && continuations < bytes.length &&
+         (bytes[bytes.length - 1 - continuations] & 0xc0) === 0x80) {
+    ++continuations;
+  }
+  const leadAt = bytes.length - 1 - continuations;
+  if (leadAt < 0) return bytes.length;
+  const lead = bytes[leadAt];
+  const length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
+  return continuations + 1 < length ? leadAt : bytes.length;
+}
+
 // What write(piece) writes, as one string; what names the document in the error that a
-// document too long for a string throws. The string is the pieces joined as a rope, which
-// copies none of them: joining them flat would hold the document twice, and a caller that
-// needs it flat has it flattened once.
+// document too long for a string throws. Each piece is decoded whole, a character cut at its
+// end carried to the next: Node's TextDecoder gives a streamed piece as two bytes a
+// character. The string is the pieces joined as a rope, which copies none of them: joining
+// them flat would hold the document twice, and a caller that needs it flat has it flattened
+// once.
 function writeToText(write, what) {
-  const streaming = new TextDecoder();
   let text = '';
   let tooLong = false;
   let bytes = 0;
+  let cut = new Uint8Array(0);
   const take = (piece) => {
     if (text.length + piece.length > kLongestString) tooLong = true;
     else text += piece;
   };
   write((view) => {
     bytes += view.length;
-    if (!tooLong) take(streaming.decode(view, { stream: true }));
+    if (tooLong) return;
+    let whole = view;
+    if (cut.length > 0) {
+      whole = new Uint8Array(cut.length + view.length);
+      whole.set(cut);
+      whole.set(view, cut.length);
+    }
+    const end = wholeCharactersLength(whole);
+    take(decoder.decode(whole.subarray(0, end)));
+    cut = whole.slice(end);
   });
-  take(streaming.decode());
+  take(decoder.decode(cut));
   if (tooLong) {
     throw new RangeError(
       `${what}: the document is ${bytes} bytes, longer than a JavaScript string holds; writeChunks() hands it over in pieces`,

@@ -556,6 +556,15 @@ describe('titles', () => {
     });
   }
 
+  test('of two, three and four bytes that the pieces of a document cut read whole', () => {
+    const options = { quantities: { A: 1500 }, seed: '5', title: 'Ü€🐉x'.repeat(200) };
+    const expected = reference('text', cliArguments(options), { separately: true });
+    // The module hands a document over in pieces of a mebibyte.
+    let cut = 0;
+    for (let at = 1 << 20; at < expected.length; at += 1 << 20) cut += (expected[at] & 0xc0) === 0x80;
+    assert.ok(cut > 0, 'no piece ends inside a character');
+    assert.ok(hoard.rollSeparately(options).write('text') === expected.toString('utf8'));
+  });
 });
 
 describe('readPressFile', () => {
