@@ -63,8 +63,8 @@ export const listFieldNames = Object.freeze(
 const kTypeRange = `${treasureTypes[0]} to ${treasureTypes.at(-1)}`;
 // The last press roll() or rollBytes() rolled: kept in the core as native, with the parts it
 // was rolled from but its fields, its fields' texts as texts gives them (textsOf), and the
-// fields it was given out with (fieldsReadFrom). A press handed to a writer with exactly
-// these parts and texts is written from there.
+// fields it was given out with (fieldsReadFrom), held weakly. A press handed to a writer with
+// exactly these parts and texts is written from there.
 let lastRolled = null;
 const decoder = new TextDecoder();
 // Node 18 has the Web Crypto API only as node:crypto's webcrypto.
@@ -180,29 +180,30 @@ function textsOf(native) {
 }
 
 // Fields that read their texts from texts when they are read, so that a press that is only
-// written never holds them as strings; a field set holds what it is set to. unset() tells
-// whether every field still reads from texts.
+// written never holds them as strings; a field set holds what it is set to. unset(fields)
+// tells whether every field still reads from texts. No function made here holds the fields,
+// so that the last press rolled holds them only weakly.
 function fieldsReadFrom(texts) {
   const fields = {};
   const getters = fieldNames.map((_, index) => () => texts.text(index));
-  fieldNames.forEach((name, index) => {
+  for (const [index, name] of fieldNames.entries()) {
     Object.defineProperty(fields, name, {
       enumerable: true,
       configurable: true,
       get: getters[index],
-      set: (value) => {
-        Object.defineProperty(fields, name, { value, writable: true, enumerable: true, configurable: true });
+      set(value) {
+        Object.defineProperty(this, name, { value, writable: true, enumerable: true, configurable: true });
       },
     });
-  });
-  const unset = () =>
-    fieldNames.every((name, index) => Object.getOwnPropertyDescriptor(fields, name)?.get === getters[index]);
+  }
+  const unset = (object) =>
+    fieldNames.every((name, index) => Object.getOwnPropertyDescriptor(object, name)?.get === getters[index]);
   return { fields, unset };
 }
 
 // The press the core rolls for these options, kept there as native (a RolledPress), with
-// texts (textsOf); its fields are decoded at once, or as they are read if decodedWhenRead,
-// when read is fieldsReadFrom's.
+// texts (textsOf); its fields are decoded at once, or, if decodedWhenRead, as they are read
+// (read: what fieldsReadFrom gives).
 function rolledPress({ counts, seed, standardSpells, standardMisc, title }, decodedWhenRead = false) {
   // The core takes the two switches the other way round: expanded_spells, marvelous_magic.
   const native = new core.RolledPress(seed, counts, !standardSpells, !standardMisc, title);
@@ -242,7 +243,6 @@ function rollKept(options, what) {
     parts: [seed, counts, !standardSpells, !standardMisc, title],
     native,
     texts,
-    fields: press.fields,
     given: new WeakRef(press.fields),
     unset: read.unset,
   };
@@ -286,7 +286,7 @@ function readPress(press) {
     throw new TypeError(`press.fields must be an object of texts, got ${shown(press.fields)}`);
   }
   // The fields of the last press rolled, never set, stand for its texts unread.
-  const unread = press.fields === lastRolled?.fields && lastRolled.unset();
+  const unread = press.fields === lastRolled?.given.deref() && lastRolled.unset(press.fields);
   const fields = unread ? lastRolled.texts : fieldNames.map((name) => {
     const text = press.fields[name];
     if (typeof text !== 'string') {

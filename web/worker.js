@@ -137,7 +137,7 @@ function postRolled(hoard, id, options, differingFrom) {
   lowerCase = {};
   const { press, bytes, lineStarts: starts } = hoard.rollBytes(options);
   lastPress = press;
-  // The lists' texts are left undecoded until a search or a writer reads them.
+  // The lists' texts are left undecoded until a search reads them.
   const lists = Object.fromEntries(hoard.listFieldNames.map((field) => [field, bytes[field]]));
   const fields = Object.fromEntries(
     hoard.fieldNames.map((field) => [field, lists[field] ?? press.fields[field]]),
