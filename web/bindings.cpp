@@ -8,8 +8,10 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -28,6 +30,7 @@
 #include "core/treasure_types.h"
 #include "core/version.h"
 #include "output/writers.h"
+#include "text/lines.h"
 
 namespace hoard::web {
 namespace {
@@ -59,6 +62,42 @@ PressState Form(const val& quantities, bool expanded_spells, bool marvelous_magi
 val BytesOf(const std::string& text) {
   return val(emscripten::typed_memory_view(text.size(),
                                            reinterpret_cast<const unsigned char*>(text.data())));
+}
+
+// Where each line of text starts, as byte offsets in a Uint32Array of its own: with the bytes
+// of a list, what a page needs to show any of its lines without the whole list as a string.
+// An empty text has no lines.
+val LineStartsOf(const std::string& text) {
+  std::vector<std::uint32_t> starts;
+  if (!text.empty()) starts.push_back(0);
+  const char* const bytes = text.data();
+  const auto take_break_at = [&](std::size_t end) {  // end: the place of a break's last byte
+    if (end > 0 && bytes[end - 1] == kLineBreak[0]) {
+      starts.push_back(static_cast<std::uint32_t>(end + 1));
+    }
+  };
+  // Eight bytes at a time, in the order WebAssembly loads them (little-endian), the bytes of a
+  // word that end a break found at once: the lists of the largest press are a hundred
+  // megabytes, which a loop over bytes takes 60 ms for.
+  constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7F;
+  constexpr std::uint64_t kBreakEnds =
+      0x0101010101010101 * static_cast<unsigned char>(kLineBreak[1]);
+  std::size_t at = 0;
+  for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes + at, sizeof word);
+    const std::uint64_t differences = word ^ kBreakEnds;
+    // The high bit of each byte that differs in none of its bits.
+    std::uint64_t ends = ~(((differences & kLowBits) + kLowBits) | differences | kLowBits);
+    for (; ends != 0; ends &= ends - 1) {
+      take_break_at(at + static_cast<std::size_t>(std::countr_zero(ends)) / 8);
+    }
+  }
+  for (; at < text.size(); ++at) {
+    if (bytes[at] == kLineBreak[1]) take_break_at(at);
+  }
+  const val view(emscripten::typed_memory_view(starts.size(), starts.data()));
+  return view.call<val>("slice");
 }
 
 PrintLimits LimitsOf(const val& limits) {
@@ -155,15 +194,17 @@ void WriteSplitOf(output::SplitFormat format, const Press& press, const val& par
   WriteInPieces(piece, [&](std::ostream& out) { output::WriteSplit(format, press, *split, out); });
 }
 
-// A press rolled in the module and kept there with its records, so that writing it does not
-// hand its texts (some hundred megabytes on the largest press) back in, and the documents
-// that read the records (items, CSV, Foundry actor) have the magic items' categories.
+// A press rolled in the module and kept there, so that writing it does not hand its texts
+// (some hundred megabytes on the largest press) back in. It is rolled without its records,
+// which cost the largest press 85 MB of the module's memory and 50 ms more, and rolled again
+// with them the first time a document reads them (items, CSV, Foundry actor, a split), so
+// that those have the magic items' categories; the same seed gives the same fields again.
 class RolledPress {
  public:
   RolledPress(const std::string& seed, const val& quantities, bool expanded_spells,
               bool marvelous_magic, const std::string& title)
       : press_(RollPress(SeedOf(seed), Form(quantities, expanded_spells, marvelous_magic, title),
-                         Records::kKept)) {}
+                         Records::kNone)) {}
 
   // The result fields, exactly as hoard-cli --json writes them for the same seed and arguments:
   // from each name the bytes of its UTF-8 text.
@@ -175,17 +216,34 @@ class RolledPress {
     return fields;
   }
 
+  // From the name of each list field, where its lines start (LineStartsOf).
+  val LineStarts() const {
+    val starts = val::object();
+    for (const ResultFieldName& field : kResultFieldNames) {
+      if (field.multi_line) starts.set(field.name, LineStartsOf(press_.state.results.*field.text));
+    }
+    return starts;
+  }
+
   // The press in format, written by the writer hoard-cli uses, to piece; limits: the three
   // print limits; party: as SplitOf takes it.
-  void Write(output::Format format, const val& limits, const val& party, const val& piece) const {
+  void Write(output::Format format, const val& limits, const val& party, const val& piece) {
+    if (output::NeedsRecords(format) || !party.isNull()) KeepRecords();
     WriteDocument(format, press_, limits, party, piece);
   }
 
-  void WriteSplit(output::SplitFormat format, const val& party, const val& piece) const {
+  void WriteSplit(output::SplitFormat format, const val& party, const val& piece) {
+    KeepRecords();
     WriteSplitOf(format, press_, party, piece);
   }
 
  private:
+  // The texts go into the press rolled again, which gives them back before it writes its
+  // own, so that the two presses never share the memory.
+  void KeepRecords() {
+    if (!press_.records) press_ = RollPress(press_.seed, std::move(press_.state), Records::kKept);
+  }
+
   Press press_;
 };
 
@@ -360,6 +418,7 @@ EMSCRIPTEN_BINDINGS(hoard) {
   emscripten::class_<RolledPress>("RolledPress")
       .constructor<const std::string&, const val&, bool, bool, const std::string&>()
       .function("fields", &RolledPress::Fields)
+      .function("lineStarts", &RolledPress::LineStarts)
       .function("write", &RolledPress::Write)
       .function("writeSplit", &RolledPress::WriteSplit);
   emscripten::function("writePress", &WritePress);

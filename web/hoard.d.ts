@@ -108,6 +108,22 @@ export type SplitFormat = 'text' | 'markdown' | 'csv' | 'json';
  */
 export function roll(options?: RollOptions): Press;
 
+/** A press from rollBytes(): roll()'s press with its fields as their UTF-8 bytes. */
+export interface PressBytes {
+  press: Press;
+  /** Each field's text in UTF-8, each in an ArrayBuffer of its own (transferable). */
+  bytes: Record<FieldName, Uint8Array>;
+  /** For each of listFieldNames, the byte offset where each of its lines starts; none if empty. */
+  lineStarts: Partial<Record<FieldName, Uint32Array>>;
+}
+
+/**
+ * Rolls as roll() does and gives the fields as bytes too, with where each list's lines start:
+ * what a page needs to show any line of the largest press's lists (a hundred megabytes)
+ * without copying them as strings. The press is the last one rolled, as after roll().
+ */
+export function rollBytes(options?: RollOptions): PressBytes;
+
 /**
  * The press for people, as hoard-cli writes it without a format option; with split, the shares
  * follow as hoard-cli --shares SPEC writes them (so too markdown, foundryJournal and items).

@@ -61,8 +61,10 @@ export const listFieldNames = Object.freeze(
 );
 
 const kTypeRange = `${treasureTypes[0]} to ${treasureTypes.at(-1)}`;
-// The last press roll() rolled, kept in the core with the parts it was rolled from: a press
-// handed to a writer with exactly these parts is written from there.
+// The last press roll() or rollBytes() rolled: kept in the core as native, with the parts it
+// was rolled from but its fields, its fields' texts as texts gives them (textsOf), and the
+// fields it was given out with (fieldsReadFrom), held weakly. A press handed to a writer with
+// exactly these parts and texts is written from there.
 let lastRolled = null;
 const decoder = new TextDecoder();
 // Node 18 has the Web Crypto API only as node:crypto's webcrypto.
@@ -169,31 +171,97 @@ function readRollOptions(options, what) {
   };
 }
 
-// The press the core rolls for these options, kept there as native (a RolledPress).
-function rolledPress({ counts, seed, standardSpells, standardMisc, title }) {
+// The texts of native's fields by their index in fieldNames, each decoded the first time it
+// is asked for; all() gives every one, as a press that reads them needs before native goes.
+function textsOf(native) {
+  const texts = new Array(fieldNames.length);
+  const text = (index) => (texts[index] ??= decoder.decode(native.fields()[fieldNames[index]]));
+  return { text, all: () => fieldNames.map((_, index) => text(index)) };
+}
+
+// Fields that read their texts from texts when they are read, so that a press that is only
+// written never holds them as strings; a field set holds what it is set to. unset(fields)
+// tells whether every field still reads from texts. No function made here holds the fields,
+// so that the last press rolled holds them only weakly.
+function fieldsReadFrom(texts) {
+  const fields = {};
+  const getters = fieldNames.map((_, index) => () => texts.text(index));
+  for (const [index, name] of fieldNames.entries()) {
+    Object.defineProperty(fields, name, {
+      enumerable: true,
+      configurable: true,
+      get: getters[index],
+      set(value) {
+        Object.defineProperty(this, name, { value, writable: true, enumerable: true, configurable: true });
+      },
+    });
+  }
+  const unset = (object) =>
+    fieldNames.every((name, index) => Object.getOwnPropertyDescriptor(object, name)?.get === getters[index]);
+  return { fields, unset };
+}
+
+// The press the core rolls for these options, kept there as native (a RolledPress), with
+// texts (textsOf); its fields are decoded at once, or, if decodedWhenRead, as they are read
+// (read: what fieldsReadFrom gives).
+function rolledPress({ counts, seed, standardSpells, standardMisc, title }, decodedWhenRead = false) {
   // The core takes the two switches the other way round: expanded_spells, marvelous_magic.
   const native = new core.RolledPress(seed, counts, !standardSpells, !standardMisc, title);
-  const bytes = native.fields();
-  const fields = Object.fromEntries(fieldNames.map((name) => [name, decoder.decode(bytes[name])]));
+  const texts = textsOf(native);
+  const read = decodedWhenRead ? fieldsReadFrom(texts) : null;
+  const fields = read?.fields ??
+    Object.fromEntries(fieldNames.map((name, index) => [name, texts.text(index)]));
   const press = { seed, title, quantities: quantitiesObject(counts), standardSpells, standardMisc, fields };
-  return { press, native };
+  return { press, native, texts, read };
 }
 
 /**
- * Rolls one press, as "Roll Treasure" does in the window and hoard-cli does with --seed.
+ * Rolls one press, as "Roll Treasure" does in the window and hoard-cli does with --seed. Its
+ * fields are decoded from the module as they are first read: a press only written never holds
+ * its texts as strings.
  * @param {{quantities?: Object<string, number>, seed?: string|bigint, standardSpells?: boolean,
  *          standardMisc?: boolean, title?: string}} [options]
  * @returns {{seed: string, title: string, quantities: Object<string, number>,
  *            standardSpells: boolean, standardMisc: boolean, fields: Object<string, string>}}
  */
 export function roll(options = {}) {
-  const asked = readRollOptions(options, 'roll()');
-  // The last press goes first, so that two of the largest presses never share the memory.
+  return rollKept(options, 'roll()').press;
+}
+
+// The press of roll() and its native, kept as the last press rolled; its fields are decoded
+// as they are first read.
+function rollKept(options, what) {
+  const asked = readRollOptions(options, what);
+  // The last press goes first, so that two of the largest presses never share the memory;
+  // its fields still unread are decoded before, unless no one holds them any more.
+  if (lastRolled?.given.deref() !== undefined) lastRolled.texts.all();
   lastRolled?.native.delete();
   lastRolled = null;
-  const { press, native } = rolledPress(asked);
-  lastRolled = { parts: readPress(press), native };
-  return press;
+  const { press, native, texts, read } = rolledPress(asked, true);
+  const { seed, counts, standardSpells, standardMisc, title } = asked;
+  lastRolled = {
+    parts: [seed, counts, !standardSpells, !standardMisc, title],
+    native,
+    texts,
+    given: new WeakRef(press.fields),
+    unset: read.unset,
+  };
+  return { press, native };
+}
+
+/**
+ * Rolls as roll() does, and gives beside the press its fields as their UTF-8 bytes, each a
+ * Uint8Array of its own, with where each line of a list starts in them: what a page needs to
+ * show any line of the largest press's lists without copying their texts as strings.
+ * @param {RollOptions} [options] as roll() takes them
+ * @returns {{press: Object, bytes: Object<string, Uint8Array>, lineStarts: Object<string, Uint32Array>}}
+ *   lineStarts: for each of listFieldNames, the byte offset of each line; an empty list has none
+ */
+export function rollBytes(options = {}) {
+  const { press, native } = rollKept(options, 'rollBytes()');
+  const views = native.fields();
+  const bytes = Object.fromEntries(fieldNames.map((name) => [name, views[name].slice()]));
+  return { press, bytes, lineStarts: native.lineStarts() };
 }
 
 function readLimits(limits) {
@@ -217,7 +285,9 @@ function readPress(press) {
   if (!isPlainObject(press.fields)) {
     throw new TypeError(`press.fields must be an object of texts, got ${shown(press.fields)}`);
   }
-  const fields = fieldNames.map((name) => {
+  // The fields of the last press rolled, never set, stand for its texts unread.
+  const unread = press.fields === lastRolled?.given.deref() && lastRolled.unset(press.fields);
+  const fields = unread ? lastRolled.texts : fieldNames.map((name) => {
     const text = press.fields[name];
     if (typeof text !== 'string') {
       throw new TypeError(`press.fields.${name} must be a string, got ${shown(text)}`);
@@ -242,6 +312,20 @@ function sameParts(parts, other) {
   );
 }
 
+// Whether parts (readPress) are the last press rolled, fields and all.
+function isLastRolled(parts) {
+  if (lastRolled === null) return false;
+  const fields = parts.at(-1);
+  return sameParts(parts.slice(0, -1), lastRolled.parts) &&
+    (fields === lastRolled.texts || fields.every((text, index) => text === lastRolled.texts.text(index)));
+}
+
+// parts (readPress) with the texts of their fields, as the core takes them.
+function withTexts(parts) {
+  const fields = parts.at(-1);
+  return Array.isArray(fields) ? parts : [...parts.slice(0, -1), fields.all()];
+}
+
 // V8's longest string, in UTF-16 code units: a longer document is handed over in pieces alone.
 const kLongestString = 2 ** 29 - 24;
 
@@ -261,31 +345,56 @@ function writeToChunks(write, chunk) {
   if (thrown !== null) throw thrown.error;
 }
 
+// How much of bytes is whole characters: all of it, or up to the start of the character its
+// last bytes begin, when they are too few for it.
+function wholeCharactersLength(bytes) {
+  let continuations = 0;
+  while (continuations < 3 && continuations < bytes.length &&
+         (bytes[bytes.length - 1 - continuations] & 0xc0) === 0x80) {
+    ++continuations;
+  }
+  const leadAt = bytes.length - 1 - continuations;
+  if (leadAt < 0) return bytes.length;
+  const lead = bytes[leadAt];
+  const length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
+  return continuations + 1 < length ? leadAt : bytes.length;
+}
+
 // What write(piece) writes, as one string; what names the document in the error that a
-// document too long for a string throws.
+// document too long for a string throws. Each piece is decoded whole, a character cut at its
+// end carried to the next: Node's TextDecoder gives a streamed piece as two bytes a
+// character. The string is the pieces joined as a rope, which copies none of them: joining
+// them flat would hold the document twice, and a caller that needs it flat has it flattened
+// once.
 function writeToText(write, what) {
-  const streaming = new TextDecoder();
-  const pieces = [];
-  let length = 0;
+  let text = '';
+  let tooLong = false;
   let bytes = 0;
+  let cut = new Uint8Array(0);
+  const take = (piece) => {
+    if (text.length + piece.length > kLongestString) tooLong = true;
+    else text += piece;
+  };
   write((view) => {
     bytes += view.length;
-    if (length > kLongestString) return;
-    const piece = streaming.decode(view, { stream: true });
-    length += piece.length;
-    pieces.push(piece);
+    if (tooLong) return;
+    let whole = view;
+    if (cut.length > 0) {
+      whole = new Uint8Array(cut.length + view.length);
+      whole.set(cut);
+      whole.set(view, cut.length);
+    }
+    const end = wholeCharactersLength(whole);
+    take(decoder.decode(whole.subarray(0, end)));
+    cut = whole.slice(end);
   });
-  pieces.push(streaming.decode());
-  const tooLong = () => new RangeError(
-    `${what}: the document is ${bytes} bytes, longer than a JavaScript string holds; writeChunks() hands it over in pieces`,
-  );
-  if (length > kLongestString) throw tooLong();
-  try {
-    return pieces.join('');
-  } catch (error) {
-    if (error instanceof RangeError) throw tooLong();
-    throw error;
+  take(decoder.decode(cut));
+  if (tooLong) {
+    throw new RangeError(
+      `${what}: the document is ${bytes} bytes, longer than a JavaScript string holds; writeChunks() hands it over in pieces`,
+    );
   }
+  return text;
 }
 
 // The formats, by the names of their writers.
@@ -350,11 +459,12 @@ function readSplitOption(split, format, what) {
 function pressWriter(format, press, limits = {}, party = null) {
   const parts = readPress(press);
   const printLimits = readLimits(limits);
-  if (lastRolled !== null && sameParts(parts, lastRolled.parts)) {
+  if (isLastRolled(parts)) {
     const { native } = lastRolled;
     return (piece) => native.write(format, printLimits, party, piece);
   }
-  return (piece) => core.writePress(format, ...parts, printLimits, party, piece);
+  const handed = withTexts(parts);
+  return (piece) => core.writePress(format, ...handed, printLimits, party, piece);
 }
 
 function write(format, press, limits = {}, split = undefined) {
@@ -366,11 +476,12 @@ function write(format, press, limits = {}, split = undefined) {
 // A function that writes the split of press among party alone, in format, to its piece.
 function splitWriter(format, press, party) {
   const parts = readPress(press);
-  if (lastRolled !== null && sameParts(parts, lastRolled.parts)) {
+  if (isLastRolled(parts)) {
     const { native } = lastRolled;
     return (piece) => native.writeSplit(format, party, piece);
   }
-  return (piece) => core.writePressSplit(format, ...parts, party, piece);
+  const handed = withTexts(parts);
+  return (piece) => core.writePressSplit(format, ...handed, party, piece);
 }
 
 const kSplitFormats = ['text', 'markdown', 'csv', 'json'];

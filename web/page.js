@@ -342,6 +342,9 @@ function commandOf(rolled) {
 
 // ---- The lists: only the lines in view are in the page -------------------------------------
 
+// The lines of a list come as the UTF-8 bytes of its text, each decoded as it is drawn or copied.
+const listDecoder = new TextDecoder();
+
 // A list of lines of which only those in view are drawn. The keyboard and the mouse move a
 // cursor line and select a range of lines, which Ctrl+C copies; Ctrl+A selects every line.
 class ListView {
@@ -352,7 +355,7 @@ class ListView {
     this.rows = document.createElement('div');
     this.rows.className = 'rows';
     element.append(this.spacer, this.rows);
-    this.set('', new Uint32Array(0));
+    this.set(new Uint8Array(0), new Uint32Array(0));
     element.addEventListener('scroll', () => this.render(), { passive: true });
     new ResizeObserver(() => this.render()).observe(element);
     element.addEventListener('keydown', (event) => this.onKey(event));
@@ -362,8 +365,9 @@ class ListView {
     });
   }
 
-  set(text, starts) {
-    this.text = text;
+  // bytes: the list's text in UTF-8; starts: the byte offset where each of its lines starts.
+  set(bytes, starts) {
+    this.bytes = bytes;
     this.starts = starts;
     this.reset();
   }
@@ -383,11 +387,16 @@ class ListView {
   }
 
   lineEnd(index) {
-    return index + 1 < this.count ? this.starts[index + 1] - 2 : this.text.length;
+    return index + 1 < this.count ? this.starts[index + 1] - 2 : this.bytes.length;
+  }
+
+  // The text of the list from the start of line first to the end of line last.
+  lines(first, last) {
+    return listDecoder.decode(this.bytes.subarray(this.starts[first], this.lineEnd(last)));
   }
 
   line(index) {
-    return this.text.slice(this.starts[index], this.lineEnd(index));
+    return this.lines(index, index);
   }
 
   // The selected lines as the list's text holds them, or null without a selection.
@@ -395,7 +404,7 @@ class ListView {
     if (this.cursor < 0) return null;
     const first = Math.min(this.anchor, this.cursor);
     const last = Math.max(this.anchor, this.cursor);
-    return { lines: last - first + 1, text: this.text.slice(this.starts[first], this.lineEnd(last)) };
+    return { lines: last - first + 1, text: this.lines(first, last) };
   }
 
   geometry() {
@@ -642,7 +651,7 @@ function setBusy(busy) {
 function showPress(rolled, lineStarts) {
   for (const field of singleFieldNames) $(field).textContent = rolled?.fields[field] ?? '0';
   for (const field of listFieldNames) {
-    listViews[field].set(rolled?.fields[field] ?? '', lineStarts?.[field] ?? new Uint32Array(0));
+    listViews[field].set(rolled?.fields[field] ?? new Uint8Array(0), lineStarts?.[field] ?? new Uint32Array(0));
   }
   $('command').textContent = rolled === null ? '' : commandOf(rolled);
   forgetFound();
@@ -1037,14 +1046,15 @@ function showSplit(split) {
   table.prepend(caption);
   const notes = document.createElement('p');
   notes.textContent = 'Leftover: the coins no share gets, and the experience lost to rounding. Magic items are not weighed.';
-  const magic = press.fields.magicItem === '' ? [] : press.fields.magicItem.split('\r\n');
+  const magic = listViews.magicItem;
   const magicHeading = document.createElement('p');
-  magicHeading.textContent = magic.length === 0
+  magicHeading.textContent = magic.count === 0
     ? 'There are no magic items.'
-    : `${plural(magic.length, 'magic item goes', 'magic items go')} to no share, for the party to choose${magic.length > kMagicItemsListed ? `; the first ${numberFormat.format(kMagicItemsListed)} are listed here, every one under Magic Items` : ''}:`;
+    : `${plural(magic.count, 'magic item goes', 'magic items go')} to no share, for the party to choose${magic.count > kMagicItemsListed ? `; the first ${numberFormat.format(kMagicItemsListed)} are listed here, every one under Magic Items` : ''}:`;
   const list = document.createElement('ul');
-  list.append(...magic.slice(0, kMagicItemsListed).map((line) => Object.assign(document.createElement('li'), { textContent: line })));
-  $('split').replaceChildren(table, notes, magicHeading, ...(magic.length === 0 ? [] : [list]));
+  const listed = Math.min(magic.count, kMagicItemsListed);
+  list.append(...Array.from({ length: listed }, (_, index) => Object.assign(document.createElement('li'), { textContent: magic.line(index) })));
+  $('split').replaceChildren(table, notes, magicHeading, ...(magic.count === 0 ? [] : [list]));
 }
 
 $('AddShare').addEventListener('click', () => {

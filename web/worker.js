@@ -26,8 +26,10 @@
 //                                                       fields and bounds
 //               {type: 'failed', name, message}         the module cannot load
 //               {id, type: 'rolled', press, lineStarts, differing, party}
-//                                                       lineStarts: per list field, where each
-//                                                       of its lines starts (transferred);
+//                                                       press: its list fields as UTF-8 bytes
+//                                                       (transferred); lineStarts: per list
+//                                                       field, the byte offset where each of
+//                                                       its lines starts (transferred);
 //                                                       differing: after 'open', the fields
 //                                                       that differ from the file's; party:
 //                                                       after 'open', the party the file
@@ -49,9 +51,8 @@ const kBlobPart = 64 << 20;
 
 const loading = import('./hoard.mjs');
 let lastPress = null;
-// Per list field of the last press: where its lines start, and its text in lower case once a
-// search has needed it.
-let lastStarts = null;
+// Per list field of the last press, once a search has needed it: its text in lower case and
+// where its lines start in it.
 let lowerCase = {};
 
 // Where each line of a list text starts; a text without lines has none.
@@ -82,9 +83,11 @@ function lineAt(starts, offset) {
 
 // The numbers of the lines of a list that hold query (already in lower case), each once.
 function findLines(field, query) {
-  lowerCase[field] ??= lastPress.fields[field].toLowerCase();
-  const text = lowerCase[field];
-  const starts = lastStarts[field];
+  lowerCase[field] ??= {
+    text: lastPress.fields[field].toLowerCase(),
+    starts: lineStarts(lastPress.fields[field]),
+  };
+  const { text, starts } = lowerCase[field];
   const found = [];
   for (let at = text.indexOf(query); at !== -1; ) {
     const line = lineAt(starts, at);
@@ -134,22 +137,24 @@ function shownSplit({ shares, leftover }) {
   };
 }
 
+// The page is handed the lists as bytes with where their lines start, moved rather than
+// copied: the largest press's lists are a hundred megabytes, and the page draws a few lines.
 function postRolled(hoard, id, options, differingFrom, party) {
   lastPress = null;
   lowerCase = {};
-  const press = hoard.roll(options);
+  const { press, bytes, lineStarts: starts } = hoard.rollBytes(options);
   lastPress = press;
-  lastStarts = Object.fromEntries(
-    hoard.listFieldNames.map((field) => [field, lineStarts(press.fields[field])]),
+  // The lists' texts are left undecoded until a search reads them.
+  const lists = Object.fromEntries(hoard.listFieldNames.map((field) => [field, bytes[field]]));
+  const fields = Object.fromEntries(
+    hoard.fieldNames.map((field) => [field, lists[field] ?? press.fields[field]]),
   );
-  const starts = Object.fromEntries(
-    Object.entries(lastStarts).map(([field, array]) => [field, array.slice()]),
-  );
+  const shown = { ...press, fields };
   const differing = differingFrom === undefined ? [] : hoard.fieldNames.filter(
     (field) => press.fields[field] !== differingFrom.fields[field],
   );
-  postMessage({ id, type: 'rolled', press, lineStarts: starts, differing, party },
-    Object.values(starts).map((array) => array.buffer));
+  const moved = [...Object.values(lists), ...Object.values(starts)].map((array) => array.buffer);
+  postMessage({ id, type: 'rolled', press: shown, lineStarts: starts, differing, party }, moved);
 }
 
 async function handle({ id, type, options, document, query, format, limits, separately, party, keptParty }) {

@@ -157,6 +157,27 @@ for (const { name, options } of presses) {
       }
     });
 
+    test("rolled by rollBytes is roll()'s, with hoard-cli's fields as bytes and where lines start", () => {
+      const expected = JSON.parse(runCli(['--json', ...args]));
+      const { press: rolled, bytes, lineStarts } = hoard.rollBytes(options);
+      assert.deepEqual(rolled, press);
+      assert.deepEqual(Object.keys(bytes), hoard.fieldNames);
+      for (const [key, value] of Object.entries(expected)) {
+        // Each in a buffer of its own, which a page can be handed without a copy.
+        assert.equal(bytes[key].buffer.byteLength, bytes[key].length, key);
+        assert.ok(Buffer.from(bytes[key]).equals(Buffer.from(value)), `${key} differs from hoard-cli's`);
+      }
+      assert.deepEqual(Object.keys(lineStarts), hoard.listFieldNames);
+      for (const field of hoard.listFieldNames) {
+        const lines = expected[field] === '' ? [] : expected[field].split('\r\n');
+        const starts = new Uint32Array(lines.length);
+        for (let line = 1; line < lines.length; ++line) {
+          starts[line] = starts[line - 1] + Buffer.byteLength(lines[line - 1]) + 2;
+        }
+        assert.ok(Buffer.from(lineStarts[field].buffer).equals(Buffer.from(starts.buffer)), field);
+      }
+    });
+
     for (const path of paths) {
       describe(`written from the press ${path.name}`, () => {
         before(() => {
@@ -233,6 +254,30 @@ describe('roll', () => {
   for (const [options, type, message] of refused) {
     test(`refuses ${JSON.stringify(options, (_, v) => (typeof v === 'bigint' ? `${v}n` : v))}`, () => {
       assert.throws(() => hoard.roll(options), (error) => error instanceof type && message.test(error.message));
+    });
+  }
+});
+
+describe('a press, whose fields are decoded as they are read', () => {
+  const rollers = { 'roll()': (options) => hoard.roll(options), 'rollBytes()': (options) => hoard.rollBytes(options).press };
+  for (const [name, rolled] of Object.entries(rollers)) {
+    test(`from ${name} reads as roll()'s after the next roll, and writes as it stands`, () => {
+      const options = { quantities: { H: 3, S: 6, U: 4 }, seed: '99' };
+      const expected = JSON.parse(JSON.stringify(hoard.roll(options)));
+      const edited = { ...expected, fields: { ...expected.fields, magicItem: 'Sword +1' } };
+      // Neither is read before the next roll gives its native back.
+      const unread = rolled(options);
+      const changed = rolled(options);
+      changed.fields.magicItem = 'Sword +1';
+      const last = rolled(options);
+      assert.equal(hoard.json(last), runCli(['--json', ...cliArguments(options)]));
+      last.fields.magicItem = 'Sword +1';
+      assert.equal(hoard.json(last), hoard.json(edited));
+      hoard.roll({ seed: '1' });
+      assert.deepEqual(unread, expected);
+      assert.deepEqual(changed, edited);
+      assert.equal(hoard.json(changed), hoard.json(edited));
+      assert.notEqual(hoard.json(edited), hoard.json(expected));
     });
   }
 });
@@ -510,6 +555,16 @@ describe('titles', () => {
       assert.equal(hoard.markdown(press).split('\n')[0], `# ${kept}`);
     });
   }
+
+  test('of two, three and four bytes that the pieces of a document cut read whole', () => {
+    const options = { quantities: { A: 1500 }, seed: '5', title: 'Ü€🐉x'.repeat(200) };
+    const expected = reference('text', cliArguments(options), { separately: true });
+    // The module hands a document over in pieces of a mebibyte.
+    let cut = 0;
+    for (let at = 1 << 20; at < expected.length; at += 1 << 20) cut += (expected[at] & 0xc0) === 0x80;
+    assert.ok(cut > 0, 'no piece ends inside a character');
+    assert.ok(hoard.rollSeparately(options).write('text') === expected.toString('utf8'));
+  });
 });
 
 describe('readPressFile', () => {
