@@ -16,9 +16,10 @@ namespace hoard::output {
 
 // What the Foundry VTT documents share: their ids and their HTML inside JSON strings.
 
-// The id of document number document of the press rolled from seed: 16 letters and digits, as
-// Foundry's ids are; the same seed and number give the same id, other numbers other ids.
-std::string DocumentId(std::uint64_t seed, std::uint64_t document);
+// Appends the id of document number document of the press rolled from seed as a JSON string:
+// 16 letters and digits, as Foundry's ids are; the same seed and number give the same id,
+// other numbers other ids.
+void AppendDocumentId(BlockWriter& out, std::uint64_t seed, std::uint64_t document);
 
 // HTML written into a JSON string: every piece, markup or text, is escaped for JSON.
 struct JsonStringContent {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "output/documents.h"
 #include "output/foundry.h"
@@ -29,17 +30,35 @@ std::uint64_t Mixed(std::uint64_t x) {
   return x ^ (x >> 31);
 }
 
+constexpr std::uint64_t PowerOfAlphabet(std::size_t exponent) {
+  std::uint64_t power = 1;
+  for (std::size_t i = 0; i < exponent; ++i) power *= kIdAlphabet.size();
+  return power;
+}
+
+// Writes the lowest digits of bits in the alphabet's base, lowest first, as letters at to, and
+// returns what is left of bits above them: each quotient by a power of the base a division by
+// a constant of its own, so that they are worked out side by side.
+template <std::size_t... kDigits>
+std::uint64_t PutLetters(std::uint64_t bits, char* to, std::index_sequence<kDigits...> /*digits*/) {
+  const std::array<std::uint64_t, sizeof...(kDigits) + 1> quotients{
+      bits / PowerOfAlphabet(kDigits)..., bits / PowerOfAlphabet(sizeof...(kDigits))};
+  ((to[kDigits] = kIdAlphabet[quotients[kDigits] - quotients[kDigits + 1] * kIdAlphabet.size()]),
+   ...);
+  return quotients.back();
+}
+
 }  // namespace
 
-std::string DocumentId(std::uint64_t seed, std::uint64_t document) {
-  std::string id;
-  std::uint64_t bits = Mixed(seed ^ Mixed(document));
-  for (std::size_t i = 0; i < kIdLength; ++i) {
-    if (i == kIdLength / 2) bits = Mixed(bits);  // 8 letters use 48 of the 64 bits
-    id.push_back(kIdAlphabet[bits % kIdAlphabet.size()]);
-    bits /= kIdAlphabet.size();
-  }
-  return id;
+void AppendDocumentId(BlockWriter& out, std::uint64_t seed, std::uint64_t document) {
+  char* const id = out.RoomFor(kIdLength + 2).begin;
+  id[0] = '"';
+  // 8 letters use 48 of the 64 bits; the rest are mixed again for the other 8.
+  const std::uint64_t rest =
+      PutLetters(Mixed(seed ^ Mixed(document)), id + 1, std::make_index_sequence<kIdLength / 2>());
+  PutLetters(Mixed(rest), id + 1 + kIdLength / 2, std::make_index_sequence<kIdLength / 2>());
+  id[kIdLength + 1] = '"';
+  out.Filled(id + kIdLength + 2);
 }
 
 void JsonStringContent::Append(std::string_view text) { AppendJsonEscaped(out, text); }
@@ -154,7 +173,7 @@ constexpr std::uint64_t kSortStep = 100000;
 
 void AppendJournalStart(BlockWriter& out, const Press& press) {
   out.Append("{\n  \"_id\": ");
-  AppendJsonString(out, DocumentId(press.seed, 0));
+  AppendDocumentId(out, press.seed, 0);
   out.Append(",\n  \"name\": ");
   AppendJsonString(out, DocumentName(press.state.title));
   out.Append(",\n  \"pages\": [");
@@ -163,7 +182,7 @@ void AppendJournalStart(BlockWriter& out, const Press& press) {
 void AppendJournalPageWith(BlockWriter& out, const JournalPage& page,
                            const std::function<void(JsonStringContent&)>& content) {
   out.Append(page.number == 0 ? "\n    {\n      \"_id\": " : ",\n    {\n      \"_id\": ");
-  AppendJsonString(out, DocumentId(page.seed, page.number + 1));
+  AppendDocumentId(out, page.seed, page.number + 1);
   out.Append(",\n      \"name\": ");
   AppendJsonString(out, page.name);
   out.Append(

@@ -76,8 +76,9 @@ void AppendCoins(BlockWriter& out, const CoinCounts& coins) {
   out.Append('}');
 }
 
-// Hundredths of a gold piece as gold pieces: their digits, written into the 24 characters at
-// digits, end where the returned pointer points.
+// Hundredths of a gold piece as gold pieces: their digits, written into the kGoldPiecesDigits
+// characters at digits, end where the returned pointer points.
+constexpr std::size_t kGoldPiecesDigits = 24;
 char* GoldPiecesDigits(char* digits, std::int64_t cents) {
   char* end = std::to_chars(digits, digits + 21, cents / kCentsPerGoldPiece).ptr;
   const std::int64_t fraction = cents % kCentsPerGoldPiece;
@@ -126,19 +127,17 @@ void AppendShareObject(BlockWriter& out, const ResultFields& fields, const Press
 }  // namespace
 
 void AppendWholeNumber(BlockWriter& out, std::int64_t number) {
-  char digits[24];
-  const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-  out.Append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  constexpr std::size_t kDigits = 20;  // and a minus sign
+  char* const digits = out.RoomFor(kDigits).begin;
+  out.Filled(std::to_chars(digits, digits + kDigits, number).ptr);
 }
 
 void AppendGoldPieces(BlockWriter& out, std::int64_t cents) {
-  char digits[24];
-  const char* end = GoldPiecesDigits(digits, cents);
-  out.Append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  out.Filled(GoldPiecesDigits(out.RoomFor(kGoldPiecesDigits).begin, cents));
 }
 
 std::string GoldPiecesText(std::int64_t cents) {
-  char digits[24];
+  char digits[kGoldPiecesDigits];
   return std::string(digits, GoldPiecesDigits(digits, cents));
 }
 

@@ -63,36 +63,66 @@ std::uint64_t JsonCareBits(std::uint64_t word) {
          (word & kHighBits);
 }
 
-// The JSON escape of an ASCII character below 0x20, or of a quote or a backslash.
-void AppendJsonEscape(BlockWriter& out, unsigned char c) {
+// The letter of the short JSON escape of a byte that has one ("\\n" for a line feed), or 0.
+constexpr char ShortJsonEscape(unsigned char c) {
   switch (c) {
     case '"':
-      out.Append("\\\"");
-      return;
+      return '"';
     case '\\':
-      out.Append("\\\\");
-      return;
+      return '\\';
     case '\b':
-      out.Append("\\b");
-      return;
+      return 'b';
     case '\f':
-      out.Append("\\f");
-      return;
+      return 'f';
     case '\n':
-      out.Append("\\n");
-      return;
+      return 'n';
     case '\r':
-      out.Append("\\r");
-      return;
+      return 'r';
     case '\t':
-      out.Append("\\t");
-      return;
-    default: {
-      const std::array<char, 2> hex = HexDigits(c);
-      const char escape[] = {'\\', 'u', '0', '0', hex[0], hex[1]};
-      out.Append(std::string_view(escape, sizeof escape));
-    }
+      return 't';
+    default:
+      return 0;
   }
+}
+
+// The most bytes one step of the JSON escaper writes past where it stands: a word of text
+// copied whole, of which up to seven bytes are plain, then the form of the byte after them
+// (an escape of at most six bytes, a UTF-8 sequence of at most four, U+FFFD).
+constexpr std::size_t kJsonStepBytes = 16;
+
+// Writes the JSON form of the piece of text that starts at from (a byte that needs care, or a
+// plain one) at to, moving to past it; returns where the next piece starts.
+const char* PutJsonPiece(const char* from, const char* last, char*& to) {
+  const unsigned char c = static_cast<unsigned char>(*from);
+  switch (kJsonBytes[c]) {
+    case JsonByte::kPlain:
+      *to++ = *from;
+      return from + 1;
+    case JsonByte::kMultiByte: {
+      const Utf8Piece piece =
+          NextUtf8Piece(std::string_view(from, static_cast<std::size_t>(last - from)));
+      const std::string_view put =
+          piece.valid ? std::string_view(from, piece.length) : kReplacementCharacter;
+      to = std::copy(put.begin(), put.end(), to);
+      return from + piece.length;
+    }
+    case JsonByte::kEscape:
+      break;
+  }
+  *to++ = '\\';
+  if (c == '\r' && last - from >= 2 && from[1] == '\n') {
+    // The line break of every list line, escaped in one piece.
+    to = std::copy_n("r\\n", 3, to);
+    return from + 2;
+  }
+  if (const char letter = ShortJsonEscape(c); letter != 0) {
+    *to++ = letter;
+  } else {
+    const std::array<char, 2> hex = HexDigits(c);
+    to = std::copy_n("u00", 3, to);
+    to = std::copy(hex.begin(), hex.end(), to);
+  }
+  return from + 1;
 }
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
@@ -165,51 +195,34 @@ std::string ValidUtf8(std::string_view text) {
 }
 
 void AppendJsonEscaped(BlockWriter& out, std::string_view text) {
-  const char* const data = text.data();
-  const std::size_t size = text.size();
-  std::size_t run = 0;  // start of the bytes not yet appended
-  std::size_t at = 0;
-  while (at < size) {
-    // Most of a press is plain ASCII: pass over it eight bytes at a time, up to the first
-    // byte that needs care (the lowest in memory on a little-endian machine).
-    if (at + sizeof(std::uint64_t) <= size) {
-      const std::uint64_t care = JsonCareBits(Word(data + at));
-      if (care == 0) {
-        at += sizeof(std::uint64_t);
-        continue;
+  const char* from = text.data();
+  const char* const last = from + text.size();
+  while (from != last) {
+    const BlockWriter::Room room = out.RoomFor(kJsonStepBytes);
+    char* to = room.begin;
+    while (from != last && static_cast<std::size_t>(room.end - to) >= kJsonStepBytes) {
+      // Most of a press is plain ASCII: copy it eight bytes at a time, up to the first byte
+      // that needs care (the lowest in memory on a little-endian machine), which the next
+      // piece then writes over.
+      if (last - from >= static_cast<std::ptrdiff_t>(sizeof(std::uint64_t))) {
+        const std::uint64_t word = Word(from);
+        std::memcpy(to, &word, sizeof word);
+        const std::uint64_t care = JsonCareBits(word);
+        if (care == 0) {
+          from += sizeof word;
+          to += sizeof word;
+          continue;
+        }
+        if constexpr (std::endian::native == std::endian::little) {
+          const auto plain = static_cast<std::size_t>(std::countr_zero(care)) / 8;
+          from += plain;
+          to += plain;
+        }
       }
-      if constexpr (std::endian::native == std::endian::little) {
-        at += static_cast<std::size_t>(std::countr_zero(care)) / 8;
-      }
+      from = PutJsonPiece(from, last, to);
     }
-    const unsigned char c = static_cast<unsigned char>(data[at]);
-    const JsonByte kind = kJsonBytes[c];
-    if (kind == JsonByte::kPlain) {
-      ++at;
-      continue;
-    }
-    if (kind == JsonByte::kMultiByte) {
-      const Utf8Piece piece = NextUtf8Piece(text.substr(at));
-      if (piece.valid) {
-        at += piece.length;
-        continue;
-      }
-      out.Append(text.substr(run, at - run));
-      out.Append(kReplacementCharacter);
-      at += piece.length;
-    } else if (c == '\r' && at + 1 < size && data[at + 1] == '\n') {
-      // The line break of every list line, escaped in one piece.
-      out.Append(text.substr(run, at - run));
-      out.Append("\\r\\n");
-      at += 2;
-    } else {
-      out.Append(text.substr(run, at - run));
-      AppendJsonEscape(out, c);
-      ++at;
-    }
-    run = at;
+    out.Filled(to);
   }
-  out.Append(text.substr(run));
 }
 
 void AppendJsonString(BlockWriter& out, std::string_view text) {
