@@ -157,12 +157,12 @@ void AppendSplitJournalContent(JsonStringContent& html, const ResultFields& fiel
   html.Append("</tbody></table>");
   for (const std::string& note : SplitNotes(split)) AppendCell(html, "p", note);
   if (!split.options.sell_valuables) {  // sold, they are in no share
-    for (const SharePart& part : split.parts) {
-      AppendSection(html, std::string(kValuablesOf) + part.share.name, [&](const auto& item) {
-        for (const ValuableGroup& group : GroupedValuables(fields, records, part)) {
-          item(GroupLine(group));
-        }
-      });
+    const auto groups = GroupedValuables(fields, records, split);
+    for (std::size_t share = 0; share < split.parts.size(); ++share) {
+      AppendSection(html, std::string(kValuablesOf) + split.parts[share].share.name,
+                    [&](const auto& item) {
+                      for (const ValuableGroup& group : groups[share]) item(GroupLine(group));
+                    });
     }
   }
   AppendListSection(html, kMagicItemsInNoShare, fields.magic_item);

@@ -101,8 +101,8 @@ void AppendValuableGroup(BlockWriter& out, const ValuableGroup& group) {
   out.Append('}');
 }
 
-void AppendShareObject(BlockWriter& out, const ResultFields& fields, const PressRecords& records,
-                       const SharePart& part, std::string_view indent) {
+void AppendShareObject(BlockWriter& out, const SharePart& part,
+                       const std::vector<ValuableGroup>& groups, std::string_view indent) {
   out.Append("{\"name\": ");
   AppendJsonString(out, part.share.name);
   out.Append(", \"portion\": ");
@@ -111,7 +111,7 @@ void AppendShareObject(BlockWriter& out, const ResultFields& fields, const Press
   AppendCoins(out, part.coins);
   out.Append(", \"valuables\": ");
   AppendArrayOfLines(out, indent, [&](const auto& element) {
-    for (const ValuableGroup& group : GroupedValuables(fields, records, part)) {
+    for (const ValuableGroup& group : groups) {
       element([&out, &group] { AppendValuableGroup(out, group); });
     }
   });
@@ -147,8 +147,9 @@ void AppendSplitKeys(BlockWriter& out, const ResultFields& fields, const PressRe
   out.Append(indent);
   out.Append("\"shares\": ");
   AppendArrayOfLines(out, indent, [&](const auto& element) {
-    for (const SharePart& part : split.parts) {
-      element([&] { AppendShareObject(out, fields, records, part, inner); });
+    const auto groups = GroupedValuables(fields, records, split);
+    for (std::size_t share = 0; share < split.parts.size(); ++share) {
+      element([&] { AppendShareObject(out, split.parts[share], groups[share], inner); });
     }
   });
   out.Append(",\n");

@@ -85,11 +85,11 @@ void AppendSplitMarkdown(BlockWriter& out, const ResultFields& fields, const Pre
     out.Append("\n");
   }
   if (!split.options.sell_valuables) {  // sold, they are in no share
-    for (const SharePart& part : split.parts) {
-      AppendHeading(out, sections, std::string(kValuablesOf) + part.share.name);
-      const std::vector<ValuableGroup> groups = GroupedValuables(fields, records, part);
-      for (const ValuableGroup& group : groups) AppendBullet(out, GroupLine(group));
-      if (groups.empty()) out.Append("None.\n");
+    const auto groups = GroupedValuables(fields, records, split);
+    for (std::size_t share = 0; share < split.parts.size(); ++share) {
+      AppendHeading(out, sections, std::string(kValuablesOf) + split.parts[share].share.name);
+      for (const ValuableGroup& group : groups[share]) AppendBullet(out, GroupLine(group));
+      if (groups[share].empty()) out.Append("None.\n");
     }
   }
   AppendSection(out, sections, kMagicItemsInNoShare, fields.magic_item);

@@ -89,17 +89,40 @@ TEST(JsonEscaping, GivesTheLibrarysBytes) {
 
 TEST(JsonEscaping, GivesTheLibrarysBytesForRandomText) {
   std::mt19937 random(20261222);
-  // Bytes drawn mostly from the ones that matter: ASCII, control characters, lead and
-  // continuation bytes.
-  const std::string alphabet = std::string("aZ \"\\\r\n\t\x01\x1f\x7f\0", 12) +
-                               "\x80\x9f\xa0\xbf\xc2\xc3\xdf\xe0\xe1\xed\xef\xf0\xf4\xf5\xff";
-  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-  std::uniform_int_distribution<int> length(0, 40);
-  for (int i = 0; i < 20000; ++i) {
-    std::string text;
-    for (int n = length(random); n > 0; --n) text.push_back(alphabet[pick(random)]);
-    ASSERT_EQ(EscapedByUs(text), EscapedByTheLibrary(text)) << ::testing::PrintToString(text);
+  struct Kind {
+    std::string alphabet;
+    int longest;
+  };
+  const std::vector<Kind> kinds{
+      // Bytes drawn mostly from the ones that matter: ASCII, control characters, lead and
+      // continuation bytes.
+      {std::string("aZ \"\\\r\n\t\x01\x1f\x7f\0", 12) +
+           "\x80\x9f\xa0\xbf\xc2\xc3\xdf\xe0\xe1\xed\xef\xf0\xf4\xf5\xff",
+       40},
+      // Lines as the lists hold them, plain ASCII ended by CR LF, with now and then a byte
+      // that needs care: a lone CR or LF, a quote, a tab, a lead byte.
+      {std::string(40, 'a') + std::string(12, ' ') + std::string(6, '\r') + std::string(6, '\n') +
+           "Z\"\t\xc3\xa9",
+       300},
+  };
+  for (const Kind& kind : kinds) {
+    std::uniform_int_distribution<std::size_t> pick(0, kind.alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, kind.longest);
+    for (int i = 0; i < 20000; ++i) {
+      std::string text;
+      for (int n = length(random); n > 0; --n) text.push_back(kind.alphabet[pick(random)]);
+      ASSERT_EQ(EscapedByUs(text), EscapedByTheLibrary(text)) << ::testing::PrintToString(text);
+    }
   }
+}
+
+TEST(JsonEscaping, GivesTheLibrarysBytesForAListLargerThanABlock) {
+  std::string list;
+  for (int line = 0; list.size() < 3 * BlockWriter::kBlockSize; ++line) {
+    list += std::string(static_cast<std::size_t>(line % 37), 'x') + (line % 101 == 0 ? "\"" : "");
+    list += "\r\n";
+  }
+  EXPECT_EQ(EscapedByUs(list), EscapedByTheLibrary(list));
 }
 
 TEST(ValidUtf8, ReplacesEachIllFormedPartOnce) {

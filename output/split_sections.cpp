@@ -46,18 +46,38 @@ std::string SentenceOfChange(const HoardSplit& split) {
 
 }  // namespace
 
-std::vector<ValuableGroup> GroupedValuables(const ResultFields& fields, const PressRecords& records,
-                                            const SharePart& part) {
-  std::vector<ValuableGroup> groups;
-  std::unordered_map<GroupKey, std::size_t, GroupKeyHash> places;
-  for (const std::uint32_t position : part.valuables) {
-    const ItemRecord& valuable = ValuableAt(records, position);
-    const GroupKey key{valuable.kind, NameOf(fields, valuable), valuable.value};
-    const auto [place, added] = places.try_emplace(key, groups.size());
-    if (added) {
-      groups.push_back({key.kind, key.name, key.value, 1});
-    } else {
-      ++groups[place->second].count;
+std::vector<std::vector<ValuableGroup>> GroupedValuables(const ResultFields& fields,
+                                                         const PressRecords& records,
+                                                         const HoardSplit& split) {
+  // The share each valuable is in, plus one; 0 for none (sold).
+  std::vector<std::uint8_t> holders(ValuableCount(records));
+  for (std::size_t share = 0; share < split.parts.size(); ++share) {
+    for (const std::uint32_t position : split.parts[share].valuables) {
+      holders[position] = static_cast<std::uint8_t>(share + 1);
+    }
+  }
+  std::vector<std::vector<ValuableGroup>> groups(split.parts.size());
+  // Every group of the hoard gets a number; by share, the place of each group among that
+  // share's groups, plus one (0 while it has none of the group).
+  std::unordered_map<GroupKey, std::uint32_t, GroupKeyHash> numbers;
+  std::vector<std::vector<std::uint32_t>> places(split.parts.size());
+  std::size_t position = 0;
+  for (const auto* list : {&records.gems, &records.jewelry, &records.specials}) {
+    for (const ItemRecord& valuable : *list) {
+      const std::uint8_t holder = holders[position++];
+      if (holder == 0) continue;
+      const GroupKey key{valuable.kind, NameOf(fields, valuable), valuable.value};
+      const std::uint32_t number =
+          numbers.try_emplace(key, static_cast<std::uint32_t>(numbers.size())).first->second;
+      std::vector<ValuableGroup>& held = groups[holder - 1];
+      std::vector<std::uint32_t>& place = places[holder - 1];
+      if (place.size() <= number) place.resize(numbers.size());
+      if (place[number] == 0) {
+        held.push_back({key.kind, key.name, key.value, 1});
+        place[number] = static_cast<std::uint32_t>(held.size());
+      } else {
+        ++held[place[number] - 1].count;
+      }
     }
   }
   return groups;

@@ -31,8 +31,8 @@ void AppendValuables(BlockWriter& out, const ResultFields& fields,
   out.Append(" gp\n\n");
 }
 
-void AppendShare(BlockWriter& out, const ResultFields& fields, const PressRecords& records,
-                 const SharePart& part) {
+void AppendShare(BlockWriter& out, const SharePart& part,
+                 const std::vector<ValuableGroup>& groups) {
   out.Append(part.share.name);
   out.Append(", portion ");
   out.Append(PortionText(part.share.halves));
@@ -47,7 +47,7 @@ void AppendShare(BlockWriter& out, const ResultFields& fields, const PressRecord
     out.Append(PlainForm(part.valuables_value));
     out.Append(" gp\n");
   }
-  for (const ValuableGroup& group : GroupedValuables(fields, records, part)) {
+  for (const ValuableGroup& group : groups) {
     out.Append("    ");
     out.Append(GroupLine(group));
     out.Append('\n');
@@ -74,7 +74,10 @@ void AppendSplitText(BlockWriter& out, const ResultFields& fields, const PressRe
                      const HoardSplit& split) {
   out.Append(kSharesHeading);
   out.Append(":\n\n");
-  for (const SharePart& part : split.parts) AppendShare(out, fields, records, part);
+  const auto groups = GroupedValuables(fields, records, split);
+  for (std::size_t share = 0; share < split.parts.size(); ++share) {
+    AppendShare(out, split.parts[share], groups[share]);
+  }
   out.Append("Leftover: ");
   out.Append(CoinsText(split.leftover));
   out.Append('\n');

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace hoard {
 namespace {
 
@@ -85,10 +89,85 @@ constexpr char ShortJsonEscape(unsigned char c) {
   }
 }
 
-// The most bytes one step of the JSON escaper writes past where it stands: a word of text
-// copied whole, of which up to seven bytes are plain, then the form of the byte after them
-// (an escape of at most six bytes, a UTF-8 sequence of at most four, U+FFFD).
-constexpr std::size_t kJsonStepBytes = 16;
+// The most bytes one step of the JSON escaper writes past where it stands: sixteen bytes of
+// lines with an escape and sixteen more after it (PutLineBytes), or sixteen bytes of text
+// copied whole, of which up to fifteen are plain, then the form of the byte after them (an
+// escape of at most six bytes, a UTF-8 sequence of at most four, U+FFFD).
+constexpr std::size_t kJsonStepBytes = 40;
+
+#if defined(__SSE2__)
+// The bytes of a list field are lines of plain ASCII, each ended by a CR LF that a JSON
+// string holds as "\\r\\n". Writes the JSON form of the sixteen bytes of text at from at to,
+// when they hold no byte that needs care or just the CR LF of one line, without a branch on
+// which; returns the bytes written, 0 (and nothing written) for any other sixteen bytes.
+// REQUIRES: 34 bytes of text at from, kJsonStepBytes of room at to.
+std::size_t PutLineBytes(const char* from, char* to) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+  // Bytes of 0x80 and above are below a blank as signed bytes.
+  const __m128i care = _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(' ')),
+                                    _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
+                                                 _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
+  const auto care_mask = static_cast<unsigned>(_mm_movemask_epi8(care));
+  const auto returns =
+      static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'))));
+  const auto feeds =
+      static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+  // A CR in the last byte has its LF in the next sixteen, and fails the first test.
+  if (feeds != returns << 1 || care_mask != (returns | feeds) || (returns & (returns - 1)) != 0) {
+    return 0;
+  }
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(to), bytes);
+  // Without a CR the escape and the bytes after it land past the sixteen, to be written over.
+  const auto at = static_cast<std::size_t>(std::countr_zero(returns | 1U << sizeof(__m128i)));
+  std::memcpy(to + at, "\\r\\n", 4);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at + 4),
+                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at + 2)));
+  return returns == 0 ? sizeof(__m128i) : sizeof(__m128i) + 2;
+}
+#endif
+
+// Most of a press is plain ASCII. Copies the bytes of text from from on to to in a block
+// (sixteen, eight, or the last few), and returns how many of them are plain: those before the
+// first that needs care (the lowest in memory on a little-endian machine), which the next
+// piece then writes over. size is the whole text's.
+std::size_t CopyPlainBytes(const char* from, const char* last, std::size_t size, char* to) {
+  const auto left = static_cast<std::size_t>(last - from);
+  if constexpr (std::endian::native == std::endian::little) {
+#if defined(__SSE2__)
+    if (left >= sizeof(__m128i)) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to), bytes);
+      // Bytes of 0x80 and above are below a blank as signed bytes.
+      const __m128i care = _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(' ')),
+                                        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
+                                                     _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
+      const auto mask = static_cast<unsigned>(_mm_movemask_epi8(care));
+      return mask == 0 ? sizeof(__m128i) : static_cast<std::size_t>(std::countr_zero(mask));
+    }
+#endif
+    std::uint64_t word = 0;
+    std::size_t length = sizeof word;
+    if (left >= sizeof word) {
+      word = Word(from);
+    } else if (size >= sizeof word) {
+      // The last bytes, as the top of the word that ends the text.
+      length = left;
+      word = Word(last - sizeof word) >> (8 * (sizeof word - left));
+    } else {
+      return 0;
+    }
+    std::memcpy(to, &word, sizeof word);
+    const std::uint64_t care = JsonCareBits(word);
+    return care == 0 ? length
+                     : std::min(length, static_cast<std::size_t>(std::countr_zero(care)) / 8);
+  } else {
+    if (left < sizeof(std::uint64_t)) return 0;
+    const std::uint64_t word = Word(from);
+    if (JsonCareBits(word) != 0) return 0;
+    std::memcpy(to, &word, sizeof word);
+    return sizeof word;
+  }
+}
 
 // Writes the JSON form of the piece of text that starts at from (a byte that needs care, or a
 // plain one) at to, moving to past it; returns where the next piece starts.
@@ -201,25 +280,19 @@ void AppendJsonEscaped(BlockWriter& out, std::string_view text) {
     const BlockWriter::Room room = out.RoomFor(kJsonStepBytes);
     char* to = room.begin;
     while (from != last && static_cast<std::size_t>(room.end - to) >= kJsonStepBytes) {
-      // Most of a press is plain ASCII: copy it eight bytes at a time, up to the first byte
-      // that needs care (the lowest in memory on a little-endian machine), which the next
-      // piece then writes over.
-      if (last - from >= static_cast<std::ptrdiff_t>(sizeof(std::uint64_t))) {
-        const std::uint64_t word = Word(from);
-        std::memcpy(to, &word, sizeof word);
-        const std::uint64_t care = JsonCareBits(word);
-        if (care == 0) {
-          from += sizeof word;
-          to += sizeof word;
+#if defined(__SSE2__)
+      if (last - from >= 2 * static_cast<std::ptrdiff_t>(sizeof(__m128i)) + 2) {
+        if (const std::size_t written = PutLineBytes(from, to); written != 0) {
+          from += sizeof(__m128i);
+          to += written;
           continue;
         }
-        if constexpr (std::endian::native == std::endian::little) {
-          const auto plain = static_cast<std::size_t>(std::countr_zero(care)) / 8;
-          from += plain;
-          to += plain;
-        }
       }
-      from = PutJsonPiece(from, last, to);
+#endif
+      const std::size_t plain = CopyPlainBytes(from, last, text.size(), to);
+      from += plain;
+      to += plain;
+      if (from != last) from = PutJsonPiece(from, last, to);
     }
     out.Filled(to);
   }
