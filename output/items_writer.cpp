@@ -128,7 +128,13 @@ void AppendShareObject(BlockWriter& out, const SharePart& part,
 
 void AppendWholeNumber(BlockWriter& out, std::int64_t number) {
   constexpr std::size_t kDigits = 20;  // and a minus sign
-  char* const digits = out.RoomFor(kDigits).begin;
+  char* digits = out.RoomFor(kDigits).begin;
+  if (number >= 0 && number < 100) {  // most counts and weights: no call
+    if (number >= 10) *digits++ = static_cast<char>('0' + number / 10);
+    *digits++ = static_cast<char>('0' + number % 10);
+    out.Filled(digits);
+    return;
+  }
   out.Filled(std::to_chars(digits, digits + kDigits, number).ptr);
 }
 

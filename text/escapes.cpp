@@ -55,6 +55,19 @@ std::uint64_t Word(const char* bytes) {
   return word;
 }
 
+// The fewer than eight bytes at bytes as the low bytes of a word, the others 0 (which needs
+// care), read without a byte past them: two loads that may overlap, one where they meet.
+// REQUIRES: 0 < size < 8
+std::uint64_t ShortWord(const char* bytes, std::size_t size) {
+  const auto load = [bytes](std::size_t at, std::size_t count) {
+    std::uint64_t part = 0;
+    std::memcpy(&part, bytes + at, count);
+    return part << (8 * at);
+  };
+  if (size >= 4) return load(0, 4) | load(size - 4, 4);
+  return load(0, 1) | load(size / 2, 1) | load(size - 1, 1);
+}
+
 // The high bit of every byte of word that is not kPlain (a control character, a quote, a
 // backslash, a byte of a multi-byte sequence), and possibly of plain bytes after such a byte,
 // where a borrow runs on: the lowest bit set always marks the first byte that needs care.
@@ -129,8 +142,8 @@ std::size_t PutLineBytes(const char* from, char* to) {
 // Most of a press is plain ASCII. Copies the bytes of text from from on to to in a block
 // (sixteen, eight, or the last few), and returns how many of them are plain: those before the
 // first that needs care (the lowest in memory on a little-endian machine), which the next
-// piece then writes over. size is the whole text's.
-std::size_t CopyPlainBytes(const char* from, const char* last, std::size_t size, char* to) {
+// piece then writes over.
+std::size_t CopyPlainBytes(const char* from, const char* last, char* to) {
   const auto left = static_cast<std::size_t>(last - from);
   if constexpr (std::endian::native == std::endian::little) {
 #if defined(__SSE2__)
@@ -145,17 +158,8 @@ std::size_t CopyPlainBytes(const char* from, const char* last, std::size_t size,
       return mask == 0 ? sizeof(__m128i) : static_cast<std::size_t>(std::countr_zero(mask));
     }
 #endif
-    std::uint64_t word = 0;
-    std::size_t length = sizeof word;
-    if (left >= sizeof word) {
-      word = Word(from);
-    } else if (size >= sizeof word) {
-      // The last bytes, as the top of the word that ends the text.
-      length = left;
-      word = Word(last - sizeof word) >> (8 * (sizeof word - left));
-    } else {
-      return 0;
-    }
+    const std::size_t length = std::min(left, sizeof(std::uint64_t));
+    const std::uint64_t word = left >= sizeof(std::uint64_t) ? Word(from) : ShortWord(from, left);
     std::memcpy(to, &word, sizeof word);
     const std::uint64_t care = JsonCareBits(word);
     return care == 0 ? length
@@ -289,7 +293,7 @@ void AppendJsonEscaped(BlockWriter& out, std::string_view text) {
         }
       }
 #endif
-      const std::size_t plain = CopyPlainBytes(from, last, text.size(), to);
+      const std::size_t plain = CopyPlainBytes(from, last, to);
       from += plain;
       to += plain;
       if (from != last) from = PutJsonPiece(from, last, to);
