@@ -15,6 +15,7 @@
 #include "testing/roll_case.h"
 #include "text/block_writer.h"
 #include "text/escapes.h"
+#include "text/lines.h"
 
 namespace hoard::output {
 namespace {
@@ -184,6 +185,36 @@ TEST(WriteText, WritesNoTitleLineWithoutATitleAndZeroForEmptyTotals) {
   EXPECT_EQ(text.rfind("Coins: 0 cp, 0 sp", 0), 0u) << text;
   EXPECT_NE(text.find("There are 0 gems with a total value of 0 gp\n"), std::string::npos) << text;
   EXPECT_EQ(text.substr(text.size() - 13), "Magic Items:\n");
+}
+
+TEST(WriteText, IndentsEveryLineOfAListThatIsNotEmpty) {
+  std::mt19937 random(20260103);
+  // Lines of the lists and what could break them: empty lines, a lone CR or LF, CR CR LF.
+  const std::string alphabet = std::string(30, 'a') + "  Z=\r\r\r\n\n\n";
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::uniform_int_distribution<int> length(0, 300);
+  std::vector<std::string> lists{"", "\r\n", "\r\n\r\n", "a\r\n\r\nb", "\r\na", "a\r"};
+  for (int i = 0; i < 5000; ++i) {
+    std::string list;
+    for (int n = length(random); n > 0; --n) list.push_back(alphabet[pick(random)]);
+    lists.push_back(list);
+  }
+  std::string long_list;  // beyond a block
+  for (int line = 0; long_list.size() < 3 * BlockWriter::kBlockSize; ++line) {
+    long_list += std::string(static_cast<std::size_t>(line % 41), 'x') + "\r\n";
+  }
+  lists.push_back(long_list);
+  for (const std::string& list : lists) {
+    Press press;
+    press.state.results.magic_item = list;
+    std::string expected = "Magic Items:\n";
+    ForEachLine(list, [&expected](std::string_view line) {
+      if (!line.empty()) expected += "  " + std::string(line) + "\n";
+    });
+    const std::string text = Written(Format::kText, press);
+    ASSERT_EQ(text.substr(text.rfind("Magic Items:\n")), expected)
+        << ::testing::PrintToString(list);
+  }
 }
 
 TEST(PressFile, IsReadBackAsWritten) {
