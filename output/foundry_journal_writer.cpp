@@ -1,5 +1,6 @@
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,20 +31,32 @@ std::uint64_t Mixed(std::uint64_t x) {
   return x ^ (x >> 31);
 }
 
-constexpr std::uint64_t PowerOfAlphabet(std::size_t exponent) {
+// Two letters of an id as one digit in the base of the alphabet squared: its low letter
+// first.
+constexpr std::uint64_t kPairBase = kIdAlphabet.size() * kIdAlphabet.size();
+constexpr std::array<std::array<char, 2>, kPairBase> kLetterPairs = [] {
+  std::array<std::array<char, 2>, kPairBase> pairs{};
+  for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
+    pairs[pair] = {kIdAlphabet[pair % kIdAlphabet.size()], kIdAlphabet[pair / kIdAlphabet.size()]};
+  }
+  return pairs;
+}();
+
+constexpr std::uint64_t PowerOfPairBase(std::size_t exponent) {
   std::uint64_t power = 1;
-  for (std::size_t i = 0; i < exponent; ++i) power *= kIdAlphabet.size();
+  for (std::size_t i = 0; i < exponent; ++i) power *= kPairBase;
   return power;
 }
 
-// Writes the lowest digits of bits in the alphabet's base, lowest first, as letters at to, and
-// returns what is left of bits above them: each quotient by a power of the base a division by
-// a constant of its own, so that they are worked out side by side.
-template <std::size_t... kDigits>
-std::uint64_t PutLetters(std::uint64_t bits, char* to, std::index_sequence<kDigits...> /*digits*/) {
-  const std::array<std::uint64_t, sizeof...(kDigits) + 1> quotients{
-      bits / PowerOfAlphabet(kDigits)..., bits / PowerOfAlphabet(sizeof...(kDigits))};
-  ((to[kDigits] = kIdAlphabet[quotients[kDigits] - quotients[kDigits + 1] * kIdAlphabet.size()]),
+// Writes the lowest digits of bits in the alphabet's base, lowest first, as letters at to, two
+// for each of kPairs, and returns what is left of bits above them: each quotient by a power of
+// the base a division by a constant of its own, so that they are worked out side by side.
+template <std::size_t... kPairs>
+std::uint64_t PutLetters(std::uint64_t bits, char* to, std::index_sequence<kPairs...> /*pairs*/) {
+  const std::array<std::uint64_t, sizeof...(kPairs) + 1> quotients{
+      bits / PowerOfPairBase(kPairs)..., bits / PowerOfPairBase(sizeof...(kPairs))};
+  (std::memcpy(to + 2 * kPairs,
+               kLetterPairs[quotients[kPairs] - quotients[kPairs + 1] * kPairBase].data(), 2),
    ...);
   return quotients.back();
 }
@@ -55,8 +68,8 @@ void AppendDocumentId(BlockWriter& out, std::uint64_t seed, std::uint64_t docume
   id[0] = '"';
   // 8 letters use 48 of the 64 bits; the rest are mixed again for the other 8.
   const std::uint64_t rest =
-      PutLetters(Mixed(seed ^ Mixed(document)), id + 1, std::make_index_sequence<kIdLength / 2>());
-  PutLetters(Mixed(rest), id + 1 + kIdLength / 2, std::make_index_sequence<kIdLength / 2>());
+      PutLetters(Mixed(seed ^ Mixed(document)), id + 1, std::make_index_sequence<kIdLength / 4>());
+  PutLetters(Mixed(rest), id + 1 + kIdLength / 2, std::make_index_sequence<kIdLength / 4>());
   id[kIdLength + 1] = '"';
   out.Filled(id + kIdLength + 2);
 }
