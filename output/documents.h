@@ -10,6 +10,7 @@
 #include "core/press_records.h"
 #include "core/press_state.h"
 #include "core/shares.h"
+#include "output/writers.h"
 #include "text/block_writer.h"
 
 namespace hoard::output {
@@ -44,7 +45,7 @@ const PressRecords& RecordsToWrite(const Press& press, std::optional<PressRecord
 // The items document of WriteItems (without its final line break), each line after the first
 // indented by indent more; with a split, its keys "shares" and "leftover" end it.
 void AppendItemsDocument(BlockWriter& out, const Press& press, std::string_view indent,
-                         const HoardSplit* split = nullptr);
+                         const SplitToWrite& split = {});
 
 // The sections of a split of the hoard of records, whose names are in fields: for people (as
 // WriteText writes it after the press), as Markdown with headings of level and more, and as

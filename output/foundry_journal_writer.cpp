@@ -231,19 +231,19 @@ void AppendJournalEnd(BlockWriter& out) {
 }
 
 void WriteFoundryJournal(const Press& press, std::ostream& out, SeedOrigin origin,
-                         const HoardSplit* split) {
+                         const SplitToWrite& split) {
   BlockWriter writer(out);
   AppendJournalStart(writer, press);
   const std::string closing = origin == SeedOrigin::kDrawn ? SeedAndCommand(press) : "";
   AppendJournalPage(writer, {press.seed, 0, DocumentName(press.state.title), "", closing},
                     press.state.results);
-  if (split != nullptr) {
+  if (split) {
     std::optional<PressRecords> read_back;
     const PressRecords& records = RecordsToWrite(press, read_back);
-    AppendJournalPageWith(writer, {press.seed, 1, kSharesHeading, "", ""},
-                          [&](JsonStringContent& html) {
-                            AppendSplitJournalContent(html, press.state.results, records, *split);
-                          });
+    AppendJournalPageWith(
+        writer, {press.seed, 1, kSharesHeading, "", ""}, [&](JsonStringContent& html) {
+          AppendSplitJournalContent(html, press.state.results, records, split.get());
+        });
   }
   AppendJournalEnd(writer);
   writer.Flush();

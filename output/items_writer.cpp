@@ -173,7 +173,7 @@ const PressRecords& RecordsToWrite(const Press& press, std::optional<PressRecord
 }
 
 void AppendItemsDocument(BlockWriter& out, const Press& press, std::string_view indent,
-                         const HoardSplit* split) {
+                         const SplitToWrite& split) {
   std::optional<PressRecords> read_back;
   const PressRecords& records = RecordsToWrite(press, read_back);
   const std::string inner = std::string(indent) + "  ";
@@ -213,16 +213,16 @@ void AppendItemsDocument(BlockWriter& out, const Press& press, std::string_view 
       element([&] { AppendItem(out, press.state.results, record); });
     });
   });
-  if (split != nullptr) {
+  if (split) {
     out.Append(",\n");
-    AppendSplitKeys(out, press.state.results, records, *split, inner);
+    AppendSplitKeys(out, press.state.results, records, split.get(), inner);
   }
   out.Append('\n');
   out.Append(indent);
   out.Append('}');
 }
 
-void WriteItems(const Press& press, std::ostream& out, const HoardSplit* split) {
+void WriteItems(const Press& press, std::ostream& out, const SplitToWrite& split) {
   BlockWriter writer(out);
   AppendItemsDocument(writer, press, "", split);
   writer.Append('\n');

@@ -96,15 +96,16 @@ void AppendSplitMarkdown(BlockWriter& out, const ResultFields& fields, const Pre
 }
 
 void WriteMarkdown(const Press& press, std::ostream& out, SeedOrigin origin,
-                   const HoardSplit* split) {
+                   const SplitToWrite& split) {
   BlockWriter writer(out);
   writer.Append("# ");
   AppendMarkdownEscaped(writer, DocumentName(press.state.title));
   writer.Append("\n\n");
   AppendMarkdownBody(writer, press.state.results, 2);
-  if (split != nullptr) {
+  if (split) {
     std::optional<PressRecords> read_back;
-    AppendSplitMarkdown(writer, press.state.results, RecordsToWrite(press, read_back), *split, 2);
+    AppendSplitMarkdown(writer, press.state.results, RecordsToWrite(press, read_back), split.get(),
+                        2);
   }
   if (origin == SeedOrigin::kDrawn) {
     writer.Append('\n');

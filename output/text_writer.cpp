@@ -191,13 +191,14 @@ void AppendText(BlockWriter& writer, const Press& press) {
   AppendList(writer, fields.magic_item);
 }
 
-void WriteText(const Press& press, std::ostream& out, SeedOrigin origin, const HoardSplit* split) {
+void WriteText(const Press& press, std::ostream& out, SeedOrigin origin,
+               const SplitToWrite& split) {
   BlockWriter writer(out);
   AppendText(writer, press);
-  if (split != nullptr) {
+  if (split) {
     std::optional<PressRecords> read_back;
     writer.Append('\n');
-    AppendSplitText(writer, press.state.results, RecordsToWrite(press, read_back), *split);
+    AppendSplitText(writer, press.state.results, RecordsToWrite(press, read_back), split.get());
   }
   if (origin == SeedOrigin::kDrawn) {
     writer.Append('\n');

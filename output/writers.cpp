@@ -10,7 +10,7 @@
 namespace hoard::output {
 
 void Write(Format format, const Press& press, const PrintLimits& limits, std::ostream& out,
-           SeedOrigin origin, const HoardSplit* split) {
+           SeedOrigin origin, const SplitToWrite& split) {
   switch (format) {
     case Format::kText:
       return WriteText(press, out, origin, split);
