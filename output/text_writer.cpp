@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -42,7 +41,7 @@ std::size_t PutLineBytes(const char* from, char* to) {
   _mm_storeu_si128(reinterpret_cast<__m128i*>(to), bytes);
   // Without a CR the break and the bytes after it land past the sixteen, to be written over.
   const auto at = static_cast<std::size_t>(std::countr_zero(returns | 1U << sizeof(__m128i)));
-  std::memcpy(to + at, "\n  ", 3);
+  std::copy_n("\n  ", 3, to + at);
   _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at + 3),
                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at + 2)));
   return returns == 0 ? sizeof(__m128i) : sizeof(__m128i) + 1;
