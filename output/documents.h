@@ -52,11 +52,11 @@ void AppendItemsDocument(BlockWriter& out, const Press& press, std::string_view 
 // the keys "shares" and "leftover" of the items document, each line after indent, without
 // the comma and line break that end the last.
 void AppendSplitText(BlockWriter& out, const ResultFields& fields, const PressRecords& records,
-                     const HoardSplit& split);
+                     const SplitToWrite& split);
 void AppendSplitMarkdown(BlockWriter& out, const ResultFields& fields, const PressRecords& records,
-                         const HoardSplit& split, int level);
+                         const SplitToWrite& split, int level);
 void AppendSplitKeys(BlockWriter& out, const ResultFields& fields, const PressRecords& records,
-                     const HoardSplit& split, std::string_view indent);
+                     const SplitToWrite& split, std::string_view indent);
 
 // The CSV of WriteCsv: its header row, and the rows of a press, each row led by a column
 // naming its hoard where hoard is given.

@@ -10,6 +10,7 @@
 #include "core/press_records.h"
 #include "core/press_state.h"
 #include "core/shares.h"
+#include "output/writers.h"
 #include "text/block_writer.h"
 
 namespace hoard::output {
@@ -39,7 +40,7 @@ void AppendJournalContent(JsonStringContent& html, const ResultFields& fields);
 // in fields: the table of the shares and the leftover, the notes, a section per share of its
 // valuables (none when they were sold) and the magic items, which are in no share.
 void AppendSplitJournalContent(JsonStringContent& html, const ResultFields& fields,
-                               const PressRecords& records, const HoardSplit& split);
+                               const PressRecords& records, const SplitToWrite& to_write);
 
 // A journal entry written page by page: its start (id and name from the press), its pages,
 // its end.

@@ -162,7 +162,8 @@ void AppendJournalContent(JsonStringContent& html, const ResultFields& fields) {
 }
 
 void AppendSplitJournalContent(JsonStringContent& html, const ResultFields& fields,
-                               const PressRecords& records, const HoardSplit& split) {
+                               const PressRecords& records, const SplitToWrite& to_write) {
+  const HoardSplit& split = to_write.get();
   html.Append("<table><thead>");
   AppendRow(html, "th", kSplitColumns);
   html.Append("</thead><tbody>");
@@ -170,7 +171,7 @@ void AppendSplitJournalContent(JsonStringContent& html, const ResultFields& fiel
   html.Append("</tbody></table>");
   for (const std::string& note : SplitNotes(split)) AppendCell(html, "p", note);
   if (!split.options.sell_valuables) {  // sold, they are in no share
-    const auto groups = GroupedValuables(fields, records, split);
+    const auto& groups = to_write.Groups(fields, records);
     for (std::size_t share = 0; share < split.parts.size(); ++share) {
       AppendSection(html, std::string(kValuablesOf) + split.parts[share].share.name,
                     [&](const auto& item) {
@@ -240,10 +241,10 @@ void WriteFoundryJournal(const Press& press, std::ostream& out, SeedOrigin origi
   if (split) {
     std::optional<PressRecords> read_back;
     const PressRecords& records = RecordsToWrite(press, read_back);
-    AppendJournalPageWith(
-        writer, {press.seed, 1, kSharesHeading, "", ""}, [&](JsonStringContent& html) {
-          AppendSplitJournalContent(html, press.state.results, records, split.get());
-        });
+    AppendJournalPageWith(writer, {press.seed, 1, kSharesHeading, "", ""},
+                          [&](JsonStringContent& html) {
+                            AppendSplitJournalContent(html, press.state.results, records, split);
+                          });
   }
   AppendJournalEnd(writer);
   writer.Flush();

@@ -148,12 +148,13 @@ std::string GoldPiecesText(std::int64_t cents) {
 }
 
 void AppendSplitKeys(BlockWriter& out, const ResultFields& fields, const PressRecords& records,
-                     const HoardSplit& split, std::string_view indent) {
+                     const SplitToWrite& to_write, std::string_view indent) {
+  const HoardSplit& split = to_write.get();
   const std::string inner = std::string(indent) + "  ";
   out.Append(indent);
   out.Append("\"shares\": ");
   AppendArrayOfLines(out, indent, [&](const auto& element) {
-    const auto groups = GroupedValuables(fields, records, split);
+    const auto& groups = to_write.Groups(fields, records);
     for (std::size_t share = 0; share < split.parts.size(); ++share) {
       element([&] { AppendShareObject(out, split.parts[share], groups[share], inner); });
     }
@@ -215,7 +216,7 @@ void AppendItemsDocument(BlockWriter& out, const Press& press, std::string_view 
   });
   if (split) {
     out.Append(",\n");
-    AppendSplitKeys(out, press.state.results, records, split.get(), inner);
+    AppendSplitKeys(out, press.state.results, records, split, inner);
   }
   out.Append('\n');
   out.Append(indent);

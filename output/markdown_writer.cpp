@@ -74,7 +74,8 @@ void AppendMarkdownBody(BlockWriter& out, const ResultFields& fields, int level)
 }
 
 void AppendSplitMarkdown(BlockWriter& out, const ResultFields& fields, const PressRecords& records,
-                         const HoardSplit& split, int level) {
+                         const SplitToWrite& to_write, int level) {
+  const HoardSplit& split = to_write.get();
   const std::string heading(static_cast<std::size_t>(level), '#');
   const std::string sections = heading + '#';
   AppendHeading(out, heading, kSharesHeading);
@@ -85,7 +86,7 @@ void AppendSplitMarkdown(BlockWriter& out, const ResultFields& fields, const Pre
     out.Append("\n");
   }
   if (!split.options.sell_valuables) {  // sold, they are in no share
-    const auto groups = GroupedValuables(fields, records, split);
+    const auto& groups = to_write.Groups(fields, records);
     for (std::size_t share = 0; share < split.parts.size(); ++share) {
       AppendHeading(out, sections, std::string(kValuablesOf) + split.parts[share].share.name);
       for (const ValuableGroup& group : groups[share]) AppendBullet(out, GroupLine(group));
@@ -104,8 +105,7 @@ void WriteMarkdown(const Press& press, std::ostream& out, SeedOrigin origin,
   AppendMarkdownBody(writer, press.state.results, 2);
   if (split) {
     std::optional<PressRecords> read_back;
-    AppendSplitMarkdown(writer, press.state.results, RecordsToWrite(press, read_back), split.get(),
-                        2);
+    AppendSplitMarkdown(writer, press.state.results, RecordsToWrite(press, read_back), split, 2);
   }
   if (origin == SeedOrigin::kDrawn) {
     writer.Append('\n');

@@ -144,10 +144,11 @@ void AppendTitleLine(BlockWriter& out, const Press& press) {
 }
 
 void AppendSplitText(BlockWriter& out, const ResultFields& fields, const PressRecords& records,
-                     const HoardSplit& split) {
+                     const SplitToWrite& to_write) {
+  const HoardSplit& split = to_write.get();
   out.Append(kSharesHeading);
   out.Append(":\n\n");
-  const auto groups = GroupedValuables(fields, records, split);
+  const auto& groups = to_write.Groups(fields, records);
   for (std::size_t share = 0; share < split.parts.size(); ++share) {
     AppendShare(out, split.parts[share], groups[share]);
   }
@@ -197,7 +198,7 @@ void WriteText(const Press& press, std::ostream& out, SeedOrigin origin,
   if (split) {
     std::optional<PressRecords> read_back;
     writer.Append('\n');
-    AppendSplitText(writer, press.state.results, RecordsToWrite(press, read_back), split.get());
+    AppendSplitText(writer, press.state.results, RecordsToWrite(press, read_back), split);
   }
   if (origin == SeedOrigin::kDrawn) {
     writer.Append('\n');

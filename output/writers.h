@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "core/press.h"
 #include "core/report.h"
 #include "core/shares.h"
+#include "output/split_sections.h"
 
 namespace hoard::output {
 
@@ -31,25 +33,39 @@ namespace hoard::output {
 // stand, as the window shows and prints them.
 
 // The split of the party's shares that a writer writes with the press (see SplitPress): none,
-// one made already, or one that a front end is still making on another thread, which the
-// writer waits for only where it writes it, so that the split is made while the press before
-// it is written:
-//   SplitToWrite split(std::async(std::launch::async, [&] { return SplitPress(...); }).share());
+// one made already, or one that a front end is still making on another thread with the groups
+// of its shares' valuables (SplitAndGroupPress), which the writer waits for only where it
+// writes them, so that they are made while the press before them is written:
+//   SplitToWrite split(std::async(std::launch::async, [&] { return SplitAndGroupPress(...); })
+//                          .share());
 class SplitToWrite {
  public:
+  // The split and the groups of the valuables of its shares (GroupedValuables).
+  struct Made {
+    HoardSplit split;
+    std::vector<std::vector<ValuableGroup>> groups;
+  };
+
   // A split made already, or none (nullptr).
   SplitToWrite(const HoardSplit* made = nullptr) : made_(made) {}  // NOLINT: converts
-  explicit SplitToWrite(std::shared_future<HoardSplit> making) : making_(std::move(making)) {}
+  explicit SplitToWrite(std::shared_future<Made> making) : making_(std::move(making)) {}
 
   // Whether there is a split to write.
   explicit operator bool() const { return made_ != nullptr || making_.valid(); }
 
   // The split, once it is made. REQUIRES: *this
-  const HoardSplit& get() const { return made_ != nullptr ? *made_ : making_.get(); }
+  const HoardSplit& get() const { return made_ != nullptr ? *made_ : making_.get().split; }
+
+  // The groups of the valuables of each share of the split, by share: made with it, or for a
+  // split made already grouped when first asked for, from fields and records (those the
+  // split was made from). REQUIRES: *this
+  const std::vector<std::vector<ValuableGroup>>& Groups(const ResultFields& fields,
+                                                        const PressRecords& records) const;
 
  private:
   const HoardSplit* made_ = nullptr;
-  std::shared_future<HoardSplit> making_;
+  std::shared_future<Made> making_;
+  mutable std::optional<std::vector<std::vector<ValuableGroup>>> grouped_;
 };
 
 // The formats a press is written in.
@@ -214,6 +230,11 @@ void Write(Format format, const Press& press, const PrintLimits& limits, std::os
 // must be of the press it writes, as its fields stand.
 // REQUIRES: !SharesProblem(shares)
 HoardSplit SplitPress(const Press& press, const std::vector<Share>& shares, SplitOptions options);
+
+// The split of SplitPress and the groups of its shares' valuables, as a front end makes them on
+// a thread of its own while it writes the press (SplitToWrite). press must stay as it is.
+SplitToWrite::Made SplitAndGroupPress(const Press& press, const std::vector<Share>& shares,
+                                      SplitOptions options);
 
 // Whether a format writes a split with the press: the text, the Markdown, the Foundry journal
 // and the items document. The others (the JSON of the result fields above all) write none, and
