@@ -259,6 +259,43 @@ Press MarkupPress() {
   return press;
 }
 
+// The Markdown escape of text.
+std::string MarkdownEscaped(std::string_view text) {
+  std::ostringstream out;
+  {
+    BlockWriter writer(out);
+    AppendMarkdownEscaped(writer, text);
+  }
+  return out.str();
+}
+
+TEST(MarkdownEscaping, OnlyPutsABackslashBeforeEveryMarkupCharacter) {
+  std::mt19937 random(20260103);
+  // Mostly the letters, digits and signs of list lines, with markup among them.
+  const std::string alphabet =
+      std::string(20, 'a') + std::string(6, ' ') + "Zz09+,-=*_`|\\[]<>~&#:./w";
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::uniform_int_distribution<int> length(0, 120);
+  constexpr std::string_view kMarkup = "*_`|\\[]<>~&#";
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    for (int n = length(random); n > 0; --n) text.push_back(alphabet[pick(random)]);
+    const std::string escaped = MarkdownEscaped(text);
+    std::string unescaped;
+    for (std::size_t at = 0; at < escaped.size(); ++at) {
+      if (escaped[at] == '\\' && at + 1 < escaped.size() &&
+          std::ispunct(static_cast<unsigned char>(escaped[at + 1])) != 0) {
+        ++at;
+      } else {
+        ASSERT_EQ(kMarkup.find(escaped[at]), std::string_view::npos)
+            << "unescaped at " << at << " of " << ::testing::PrintToString(escaped);
+      }
+      unescaped.push_back(escaped[at]);
+    }
+    ASSERT_EQ(unescaped, text) << ::testing::PrintToString(escaped);
+  }
+}
+
 // What cmark-gfm, with GitHub's table extension, renders of markdown.
 std::string RenderedMarkdown(const std::string& markdown) {
   // One file per test: CTest runs the tests side by side.

@@ -210,6 +210,36 @@ const char* PutJsonPiece(const char* from, const char* last, char*& to) {
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
+// How many bytes at bytes, of size, to pass over as plain Markdown: at least the first (which
+// is plain), and then sixteen at a time while they are letters, digits, blanks or "+,-=", which
+// is most of a list line.
+std::size_t PlainMarkdownBytes(const char* bytes, std::size_t size) {
+  std::size_t plain = 1;
+#if defined(__SSE2__)
+  const auto within = [](__m128i v, char low, char high) {
+    return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(static_cast<char>(low - 1))),
+                         _mm_cmplt_epi8(v, _mm_set1_epi8(static_cast<char>(high + 1))));
+  };
+  // Sixteen bytes at a time, then the last sixteen of the text, which may overlap bytes
+  // passed over already.
+  const auto all_plain = [&within](const char* at) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    // "+,-" are next to each other.
+    const __m128i letters = _mm_or_si128(within(v, 'a', 'z'), within(v, 'A', 'Z'));
+    const __m128i others = _mm_or_si128(
+        _mm_or_si128(within(v, '0', '9'), within(v, '+', '-')),
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('='))));
+    return _mm_movemask_epi8(_mm_or_si128(letters, others)) == 0xFFFF;
+  };
+  while (plain + sizeof(__m128i) <= size && all_plain(bytes + plain)) plain += sizeof(__m128i);
+  if (plain < size && size >= sizeof(__m128i) && plain + sizeof(__m128i) > size &&
+      all_plain(bytes + size - sizeof(__m128i))) {
+    plain = size;
+  }
+#endif
+  return plain;
+}
+
 // True when the ':' or '.' at text[at] would make GitHub-flavoured Markdown read a link out of
 // the text ("https://", "www."), which would keep the backslashes of the escapes in its address.
 bool StartsAutolink(std::string_view text, std::size_t at) {
@@ -312,8 +342,12 @@ void AppendMarkdownEscaped(BlockWriter& out, std::string_view text) {
   std::size_t at = 0;
   // Markup that only counts at the start of a line: a list item, a setext underline, an
   // ordered list's "1." or "1)" (a heading's "#" is escaped wherever it stands).
-  const std::size_t digits = text.find_first_not_of("0123456789");
-  if (!text.empty() && std::string_view("+-=").find(text[0]) != std::string_view::npos) {
+  const auto first_other =
+      std::find_if(text.begin(), text.end(), [](char c) { return c < '0' || c > '9'; });
+  const std::size_t digits = first_other == text.end()
+                                 ? std::string_view::npos
+                                 : static_cast<std::size_t>(first_other - text.begin());
+  if (!text.empty() && (text[0] == '+' || text[0] == '-' || text[0] == '=')) {
     out.Append('\\');
   } else if (digits != 0 && digits != std::string_view::npos &&
              (text[digits] == '.' || text[digits] == ')')) {
@@ -326,7 +360,7 @@ void AppendMarkdownEscaped(BlockWriter& out, std::string_view text) {
     const unsigned char c = static_cast<unsigned char>(text[at]);
     switch (kMarkdownBytes[c]) {
       case MarkdownByte::kPlain:
-        ++at;
+        at += PlainMarkdownBytes(text.data() + at, text.size() - at);
         continue;
       case MarkdownByte::kLink:
         if (!StartsAutolink(text, at)) {
