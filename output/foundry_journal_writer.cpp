@@ -1,10 +1,15 @@
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "output/documents.h"
 #include "output/foundry.h"
@@ -76,11 +81,44 @@ void AppendDocumentId(BlockWriter& out, std::uint64_t seed, std::uint64_t docume
 
 void JsonStringContent::Append(std::string_view text) { AppendJsonEscaped(out, text); }
 
+namespace {
+
+// Where the first byte at or after at stands that HTML writes as a character reference
+// (& < > " '), or text.size(): sixteen bytes at a time, the last sixteen of the text at once.
+std::size_t NextHtmlReference(std::string_view text, std::size_t at) {
+#if defined(__SSE2__)
+  const auto references = [](const char* bytes) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    const auto is = [v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+        _mm_or_si128(_mm_or_si128(is('&'), is('<')), _mm_or_si128(is('>'), is('"'))), is('\''))));
+  };
+  constexpr std::size_t kChunk = sizeof(__m128i);
+  for (; at + kChunk <= text.size(); at += kChunk) {
+    if (const unsigned found = references(text.data() + at); found != 0) {
+      return at + static_cast<std::size_t>(std::countr_zero(found));
+    }
+  }
+  if (at < text.size() && text.size() >= kChunk) {
+    const std::size_t start = text.size() - kChunk;  // before at: those bytes are passed
+    const unsigned found = references(text.data() + start) >> (at - start);
+    return found == 0 ? text.size() : at + static_cast<std::size_t>(std::countr_zero(found));
+  }
+#endif
+  for (; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c == '&' || c == '<' || c == '>' || c == '"' || c == '\'') return at;
+  }
+  return at;
+}
+
+}  // namespace
+
 // Cut only at these ASCII bytes, which no ill-formed sequence holds, every piece gets the
 // replacements of the whole text.
 void AppendHtmlEscaped(JsonStringContent& out, std::string_view text) {
   std::size_t run = 0;  // start of the bytes not yet appended
-  for (std::size_t at = 0; at < text.size(); ++at) {
+  for (std::size_t at = 0; (at = NextHtmlReference(text, at)) < text.size(); ++at) {
     std::string_view reference;
     switch (text[at]) {
       case '&':

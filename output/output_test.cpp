@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include "core/each_hoard.h"
 #include "core/listing.h"
 #include "core/shares.h"
+#include "output/foundry.h"
 #include "output/writers.h"
 #include "testing/roll_case.h"
 #include "text/block_writer.h"
@@ -293,6 +295,32 @@ TEST(MarkdownEscaping, OnlyPutsABackslashBeforeEveryMarkupCharacter) {
       unescaped.push_back(escaped[at]);
     }
     ASSERT_EQ(unescaped, text) << ::testing::PrintToString(escaped);
+  }
+}
+
+TEST(HtmlEscaping, WritesTheFiveReferencesAndEveryOtherByteAsItIs) {
+  std::mt19937 random(20260103);
+  const std::string alphabet = std::string(30, 'a') + " &<>\"'\r\n\xc3\xa9\xff";
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::uniform_int_distribution<int> length(0, 100);
+  const std::vector<std::pair<char, std::string>> references{
+      {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&#39;"}};
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    for (int n = length(random); n > 0; --n) text.push_back(alphabet[pick(random)]);
+    std::string html;
+    for (const char c : text) {
+      const auto reference = std::find_if(references.begin(), references.end(),
+                                          [c](const auto& pair) { return pair.first == c; });
+      html += reference == references.end() ? std::string(1, c) : reference->second;
+    }
+    std::ostringstream out;
+    {
+      BlockWriter writer(out);
+      JsonStringContent content{writer};
+      AppendHtmlEscaped(content, text);
+    }
+    ASSERT_EQ("\"" + out.str() + "\"", EscapedByTheLibrary(html)) << ::testing::PrintToString(text);
   }
 }
 
