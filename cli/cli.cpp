@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstddef>
 #include <cstring>
+#include <future>
 #include <iostream>
 #include <limits>
 #include <memory>
@@ -662,10 +663,17 @@ int RollAndWrite(const Request& request, std::istream& in, std::ostream& out, st
     const Press press =
         stored ? RolledAgain(std::move(*stored), records, *request.from, err)
                : RollPress(request.seed ? *request.seed : FreshSeed(), request.state, records);
-    std::optional<HoardSplit> split;
-    if (request.shares) split = output::SplitPress(press, *request.shares, request.split_options);
-    output::Write(request.format, press, request.print_limits, result, origin,
-                  split ? &*split : nullptr);
+    // The split draws no dice: it and the groups of its shares' valuables are made on a thread
+    // of their own while the press before them is written (or where no thread can be started,
+    // when the writer comes to them).
+    output::SplitToWrite split;
+    if (request.shares) {
+      split = output::SplitToWrite(
+          std::async(std::launch::async | std::launch::deferred, [&press, &request] {
+            return output::SplitAndGroupPress(press, *request.shares, request.split_options);
+          }).share());
+    }
+    output::Write(request.format, press, request.print_limits, result, origin, split);
   }
   if (file) {
     const std::optional<FileProblem> problem = file->Finish();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
-#include <unordered_map>
 #include <utility>
 
 #include "text/number_forms.h"
@@ -96,31 +95,86 @@ void ForEachValuable(const PressRecords& records, ValuableFunction&& valuable) {
   }
 }
 
+// The distinct values of the valuables, each with an index of its own (0, 1, ... as they are
+// first seen), in a table with open addressing: a hoard's valuables have few values (1628
+// among the 3 million of the largest press) however many the valuables.
+class ValueIndices {
+ public:
+  // The index of value; a new one for a value not seen before.
+  std::uint32_t IndexOf(std::int64_t value) {
+    if (2 * (values_.size() + 1) > slots_.size()) Grow();
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = SlotOf(value, mask);; slot = (slot + 1) & mask) {
+      const std::uint32_t held = slots_[slot];
+      if (held == 0) {
+        values_.push_back(value);
+        slots_[slot] = static_cast<std::uint32_t>(values_.size());
+        return slots_[slot] - 1;
+      }
+      if (values_[held - 1] == value) return held - 1;
+    }
+  }
+
+  // The values by their index.
+  const std::vector<std::int64_t>& values() const { return values_; }
+
+ private:
+  static std::size_t SlotOf(std::int64_t value, std::size_t mask) {
+    const std::uint64_t hash = static_cast<std::uint64_t>(value) * 0x9e3779b97f4a7c15ULL;
+    return static_cast<std::size_t>(hash ^ (hash >> 32)) & mask;
+  }
+
+  // Doubles the slots and places every value again.
+  void Grow() {
+    slots_.assign(std::max<std::size_t>(64, 2 * slots_.size()), 0);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t index = 0; index < values_.size(); ++index) {
+      std::size_t slot = SlotOf(values_[index], mask);
+      while (slots_[slot] != 0) slot = (slot + 1) & mask;
+      slots_[slot] = static_cast<std::uint32_t>(index + 1);
+    }
+  }
+
+  std::vector<std::uint32_t> slots_;  // the index of a value plus one; 0 where none is
+  std::vector<std::int64_t> values_;
+};
+
 // The valuables in the order they are handed out, largest value first, equal values in list
 // order: the distinct values, largest first, each with its count, and the positions of the
-// valuables in that order. A counting sort by value, as the values of a hoard's valuables are
-// few (1628 among the 3 million of the largest press) however many the valuables; the runs of
-// equal values spare the hand-out a look at each record.
+// valuables in that order. A counting sort by value, as the values are few; the runs of equal
+// values spare the hand-out a look at each record.
 struct HandOutOrder {
   std::vector<std::pair<std::int64_t, std::uint32_t>> values;
   std::vector<std::uint32_t> positions;
 };
 
 HandOutOrder LargestFirst(const PressRecords& records) {
-  std::unordered_map<std::int64_t, std::uint32_t> places;  // valuables of a value, then its place
-  ForEachValuable(
-      records, [&places](std::uint32_t, const ItemRecord& valuable) { ++places[valuable.value]; });
-  HandOutOrder order{{places.begin(), places.end()}, {}};
-  std::sort(order.values.begin(), order.values.end(), std::greater<>());
+  ValueIndices indices;
+  std::vector<std::uint32_t> index_at(ValuableCount(records));  // by position
+  std::vector<std::uint32_t> counts;                            // by index
+  ForEachValuable(records, [&](std::uint32_t position, const ItemRecord& valuable) {
+    const std::uint32_t index = indices.IndexOf(valuable.value);
+    if (index == counts.size()) counts.push_back(0);
+    ++counts[index];
+    index_at[position] = index;
+  });
+  const std::vector<std::int64_t>& values = indices.values();
+  std::vector<std::uint32_t> largest_first(values.size());
+  std::iota(largest_first.begin(), largest_first.end(), 0);
+  std::sort(largest_first.begin(), largest_first.end(),
+            [&values](std::uint32_t a, std::uint32_t b) { return values[a] > values[b]; });
+  HandOutOrder order;
+  std::vector<std::uint32_t> places(values.size());  // by index: where its next valuable goes
   std::uint32_t place = 0;
-  for (const auto& [value, count] : order.values) {
-    places[value] = place;
-    place += count;
+  for (const std::uint32_t index : largest_first) {
+    order.values.emplace_back(values[index], counts[index]);
+    places[index] = place;
+    place += counts[index];
   }
   order.positions.resize(place);
-  ForEachValuable(records, [&](std::uint32_t position, const ItemRecord& valuable) {
-    order.positions[places[valuable.value]++] = position;
-  });
+  for (std::uint32_t position = 0; position < index_at.size(); ++position) {
+    order.positions[places[index_at[position]]++] = position;
+  }
   return order;
 }
 
@@ -135,44 +189,67 @@ constexpr std::int64_t kHalvesInEveryPortion = [] {
 
 // A share's rank among the shares is the value of its valuables per half, made whole by
 // kHalvesInEveryPortion, times kIndices, plus its index: the lowest rank is the share with the
-// largest shortfall per portion, the earliest of equals.
+// largest shortfall per portion, the earliest of equals. No two shares have the same rank.
 constexpr Wide kIndices = 128;
 static_assert(kMostShares <= kIndices);
 
-// Adds raise to the lowest of ranks, a heap with the lowest first, and keeps it a heap: the
-// raised rank sinks below each lower child, as std::pop_heap and std::push_heap would move it
-// with twice the comparisons.
-void RaiseLowest(std::vector<Wide>& ranks, Wide raise) {
-  const Wide raised = ranks.front() + raise;
-  std::size_t at = 0;
-  for (std::size_t child = 1; child < ranks.size(); child = 2 * at + 1) {
-    if (child + 1 < ranks.size() && ranks[child + 1] < ranks[child]) ++child;
-    if (raised < ranks[child]) break;
-    ranks[at] = ranks[child];
-    at = child;
+// The shares' ranks in a tournament: each node of a binary tree over the shares holds the
+// lower rank of its two children, so that the root holds the lowest. Raising the lowest rank
+// plays its path to the root again with the raised rank in hand, one comparison a level and
+// no branch on which way to go, where a heap would guess at each level which child to follow.
+class RankTournament {
+ public:
+  explicit RankTournament(const std::vector<Wide>& ranks) {
+    while (leaves_ < ranks.size()) leaves_ *= 2;
+    // Above every rank a share reaches (its value per half times kHalvesInEveryPortion and
+    // kIndices stays below 2^(63 + 28 + 7)), so that no filler ever wins.
+    nodes_.resize(2 * leaves_, Wide{1} << 126);
+    std::copy(ranks.begin(), ranks.end(), nodes_.begin() + static_cast<std::ptrdiff_t>(leaves_));
+    for (std::size_t node = leaves_; node-- > 1;) {
+      nodes_[node] = std::min(nodes_[2 * node], nodes_[2 * node + 1]);
+    }
   }
-  ranks[at] = raised;
-}
+
+  // The share of the lowest rank.
+  std::size_t Lowest() const { return static_cast<std::size_t>(nodes_[1] % kIndices); }
+
+  // Adds raise to the lowest rank.
+  void RaiseLowest(Wide raise) {
+    std::size_t node = leaves_ + Lowest();
+    Wide rank = nodes_[node] + raise;
+    nodes_[node] = rank;
+    for (; node > 1; node /= 2) {
+      rank = std::min(rank, nodes_[node ^ 1]);
+      nodes_[node / 2] = rank;
+    }
+  }
+
+ private:
+  std::size_t leaves_ = 1;
+  // By node: 1 the root, node n's children 2n and 2n + 1, the shares' own from leaves_ on.
+  std::vector<Wide> nodes_;
+};
 
 // Hands every valuable to a share, and gives each share the positions of its valuables in
-// list order, their value and their weight. The ranks wait in a heap, so that a valuable costs
-// a few comparisons of whole numbers however many the shares.
+// list order, their value and their weight. The ranks play in a tournament, so that a
+// valuable costs a few comparisons of whole numbers however many the shares.
 void HandOutValuables(const PressRecords& records, HoardSplit& split) {
   std::vector<SharePart>& parts = split.parts;
   std::vector<Wide> steps;  // what a gold piece adds to each share's rank
-  std::vector<Wide> ranks;  // ascending, so already a heap
+  std::vector<Wide> ranks;
   for (std::size_t share = 0; share < parts.size(); ++share) {
     steps.push_back(kHalvesInEveryPortion / parts[share].share.halves * kIndices);
     ranks.push_back(static_cast<Wide>(share));
   }
+  RankTournament tournament(ranks);
   std::vector<std::uint8_t> holder(ValuableCount(records));
   std::vector<std::size_t> held(parts.size());  // valuables per share
   const HandOutOrder order = LargestFirst(records);
   auto next = order.positions.begin();
   for (const auto& [value, count] : order.values) {
     for (const auto end = next + count; next != end; ++next) {
-      const auto share = static_cast<std::size_t>(ranks.front() % kIndices);
-      RaiseLowest(ranks, value * steps[share]);
+      const std::size_t share = tournament.Lowest();
+      tournament.RaiseLowest(value * steps[share]);
       holder[*next] = static_cast<std::uint8_t>(share);
       ++held[share];
     }

@@ -16,24 +16,45 @@ namespace {
 // quoted, its quotes doubled.
 constexpr std::string_view kRowEnd = "\r\n";
 
+// What a byte asks of the field it is in: quotes around it (a comma, a quote, a line break),
+// and a look at it as the field is copied (a quote, doubled; a byte of a multi-byte sequence).
+constexpr unsigned kQuotes = 1;
+constexpr unsigned kLook = 2;
+
+constexpr std::array<unsigned char, 256> CsvBytes() {
+  std::array<unsigned char, 256> bytes{};
+  for (const char c : {',', '\r', '\n'}) bytes[static_cast<unsigned char>(c)] = kQuotes;
+  bytes['"'] = kQuotes | kLook;
+  for (std::size_t c = 0x80; c < bytes.size(); ++c) bytes[c] = kLook;
+  return bytes;
+}
+
+constexpr std::array<unsigned char, 256> kCsvBytes = CsvBytes();
+
 // Appends text as one field, UTF-8 with each ill-formed sequence replaced by U+FFFD.
 void AppendField(BlockWriter& out, std::string_view text) {
-  const bool quoted = text.find_first_of(",\"\r\n") != std::string_view::npos;
+  unsigned asks = 0;  // what any of its bytes asks, in one pass without a branch
+  for (const char c : text) asks |= kCsvBytes[static_cast<unsigned char>(c)];
+  const bool quoted = (asks & kQuotes) != 0;
   if (quoted) out.Append('"');
-  std::size_t run = 0;  // start of the bytes not yet appended
-  for (std::size_t at = 0; at < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[at]);
-    if (c < 0x80) {
-      ++at;
-      if (c != '"') continue;
-      out.Append(text.substr(run, at - run));
-      out.Append('"');
-      run = at;
-      continue;
+  if ((asks & kLook) == 0) {
+    out.Append(text);
+  } else {
+    std::size_t run = 0;  // start of the bytes not yet appended
+    for (std::size_t at = 0; at < text.size();) {
+      const unsigned char c = static_cast<unsigned char>(text[at]);
+      if (c < 0x80) {
+        ++at;
+        if (c != '"') continue;
+        out.Append(text.substr(run, at - run));
+        out.Append('"');
+        run = at;
+        continue;
+      }
+      at = PassUtf8Piece(out, text, at, run);
     }
-    at = PassUtf8Piece(out, text, at, run);
+    out.Append(text.substr(run));
   }
-  out.Append(text.substr(run));
   if (quoted) out.Append('"');
 }
 

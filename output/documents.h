@@ -10,6 +10,7 @@
 #include "core/press_records.h"
 #include "core/press_state.h"
 #include "core/shares.h"
+#include "output/writers.h"
 #include "text/block_writer.h"
 
 namespace hoard::output {
@@ -44,18 +45,18 @@ const PressRecords& RecordsToWrite(const Press& press, std::optional<PressRecord
 // The items document of WriteItems (without its final line break), each line after the first
 // indented by indent more; with a split, its keys "shares" and "leftover" end it.
 void AppendItemsDocument(BlockWriter& out, const Press& press, std::string_view indent,
-                         const HoardSplit* split = nullptr);
+                         const SplitToWrite& split = {});
 
 // The sections of a split of the hoard of records, whose names are in fields: for people (as
 // WriteText writes it after the press), as Markdown with headings of level and more, and as
 // the keys "shares" and "leftover" of the items document, each line after indent, without
 // the comma and line break that end the last.
 void AppendSplitText(BlockWriter& out, const ResultFields& fields, const PressRecords& records,
-                     const HoardSplit& split);
+                     const SplitToWrite& split);
 void AppendSplitMarkdown(BlockWriter& out, const ResultFields& fields, const PressRecords& records,
-                         const HoardSplit& split, int level);
+                         const SplitToWrite& split, int level);
 void AppendSplitKeys(BlockWriter& out, const ResultFields& fields, const PressRecords& records,
-                     const HoardSplit& split, std::string_view indent);
+                     const SplitToWrite& split, std::string_view indent);
 
 // The CSV of WriteCsv: its header row, and the rows of a press, each row led by a column
 // naming its hoard where hoard is given.

@@ -10,15 +10,17 @@
 #include "core/press_records.h"
 #include "core/press_state.h"
 #include "core/shares.h"
+#include "output/writers.h"
 #include "text/block_writer.h"
 
 namespace hoard::output {
 
 // What the Foundry VTT documents share: their ids and their HTML inside JSON strings.
 
-// The id of document number document of the press rolled from seed: 16 letters and digits, as
-// Foundry's ids are; the same seed and number give the same id, other numbers other ids.
-std::string DocumentId(std::uint64_t seed, std::uint64_t document);
+// Appends the id of document number document of the press rolled from seed as a JSON string:
+// 16 letters and digits, as Foundry's ids are; the same seed and number give the same id,
+// other numbers other ids.
+void AppendDocumentId(BlockWriter& out, std::uint64_t seed, std::uint64_t document);
 
 // HTML written into a JSON string: every piece, markup or text, is escaped for JSON.
 struct JsonStringContent {
@@ -38,7 +40,7 @@ void AppendJournalContent(JsonStringContent& html, const ResultFields& fields);
 // in fields: the table of the shares and the leftover, the notes, a section per share of its
 // valuables (none when they were sold) and the magic items, which are in no share.
 void AppendSplitJournalContent(JsonStringContent& html, const ResultFields& fields,
-                               const PressRecords& records, const HoardSplit& split);
+                               const PressRecords& records, const SplitToWrite& to_write);
 
 // A journal entry written page by page: its start (id and name from the press), its pages,
 // its end.

@@ -20,6 +20,19 @@ constexpr std::string_view kStats =
 constexpr std::array<std::string_view, kCoinKinds.size()> kCoinNames{
     "Copper Coins", "Silver Coins", "Electrum Coins", "Gold Coins", "Platinum Coins"};
 
+// The ends of the treasure items, by their tag: coins, gems, jewelry, and a special treasure's,
+// which has none.
+constexpr std::string_view kCoinsEnd =
+    ", \"treasure\": true, \"tags\": [{\"title\": \"coins\", \"value\": \"coins\", \"label\": "
+    "\"coins\"}]}}";
+constexpr std::string_view kGemsEnd =
+    ", \"treasure\": true, \"tags\": [{\"title\": \"gems\", \"value\": \"gems\", \"label\": "
+    "\"gems\"}]}}";
+constexpr std::string_view kJewelryEnd =
+    ", \"treasure\": true, \"tags\": [{\"title\": \"jewelry\", \"value\": \"jewelry\", "
+    "\"label\": \"jewelry\"}]}}";
+constexpr std::string_view kSpecialEnd = ", \"treasure\": true}}";
+
 // The Foundry item type of a magic item of each category.
 constexpr std::string_view TypeOf(MagicCategory category) {
   switch (category) {
@@ -43,7 +56,7 @@ class ItemWriter {
   void Start(std::string_view name, std::string_view type) {
     out_.Append(items_ == 0 ? "\n    {\"_id\": " : ",\n    {\"_id\": ");
     ++items_;
-    AppendJsonString(out_, DocumentId(seed_, items_));
+    AppendDocumentId(out_, seed_, items_);
     out_.Append(", \"name\": ");
     AppendJsonString(out_, name);
     out_.Append(", \"type\": \"");
@@ -51,26 +64,17 @@ class ItemWriter {
     out_.Append("\", \"system\": {\"quantity\": {\"value\": ");
   }
 
-  // A treasure: its count, its worth per piece, its weight per piece in cn and its tag.
+  // A treasure: its count, its worth per piece, its weight per piece in cn, then end, which
+  // marks it as treasure and gives its tag.
   void Treasure(std::string_view name, std::int64_t count, std::int64_t cents,
-                std::int64_t weight_cn, std::string_view tag) {
+                std::int64_t weight_cn, std::string_view end) {
     Start(name, "item");
     AppendWholeNumber(out_, count);
     out_.Append("}, \"cost\": ");
     AppendGoldPieces(out_, cents);
     out_.Append(", \"weight\": ");
     AppendWholeNumber(out_, weight_cn);
-    out_.Append(", \"treasure\": true");
-    if (!tag.empty()) {
-      out_.Append(", \"tags\": [{\"title\": \"");
-      out_.Append(tag);
-      out_.Append("\", \"value\": \"");
-      out_.Append(tag);
-      out_.Append("\", \"label\": \"");
-      out_.Append(tag);
-      out_.Append("\"}]");
-    }
-    out_.Append("}}");
+    out_.Append(end);
   }
 
   // A line of a magic item's text, whose whole text (every line) is its description.
@@ -106,19 +110,19 @@ void AppendItems(BlockWriter& out, const Press& press) {
   ItemWriter items(out, press.seed);
   for (std::size_t coin = 0; coin < kCoinKinds.size(); ++coin) {
     if (records.coins[coin] == 0) continue;
-    items.Treasure(kCoinNames[coin], records.coins[coin], kCoinCents[coin], 1, "coins");
+    items.Treasure(kCoinNames[coin], records.coins[coin], kCoinCents[coin], 1, kCoinsEnd);
   }
   const ResultFields& fields = press.state.results;
   for (const ItemRecord& gem : records.gems) {
-    items.Treasure(NameOf(fields, gem), 1, gem.value * kCentsPerGoldPiece, gem.weight_cn, "gems");
+    items.Treasure(NameOf(fields, gem), 1, gem.value * kCentsPerGoldPiece, gem.weight_cn, kGemsEnd);
   }
   for (const ItemRecord& piece : records.jewelry) {
     items.Treasure(NameOf(fields, piece), 1, piece.value * kCentsPerGoldPiece, piece.weight_cn,
-                   "jewelry");
+                   kJewelryEnd);
   }
   for (const ItemRecord& special : records.specials) {
     items.Treasure(NameOf(fields, special), 1, special.value * kCentsPerGoldPiece,
-                   special.weight_cn, "");
+                   special.weight_cn, kSpecialEnd);
   }
   // Armour with a shield is two things to take: an item per line, each of the entry's count.
   for (const ItemRecord& magic : records.magic_items) {
@@ -134,7 +138,7 @@ void AppendItems(BlockWriter& out, const Press& press) {
 void WriteFoundryActor(const Press& press, std::ostream& out) {
   BlockWriter writer(out);
   writer.Append("{\n  \"_id\": ");
-  AppendJsonString(writer, DocumentId(press.seed, 0));
+  AppendDocumentId(writer, press.seed, 0);
   writer.Append(",\n  \"name\": ");
   AppendJsonString(writer, DocumentName(press.state.title));
   writer.Append(",\n  \"type\": \"character\",\n  \"items\": [");

@@ -1,8 +1,15 @@
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "output/documents.h"
 #include "output/foundry.h"
@@ -29,26 +36,89 @@ std::uint64_t Mixed(std::uint64_t x) {
   return x ^ (x >> 31);
 }
 
+// Two letters of an id as one digit in the base of the alphabet squared: its low letter
+// first.
+constexpr std::uint64_t kPairBase = kIdAlphabet.size() * kIdAlphabet.size();
+constexpr std::array<std::array<char, 2>, kPairBase> kLetterPairs = [] {
+  std::array<std::array<char, 2>, kPairBase> pairs{};
+  for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
+    pairs[pair] = {kIdAlphabet[pair % kIdAlphabet.size()], kIdAlphabet[pair / kIdAlphabet.size()]};
+  }
+  return pairs;
+}();
+
+constexpr std::uint64_t PowerOfPairBase(std::size_t exponent) {
+  std::uint64_t power = 1;
+  for (std::size_t i = 0; i < exponent; ++i) power *= kPairBase;
+  return power;
+}
+
+// Writes the lowest digits of bits in the alphabet's base, lowest first, as letters at to, two
+// for each of kPairs, and returns what is left of bits above them: each quotient by a power of
+// the base a division by a constant of its own, so that they are worked out side by side.
+template <std::size_t... kPairs>
+std::uint64_t PutLetters(std::uint64_t bits, char* to, std::index_sequence<kPairs...> /*pairs*/) {
+  const std::array<std::uint64_t, sizeof...(kPairs) + 1> quotients{
+      bits / PowerOfPairBase(kPairs)..., bits / PowerOfPairBase(sizeof...(kPairs))};
+  (std::memcpy(to + 2 * kPairs,
+               kLetterPairs[quotients[kPairs] - quotients[kPairs + 1] * kPairBase].data(), 2),
+   ...);
+  return quotients.back();
+}
+
 }  // namespace
 
-std::string DocumentId(std::uint64_t seed, std::uint64_t document) {
-  std::string id;
-  std::uint64_t bits = Mixed(seed ^ Mixed(document));
-  for (std::size_t i = 0; i < kIdLength; ++i) {
-    if (i == kIdLength / 2) bits = Mixed(bits);  // 8 letters use 48 of the 64 bits
-    id.push_back(kIdAlphabet[bits % kIdAlphabet.size()]);
-    bits /= kIdAlphabet.size();
-  }
-  return id;
+void AppendDocumentId(BlockWriter& out, std::uint64_t seed, std::uint64_t document) {
+  char* const id = out.RoomFor(kIdLength + 2).begin;
+  id[0] = '"';
+  // 8 letters use 48 of the 64 bits; the rest are mixed again for the other 8.
+  const std::uint64_t rest =
+      PutLetters(Mixed(seed ^ Mixed(document)), id + 1, std::make_index_sequence<kIdLength / 4>());
+  PutLetters(Mixed(rest), id + 1 + kIdLength / 2, std::make_index_sequence<kIdLength / 4>());
+  id[kIdLength + 1] = '"';
+  out.Filled(id + kIdLength + 2);
 }
 
 void JsonStringContent::Append(std::string_view text) { AppendJsonEscaped(out, text); }
+
+namespace {
+
+// Where the first byte at or after at stands that HTML writes as a character reference
+// (& < > " '), or text.size(): sixteen bytes at a time, the last sixteen of the text at once.
+std::size_t NextHtmlReference(std::string_view text, std::size_t at) {
+#if defined(__SSE2__)
+  const auto references = [](const char* bytes) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    const auto is = [v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+        _mm_or_si128(_mm_or_si128(is('&'), is('<')), _mm_or_si128(is('>'), is('"'))), is('\''))));
+  };
+  constexpr std::size_t kChunk = sizeof(__m128i);
+  for (; at + kChunk <= text.size(); at += kChunk) {
+    if (const unsigned found = references(text.data() + at); found != 0) {
+      return at + static_cast<std::size_t>(std::countr_zero(found));
+    }
+  }
+  if (at < text.size() && text.size() >= kChunk) {
+    const std::size_t start = text.size() - kChunk;  // before at: those bytes are passed
+    const unsigned found = references(text.data() + start) >> (at - start);
+    return found == 0 ? text.size() : at + static_cast<std::size_t>(std::countr_zero(found));
+  }
+#endif
+  for (; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c == '&' || c == '<' || c == '>' || c == '"' || c == '\'') return at;
+  }
+  return at;
+}
+
+}  // namespace
 
 // Cut only at these ASCII bytes, which no ill-formed sequence holds, every piece gets the
 // replacements of the whole text.
 void AppendHtmlEscaped(JsonStringContent& out, std::string_view text) {
   std::size_t run = 0;  // start of the bytes not yet appended
-  for (std::size_t at = 0; at < text.size(); ++at) {
+  for (std::size_t at = 0; (at = NextHtmlReference(text, at)) < text.size(); ++at) {
     std::string_view reference;
     switch (text[at]) {
       case '&':
@@ -130,7 +200,8 @@ void AppendJournalContent(JsonStringContent& html, const ResultFields& fields) {
 }
 
 void AppendSplitJournalContent(JsonStringContent& html, const ResultFields& fields,
-                               const PressRecords& records, const HoardSplit& split) {
+                               const PressRecords& records, const SplitToWrite& to_write) {
+  const HoardSplit& split = to_write.get();
   html.Append("<table><thead>");
   AppendRow(html, "th", kSplitColumns);
   html.Append("</thead><tbody>");
@@ -138,12 +209,12 @@ void AppendSplitJournalContent(JsonStringContent& html, const ResultFields& fiel
   html.Append("</tbody></table>");
   for (const std::string& note : SplitNotes(split)) AppendCell(html, "p", note);
   if (!split.options.sell_valuables) {  // sold, they are in no share
-    for (const SharePart& part : split.parts) {
-      AppendSection(html, std::string(kValuablesOf) + part.share.name, [&](const auto& item) {
-        for (const ValuableGroup& group : GroupedValuables(fields, records, part)) {
-          item(GroupLine(group));
-        }
-      });
+    const auto& groups = to_write.Groups(fields, records);
+    for (std::size_t share = 0; share < split.parts.size(); ++share) {
+      AppendSection(html, std::string(kValuablesOf) + split.parts[share].share.name,
+                    [&](const auto& item) {
+                      for (const ValuableGroup& group : groups[share]) item(GroupLine(group));
+                    });
     }
   }
   AppendListSection(html, kMagicItemsInNoShare, fields.magic_item);
@@ -154,7 +225,7 @@ constexpr std::uint64_t kSortStep = 100000;
 
 void AppendJournalStart(BlockWriter& out, const Press& press) {
   out.Append("{\n  \"_id\": ");
-  AppendJsonString(out, DocumentId(press.seed, 0));
+  AppendDocumentId(out, press.seed, 0);
   out.Append(",\n  \"name\": ");
   AppendJsonString(out, DocumentName(press.state.title));
   out.Append(",\n  \"pages\": [");
@@ -163,7 +234,7 @@ void AppendJournalStart(BlockWriter& out, const Press& press) {
 void AppendJournalPageWith(BlockWriter& out, const JournalPage& page,
                            const std::function<void(JsonStringContent&)>& content) {
   out.Append(page.number == 0 ? "\n    {\n      \"_id\": " : ",\n    {\n      \"_id\": ");
-  AppendJsonString(out, DocumentId(page.seed, page.number + 1));
+  AppendDocumentId(out, page.seed, page.number + 1);
   out.Append(",\n      \"name\": ");
   AppendJsonString(out, page.name);
   out.Append(
@@ -199,18 +270,18 @@ void AppendJournalEnd(BlockWriter& out) {
 }
 
 void WriteFoundryJournal(const Press& press, std::ostream& out, SeedOrigin origin,
-                         const HoardSplit* split) {
+                         const SplitToWrite& split) {
   BlockWriter writer(out);
   AppendJournalStart(writer, press);
   const std::string closing = origin == SeedOrigin::kDrawn ? SeedAndCommand(press) : "";
   AppendJournalPage(writer, {press.seed, 0, DocumentName(press.state.title), "", closing},
                     press.state.results);
-  if (split != nullptr) {
+  if (split) {
     std::optional<PressRecords> read_back;
     const PressRecords& records = RecordsToWrite(press, read_back);
     AppendJournalPageWith(writer, {press.seed, 1, kSharesHeading, "", ""},
                           [&](JsonStringContent& html) {
-                            AppendSplitJournalContent(html, press.state.results, records, *split);
+                            AppendSplitJournalContent(html, press.state.results, records, split);
                           });
   }
   AppendJournalEnd(writer);

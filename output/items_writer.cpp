@@ -76,8 +76,9 @@ void AppendCoins(BlockWriter& out, const CoinCounts& coins) {
   out.Append('}');
 }
 
-// Hundredths of a gold piece as gold pieces: their digits, written into the 24 characters at
-// digits, end where the returned pointer points.
+// Hundredths of a gold piece as gold pieces: their digits, written into the kGoldPiecesDigits
+// characters at digits, end where the returned pointer points.
+constexpr std::size_t kGoldPiecesDigits = 24;
 char* GoldPiecesDigits(char* digits, std::int64_t cents) {
   char* end = std::to_chars(digits, digits + 21, cents / kCentsPerGoldPiece).ptr;
   const std::int64_t fraction = cents % kCentsPerGoldPiece;
@@ -100,8 +101,8 @@ void AppendValuableGroup(BlockWriter& out, const ValuableGroup& group) {
   out.Append('}');
 }
 
-void AppendShareObject(BlockWriter& out, const ResultFields& fields, const PressRecords& records,
-                       const SharePart& part, std::string_view indent) {
+void AppendShareObject(BlockWriter& out, const SharePart& part,
+                       const std::vector<ValuableGroup>& groups, std::string_view indent) {
   out.Append("{\"name\": ");
   AppendJsonString(out, part.share.name);
   out.Append(", \"portion\": ");
@@ -110,7 +111,7 @@ void AppendShareObject(BlockWriter& out, const ResultFields& fields, const Press
   AppendCoins(out, part.coins);
   out.Append(", \"valuables\": ");
   AppendArrayOfLines(out, indent, [&](const auto& element) {
-    for (const ValuableGroup& group : GroupedValuables(fields, records, part)) {
+    for (const ValuableGroup& group : groups) {
       element([&out, &group] { AppendValuableGroup(out, group); });
     }
   });
@@ -126,30 +127,36 @@ void AppendShareObject(BlockWriter& out, const ResultFields& fields, const Press
 }  // namespace
 
 void AppendWholeNumber(BlockWriter& out, std::int64_t number) {
-  char digits[24];
-  const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-  out.Append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  constexpr std::size_t kDigits = 20;  // and a minus sign
+  char* digits = out.RoomFor(kDigits).begin;
+  if (number >= 0 && number < 100) {  // most counts and weights: no call
+    if (number >= 10) *digits++ = static_cast<char>('0' + number / 10);
+    *digits++ = static_cast<char>('0' + number % 10);
+    out.Filled(digits);
+    return;
+  }
+  out.Filled(std::to_chars(digits, digits + kDigits, number).ptr);
 }
 
 void AppendGoldPieces(BlockWriter& out, std::int64_t cents) {
-  char digits[24];
-  const char* end = GoldPiecesDigits(digits, cents);
-  out.Append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  out.Filled(GoldPiecesDigits(out.RoomFor(kGoldPiecesDigits).begin, cents));
 }
 
 std::string GoldPiecesText(std::int64_t cents) {
-  char digits[24];
+  char digits[kGoldPiecesDigits];
   return std::string(digits, GoldPiecesDigits(digits, cents));
 }
 
 void AppendSplitKeys(BlockWriter& out, const ResultFields& fields, const PressRecords& records,
-                     const HoardSplit& split, std::string_view indent) {
+                     const SplitToWrite& to_write, std::string_view indent) {
+  const HoardSplit& split = to_write.get();
   const std::string inner = std::string(indent) + "  ";
   out.Append(indent);
   out.Append("\"shares\": ");
   AppendArrayOfLines(out, indent, [&](const auto& element) {
-    for (const SharePart& part : split.parts) {
-      element([&] { AppendShareObject(out, fields, records, part, inner); });
+    const auto& groups = to_write.Groups(fields, records);
+    for (std::size_t share = 0; share < split.parts.size(); ++share) {
+      element([&] { AppendShareObject(out, split.parts[share], groups[share], inner); });
     }
   });
   out.Append(",\n");
@@ -167,7 +174,7 @@ const PressRecords& RecordsToWrite(const Press& press, std::optional<PressRecord
 }
 
 void AppendItemsDocument(BlockWriter& out, const Press& press, std::string_view indent,
-                         const HoardSplit* split) {
+                         const SplitToWrite& split) {
   std::optional<PressRecords> read_back;
   const PressRecords& records = RecordsToWrite(press, read_back);
   const std::string inner = std::string(indent) + "  ";
@@ -207,16 +214,16 @@ void AppendItemsDocument(BlockWriter& out, const Press& press, std::string_view 
       element([&] { AppendItem(out, press.state.results, record); });
     });
   });
-  if (split != nullptr) {
+  if (split) {
     out.Append(",\n");
-    AppendSplitKeys(out, press.state.results, records, *split, inner);
+    AppendSplitKeys(out, press.state.results, records, split, inner);
   }
   out.Append('\n');
   out.Append(indent);
   out.Append('}');
 }
 
-void WriteItems(const Press& press, std::ostream& out, const HoardSplit* split) {
+void WriteItems(const Press& press, std::ostream& out, const SplitToWrite& split) {
   BlockWriter writer(out);
   AppendItemsDocument(writer, press, "", split);
   writer.Append('\n');

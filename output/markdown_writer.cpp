@@ -74,7 +74,8 @@ void AppendMarkdownBody(BlockWriter& out, const ResultFields& fields, int level)
 }
 
 void AppendSplitMarkdown(BlockWriter& out, const ResultFields& fields, const PressRecords& records,
-                         const HoardSplit& split, int level) {
+                         const SplitToWrite& to_write, int level) {
+  const HoardSplit& split = to_write.get();
   const std::string heading(static_cast<std::size_t>(level), '#');
   const std::string sections = heading + '#';
   AppendHeading(out, heading, kSharesHeading);
@@ -85,26 +86,26 @@ void AppendSplitMarkdown(BlockWriter& out, const ResultFields& fields, const Pre
     out.Append("\n");
   }
   if (!split.options.sell_valuables) {  // sold, they are in no share
-    for (const SharePart& part : split.parts) {
-      AppendHeading(out, sections, std::string(kValuablesOf) + part.share.name);
-      const std::vector<ValuableGroup> groups = GroupedValuables(fields, records, part);
-      for (const ValuableGroup& group : groups) AppendBullet(out, GroupLine(group));
-      if (groups.empty()) out.Append("None.\n");
+    const auto& groups = to_write.Groups(fields, records);
+    for (std::size_t share = 0; share < split.parts.size(); ++share) {
+      AppendHeading(out, sections, std::string(kValuablesOf) + split.parts[share].share.name);
+      for (const ValuableGroup& group : groups[share]) AppendBullet(out, GroupLine(group));
+      if (groups[share].empty()) out.Append("None.\n");
     }
   }
   AppendSection(out, sections, kMagicItemsInNoShare, fields.magic_item);
 }
 
 void WriteMarkdown(const Press& press, std::ostream& out, SeedOrigin origin,
-                   const HoardSplit* split) {
+                   const SplitToWrite& split) {
   BlockWriter writer(out);
   writer.Append("# ");
   AppendMarkdownEscaped(writer, DocumentName(press.state.title));
   writer.Append("\n\n");
   AppendMarkdownBody(writer, press.state.results, 2);
-  if (split != nullptr) {
+  if (split) {
     std::optional<PressRecords> read_back;
-    AppendSplitMarkdown(writer, press.state.results, RecordsToWrite(press, read_back), *split, 2);
+    AppendSplitMarkdown(writer, press.state.results, RecordsToWrite(press, read_back), split, 2);
   }
   if (origin == SeedOrigin::kDrawn) {
     writer.Append('\n');

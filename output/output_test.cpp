@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -11,10 +12,12 @@
 #include "core/each_hoard.h"
 #include "core/listing.h"
 #include "core/shares.h"
+#include "output/foundry.h"
 #include "output/writers.h"
 #include "testing/roll_case.h"
 #include "text/block_writer.h"
 #include "text/escapes.h"
+#include "text/lines.h"
 
 namespace hoard::output {
 namespace {
@@ -89,17 +92,40 @@ TEST(JsonEscaping, GivesTheLibrarysBytes) {
 
 TEST(JsonEscaping, GivesTheLibrarysBytesForRandomText) {
   std::mt19937 random(20261222);
-  // Bytes drawn mostly from the ones that matter: ASCII, control characters, lead and
-  // continuation bytes.
-  const std::string alphabet = std::string("aZ \"\\\r\n\t\x01\x1f\x7f\0", 12) +
-                               "\x80\x9f\xa0\xbf\xc2\xc3\xdf\xe0\xe1\xed\xef\xf0\xf4\xf5\xff";
-  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-  std::uniform_int_distribution<int> length(0, 40);
-  for (int i = 0; i < 20000; ++i) {
-    std::string text;
-    for (int n = length(random); n > 0; --n) text.push_back(alphabet[pick(random)]);
-    ASSERT_EQ(EscapedByUs(text), EscapedByTheLibrary(text)) << ::testing::PrintToString(text);
+  struct Kind {
+    std::string alphabet;
+    int longest;
+  };
+  const std::vector<Kind> kinds{
+      // Bytes drawn mostly from the ones that matter: ASCII, control characters, lead and
+      // continuation bytes.
+      {std::string("aZ \"\\\r\n\t\x01\x1f\x7f\0", 12) +
+           "\x80\x9f\xa0\xbf\xc2\xc3\xdf\xe0\xe1\xed\xef\xf0\xf4\xf5\xff",
+       40},
+      // Lines as the lists hold them, plain ASCII ended by CR LF, with now and then a byte
+      // that needs care: a lone CR or LF, a quote, a tab, a lead byte.
+      {std::string(40, 'a') + std::string(12, ' ') + std::string(6, '\r') + std::string(6, '\n') +
+           "Z\"\t\xc3\xa9",
+       300},
+  };
+  for (const Kind& kind : kinds) {
+    std::uniform_int_distribution<std::size_t> pick(0, kind.alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, kind.longest);
+    for (int i = 0; i < 20000; ++i) {
+      std::string text;
+      for (int n = length(random); n > 0; --n) text.push_back(kind.alphabet[pick(random)]);
+      ASSERT_EQ(EscapedByUs(text), EscapedByTheLibrary(text)) << ::testing::PrintToString(text);
+    }
   }
+}
+
+TEST(JsonEscaping, GivesTheLibrarysBytesForAListLargerThanABlock) {
+  std::string list;
+  for (int line = 0; list.size() < 3 * BlockWriter::kBlockSize; ++line) {
+    list += std::string(static_cast<std::size_t>(line % 37), 'x') + (line % 101 == 0 ? "\"" : "");
+    list += "\r\n";
+  }
+  EXPECT_EQ(EscapedByUs(list), EscapedByTheLibrary(list));
 }
 
 TEST(ValidUtf8, ReplacesEachIllFormedPartOnce) {
@@ -161,6 +187,36 @@ TEST(WriteText, WritesNoTitleLineWithoutATitleAndZeroForEmptyTotals) {
   EXPECT_EQ(text.rfind("Coins: 0 cp, 0 sp", 0), 0u) << text;
   EXPECT_NE(text.find("There are 0 gems with a total value of 0 gp\n"), std::string::npos) << text;
   EXPECT_EQ(text.substr(text.size() - 13), "Magic Items:\n");
+}
+
+TEST(WriteText, IndentsEveryLineOfAListThatIsNotEmpty) {
+  std::mt19937 random(20260103);
+  // Lines of the lists and what could break them: empty lines, a lone CR or LF, CR CR LF.
+  const std::string alphabet = std::string(30, 'a') + "  Z=\r\r\r\n\n\n";
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::uniform_int_distribution<int> length(0, 300);
+  std::vector<std::string> lists{"", "\r\n", "\r\n\r\n", "a\r\n\r\nb", "\r\na", "a\r"};
+  for (int i = 0; i < 5000; ++i) {
+    std::string list;
+    for (int n = length(random); n > 0; --n) list.push_back(alphabet[pick(random)]);
+    lists.push_back(list);
+  }
+  std::string long_list;  // beyond a block
+  for (int line = 0; long_list.size() < 3 * BlockWriter::kBlockSize; ++line) {
+    long_list += std::string(static_cast<std::size_t>(line % 41), 'x') + "\r\n";
+  }
+  lists.push_back(long_list);
+  for (const std::string& list : lists) {
+    Press press;
+    press.state.results.magic_item = list;
+    std::string expected = "Magic Items:\n";
+    ForEachLine(list, [&expected](std::string_view line) {
+      if (!line.empty()) expected += "  " + std::string(line) + "\n";
+    });
+    const std::string text = Written(Format::kText, press);
+    ASSERT_EQ(text.substr(text.rfind("Magic Items:\n")), expected)
+        << ::testing::PrintToString(list);
+  }
 }
 
 TEST(PressFile, IsReadBackAsWritten) {
@@ -251,6 +307,69 @@ Press MarkupPress() {
   press.state.results.special_print = "a\\b `code` [link](x) ~~gone~~";
   press.state.results.magic_item = "3x Potion *of* Healing_x | y\r\n\r\nSword +1";
   return press;
+}
+
+// The Markdown escape of text.
+std::string MarkdownEscaped(std::string_view text) {
+  std::ostringstream out;
+  {
+    BlockWriter writer(out);
+    AppendMarkdownEscaped(writer, text);
+  }
+  return out.str();
+}
+
+TEST(MarkdownEscaping, OnlyPutsABackslashBeforeEveryMarkupCharacter) {
+  std::mt19937 random(20260103);
+  // Mostly the letters, digits and signs of list lines, with markup among them.
+  const std::string alphabet =
+      std::string(20, 'a') + std::string(6, ' ') + "Zz09+,-=*_`|\\[]<>~&#:./w";
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::uniform_int_distribution<int> length(0, 120);
+  constexpr std::string_view kMarkup = "*_`|\\[]<>~&#";
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    for (int n = length(random); n > 0; --n) text.push_back(alphabet[pick(random)]);
+    const std::string escaped = MarkdownEscaped(text);
+    std::string unescaped;
+    for (std::size_t at = 0; at < escaped.size(); ++at) {
+      if (escaped[at] == '\\' && at + 1 < escaped.size() &&
+          std::ispunct(static_cast<unsigned char>(escaped[at + 1])) != 0) {
+        ++at;
+      } else {
+        ASSERT_EQ(kMarkup.find(escaped[at]), std::string_view::npos)
+            << "unescaped at " << at << " of " << ::testing::PrintToString(escaped);
+      }
+      unescaped.push_back(escaped[at]);
+    }
+    ASSERT_EQ(unescaped, text) << ::testing::PrintToString(escaped);
+  }
+}
+
+TEST(HtmlEscaping, WritesTheFiveReferencesAndEveryOtherByteAsItIs) {
+  std::mt19937 random(20260103);
+  const std::string alphabet = std::string(30, 'a') + " &<>\"'\r\n\xc3\xa9\xff";
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::uniform_int_distribution<int> length(0, 100);
+  const std::vector<std::pair<char, std::string>> references{
+      {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&#39;"}};
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    for (int n = length(random); n > 0; --n) text.push_back(alphabet[pick(random)]);
+    std::string html;
+    for (const char c : text) {
+      const auto reference = std::find_if(references.begin(), references.end(),
+                                          [c](const auto& pair) { return pair.first == c; });
+      html += reference == references.end() ? std::string(1, c) : reference->second;
+    }
+    std::ostringstream out;
+    {
+      BlockWriter writer(out);
+      JsonStringContent content{writer};
+      AppendHtmlEscaped(content, text);
+    }
+    ASSERT_EQ("\"" + out.str() + "\"", EscapedByTheLibrary(html)) << ::testing::PrintToString(text);
+  }
 }
 
 // What cmark-gfm, with GitHub's table extension, renders of markdown.

@@ -1,6 +1,7 @@
 #include "output/split_sections.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <utility>
 
 #include "output/documents.h"
 #include "text/number_forms.h"
@@ -18,18 +19,66 @@ struct GroupKey {
 // The value, the kind and the length and ends of the name tell most groups apart, at a
 // fraction of the cost of hashing every name of millions of valuables; keys that hash alike
 // are compared in full.
-struct GroupKeyHash {
-  std::size_t operator()(const GroupKey& key) const {
-    std::uint64_t hash = static_cast<std::uint64_t>(key.value) * 0x9e3779b97f4a7c15ULL;
-    hash ^= (key.name.size() * 4 + static_cast<std::uint64_t>(key.kind)) * 0xbf58476d1ce4e5b9ULL;
-    if (!key.name.empty()) {
-      const auto ends = static_cast<std::uint64_t>(static_cast<unsigned char>(key.name.front()))
-                            << 8 |
-                        static_cast<unsigned char>(key.name.back());
-      hash ^= ends * 0x94d049bb133111ebULL;
-    }
-    return static_cast<std::size_t>(hash ^ (hash >> 31));
+std::uint64_t HashOf(const GroupKey& key) {
+  std::uint64_t hash = static_cast<std::uint64_t>(key.value) * 0x9e3779b97f4a7c15ULL;
+  hash ^= (key.name.size() * 4 + static_cast<std::uint64_t>(key.kind)) * 0xbf58476d1ce4e5b9ULL;
+  if (!key.name.empty()) {
+    const auto ends = static_cast<std::uint64_t>(static_cast<unsigned char>(key.name.front()))
+                          << 8 |
+                      static_cast<unsigned char>(key.name.back());
+    hash ^= ends * 0x94d049bb133111ebULL;
   }
+  return hash ^ (hash >> 31);
+}
+
+// The groups of a hoard's valuables, numbered 0, 1, ... as they are first seen, in a table
+// with open addressing: the groups are few (some thousands in the largest press) however
+// many the valuables.
+class GroupNumbers {
+ public:
+  // The number of the group of key; a new one for a group not seen before.
+  std::uint32_t NumberOf(const GroupKey& key) {
+    if (2 * (keys_.size() + 1) > slots_.size()) Grow();
+    const std::uint64_t hash = HashOf(key);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+      Slot& slot = slots_[at];
+      if (slot.number == kEmpty) {
+        slot = {hash, static_cast<std::uint32_t>(keys_.size())};
+        keys_.push_back(key);
+        return slot.number;
+      }
+      if (slot.hash == hash && keys_[slot.number] == key) return slot.number;
+    }
+  }
+
+  std::size_t size() const { return keys_.size(); }
+
+  // The key of a group as first seen.
+  const GroupKey& KeyOf(std::uint32_t number) const { return keys_[number]; }
+
+ private:
+  static constexpr std::uint32_t kEmpty = ~std::uint32_t{0};
+  struct Slot {
+    std::uint64_t hash = 0;
+    std::uint32_t number = kEmpty;
+  };
+
+  // Doubles the slots and places every group again.
+  void Grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(std::max<std::size_t>(64, 2 * old.size()), Slot{});
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot& slot : old) {
+      if (slot.number == kEmpty) continue;
+      std::size_t at = slot.hash & mask;
+      while (slots_[at].number != kEmpty) at = (at + 1) & mask;
+      slots_[at] = slot;
+    }
+  }
+
+  std::vector<Slot> slots_;
+  std::vector<GroupKey> keys_;  // by number
 };
 
 std::string SentenceOfChange(const HoardSplit& split) {
@@ -46,18 +95,39 @@ std::string SentenceOfChange(const HoardSplit& split) {
 
 }  // namespace
 
-std::vector<ValuableGroup> GroupedValuables(const ResultFields& fields, const PressRecords& records,
-                                            const SharePart& part) {
-  std::vector<ValuableGroup> groups;
-  std::unordered_map<GroupKey, std::size_t, GroupKeyHash> places;
-  for (const std::uint32_t position : part.valuables) {
-    const ItemRecord& valuable = ValuableAt(records, position);
-    const GroupKey key{valuable.kind, NameOf(fields, valuable), valuable.value};
-    const auto [place, added] = places.try_emplace(key, groups.size());
-    if (added) {
-      groups.push_back({key.kind, key.name, key.value, 1});
-    } else {
-      ++groups[place->second].count;
+std::vector<std::vector<ValuableGroup>> GroupedValuables(const ResultFields& fields,
+                                                         const PressRecords& records,
+                                                         const HoardSplit& split) {
+  // The share each valuable is in, plus one; 0 for none (sold).
+  std::vector<std::uint8_t> holders(ValuableCount(records));
+  for (std::size_t share = 0; share < split.parts.size(); ++share) {
+    for (const std::uint32_t position : split.parts[share].valuables) {
+      holders[position] = static_cast<std::uint8_t>(share + 1);
+    }
+  }
+  std::vector<std::vector<ValuableGroup>> groups(split.parts.size());
+  // Every group of the hoard gets a number; by share, the place of each group among that
+  // share's groups, plus one (0 while it has none of the group).
+  GroupNumbers numbers;
+  std::vector<std::vector<std::uint32_t>> places(split.parts.size());
+  std::size_t position = 0;
+  for (const auto* list : {&records.gems, &records.jewelry, &records.specials}) {
+    for (const ItemRecord& valuable : *list) {
+      const std::uint8_t holder = holders[position++];
+      if (holder == 0) continue;
+      const GroupKey key{valuable.kind, NameOf(fields, valuable), valuable.value};
+      const std::uint32_t number = numbers.NumberOf(key);
+      std::vector<ValuableGroup>& held = groups[holder - 1];
+      std::vector<std::uint32_t>& place = places[holder - 1];
+      if (place.size() <= number) place.resize(numbers.size());
+      if (place[number] == 0) {
+        // The name where the hoard's first valuable of the group has it, which the groups of
+        // every share then read, rather than a place anywhere in the lists.
+        held.push_back({key.kind, numbers.KeyOf(number).name, key.value, 1});
+        place[number] = static_cast<std::uint32_t>(held.size());
+      } else {
+        ++held[place[number] - 1].count;
+      }
     }
   }
   return groups;

@@ -28,10 +28,12 @@ struct ValuableGroup {
   std::int64_t count;
 };
 
-// The valuables of part grouped, in the order of their first valuable in the lists; names
-// from fields, the fields records were made from.
-std::vector<ValuableGroup> GroupedValuables(const ResultFields& fields, const PressRecords& records,
-                                            const SharePart& part);
+// The valuables of each share of split grouped, by share in the split's order, each share's
+// groups in the order of their first valuable in the lists; names from fields, the fields
+// records were made from. One walk over the hoard's valuables in list order groups them all.
+std::vector<std::vector<ValuableGroup>> GroupedValuables(const ResultFields& fields,
+                                                         const PressRecords& records,
+                                                         const HoardSplit& split);
 
 // A group as people read it, in the lists' form: "Onyx = 50 gold pieces", and for more than
 // one "3x Onyx = 50 gold pieces each".

@@ -1,3 +1,10 @@
+#include <algorithm>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "output/documents.h"
 #include "output/press_command.h"
 #include "output/sections.h"
@@ -9,12 +16,78 @@
 namespace hoard::output {
 namespace {
 
+// The most bytes a step of AppendList writes past where it stands: sixteen bytes of lines,
+// the break "\n  " of the next line and sixteen bytes after it (PutLineBytes).
+constexpr std::size_t kListStepBytes = 40;
+
+#if defined(__SSE2__)
+// Writes the sixteen bytes of a list at from, inside a line, at to as the text writes them,
+// when they hold no CR or the CR LF of one line break followed by more of the next line,
+// without a branch on which; returns the bytes written, 0 (and nothing written) for any
+// other sixteen bytes.
+// REQUIRES: 34 bytes of list at from, kListStepBytes of room at to.
+std::size_t PutLineBytes(const char* from, char* to) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+  const auto returns =
+      static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'))));
+  const auto feeds =
+      static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+  // A second CR could start an empty line, and one in the last three bytes ends the sixteen
+  // before the next line shows.
+  if ((returns & (returns - 1)) != 0 || returns >= 1U << 14 ||
+      (feeds & returns << 1) != returns << 1) {
+    return 0;
+  }
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(to), bytes);
+  // Without a CR the break and the bytes after it land past the sixteen, to be written over.
+  const auto at = static_cast<std::size_t>(std::countr_zero(returns | 1U << sizeof(__m128i)));
+  std::copy_n("\n  ", 3, to + at);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at + 3),
+                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at + 2)));
+  return returns == 0 ? sizeof(__m128i) : sizeof(__m128i) + 1;
+}
+#endif
+
+// Each line of a list that is not empty, indented by two blanks and ended by a line feed.
 void AppendList(BlockWriter& out, std::string_view list) {
-  ForEachListLine(list, [&out](std::string_view line) {
-    out.Append("  ");
-    out.Append(line);
-    out.Append('\n');
-  });
+  const char* from = list.data();
+  const char* const last = from + list.size();
+  const auto line_break_at = [last](const char* at) {
+    return last - at >= 2 && at[0] == '\r' && at[1] == '\n';
+  };
+  bool line_start = true;
+  while (from != last) {
+    const BlockWriter::Room room = out.RoomFor(kListStepBytes);
+    char* to = room.begin;
+    while (from != last && static_cast<std::size_t>(room.end - to) >= kListStepBytes) {
+      if (line_start) {
+        if (line_break_at(from)) {
+          from += 2;  // an empty line is left out
+          continue;
+        }
+        to = std::copy_n("  ", 2, to);
+        line_start = false;
+      }
+#if defined(__SSE2__)
+      if (last - from >= 2 * static_cast<std::ptrdiff_t>(sizeof(__m128i)) + 2) {
+        if (const std::size_t written = PutLineBytes(from, to); written != 0) {
+          from += sizeof(__m128i);
+          to += written;
+          continue;
+        }
+      }
+#endif
+      if (line_break_at(from)) {
+        *to++ = '\n';
+        from += 2;
+        line_start = true;
+      } else {
+        *to++ = *from++;
+      }
+    }
+    out.Filled(to);
+  }
+  if (!line_start) out.Append('\n');
 }
 
 void AppendValuables(BlockWriter& out, const ResultFields& fields,
@@ -31,8 +104,8 @@ void AppendValuables(BlockWriter& out, const ResultFields& fields,
   out.Append(" gp\n\n");
 }
 
-void AppendShare(BlockWriter& out, const ResultFields& fields, const PressRecords& records,
-                 const SharePart& part) {
+void AppendShare(BlockWriter& out, const SharePart& part,
+                 const std::vector<ValuableGroup>& groups) {
   out.Append(part.share.name);
   out.Append(", portion ");
   out.Append(PortionText(part.share.halves));
@@ -47,7 +120,7 @@ void AppendShare(BlockWriter& out, const ResultFields& fields, const PressRecord
     out.Append(PlainForm(part.valuables_value));
     out.Append(" gp\n");
   }
-  for (const ValuableGroup& group : GroupedValuables(fields, records, part)) {
+  for (const ValuableGroup& group : groups) {
     out.Append("    ");
     out.Append(GroupLine(group));
     out.Append('\n');
@@ -71,10 +144,14 @@ void AppendTitleLine(BlockWriter& out, const Press& press) {
 }
 
 void AppendSplitText(BlockWriter& out, const ResultFields& fields, const PressRecords& records,
-                     const HoardSplit& split) {
+                     const SplitToWrite& to_write) {
+  const HoardSplit& split = to_write.get();
   out.Append(kSharesHeading);
   out.Append(":\n\n");
-  for (const SharePart& part : split.parts) AppendShare(out, fields, records, part);
+  const auto& groups = to_write.Groups(fields, records);
+  for (std::size_t share = 0; share < split.parts.size(); ++share) {
+    AppendShare(out, split.parts[share], groups[share]);
+  }
   out.Append("Leftover: ");
   out.Append(CoinsText(split.leftover));
   out.Append('\n');
@@ -114,13 +191,14 @@ void AppendText(BlockWriter& writer, const Press& press) {
   AppendList(writer, fields.magic_item);
 }
 
-void WriteText(const Press& press, std::ostream& out, SeedOrigin origin, const HoardSplit* split) {
+void WriteText(const Press& press, std::ostream& out, SeedOrigin origin,
+               const SplitToWrite& split) {
   BlockWriter writer(out);
   AppendText(writer, press);
-  if (split != nullptr) {
+  if (split) {
     std::optional<PressRecords> read_back;
     writer.Append('\n');
-    AppendSplitText(writer, press.state.results, RecordsToWrite(press, read_back), *split);
+    AppendSplitText(writer, press.state.results, RecordsToWrite(press, read_back), split);
   }
   if (origin == SeedOrigin::kDrawn) {
     writer.Append('\n');

@@ -4,13 +4,14 @@
 
 #include "output/documents.h"
 #include "output/sections.h"
+#include "output/split_sections.h"
 #include "text/block_writer.h"
 #include "text/escapes.h"
 
 namespace hoard::output {
 
 void Write(Format format, const Press& press, const PrintLimits& limits, std::ostream& out,
-           SeedOrigin origin, const HoardSplit* split) {
+           SeedOrigin origin, const SplitToWrite& split) {
   switch (format) {
     case Format::kText:
       return WriteText(press, out, origin, split);
@@ -67,6 +68,23 @@ HoardSplit SplitPress(const Press& press, const std::vector<Share>& shares, Spli
   return Split(RecordsToWrite(press, read_back), shares, options);
 }
 
+SplitToWrite::Made SplitAndGroupPress(const Press& press, const std::vector<Share>& shares,
+                                      SplitOptions options) {
+  std::optional<PressRecords> read_back;
+  const PressRecords& records = RecordsToWrite(press, read_back);
+  SplitToWrite::Made made{Split(records, shares, options), {}};
+  // The groups' names are in the fields, never in records read back.
+  made.groups = GroupedValuables(press.state.results, records, made.split);
+  return made;
+}
+
+const std::vector<std::vector<ValuableGroup>>& SplitToWrite::Groups(
+    const ResultFields& fields, const PressRecords& records) const {
+  if (made_ == nullptr) return making_.get().groups;
+  if (!grouped_) grouped_ = GroupedValuables(fields, records, *made_);
+  return *grouped_;
+}
+
 std::string_view ExtensionOf(SplitFormat format) {
   // The format of a whole press that each form of the split alone is written like.
   constexpr std::array<Format, 4> kLike{Format::kText, Format::kMarkdown, Format::kCsv,
@@ -83,20 +101,20 @@ void WriteSplit(SplitFormat format, const Press& press, const HoardSplit& split,
   switch (format) {
     case SplitFormat::kText:
       AppendTitleLine(writer, press);
-      AppendSplitText(writer, fields, records, split);
+      AppendSplitText(writer, fields, records, &split);
       break;
     case SplitFormat::kMarkdown:
       writer.Append("# ");
       AppendMarkdownEscaped(writer, press.state.title.empty() ? kUntitled : press.state.title);
       writer.Append("\n");
-      AppendSplitMarkdown(writer, fields, records, split, 2);
+      AppendSplitMarkdown(writer, fields, records, &split, 2);
       break;
     case SplitFormat::kCsv:
       AppendSplitCsv(writer, split);
       break;
     case SplitFormat::kJson:
       writer.Append("{\n");
-      AppendSplitKeys(writer, fields, records, split, "  ");
+      AppendSplitKeys(writer, fields, records, &split, "  ");
       writer.Append("\n}\n");
       break;
   }

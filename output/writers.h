@@ -3,17 +3,20 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "core/press.h"
 #include "core/report.h"
 #include "core/shares.h"
+#include "output/split_sections.h"
 
 namespace hoard::output {
 
@@ -28,6 +31,42 @@ namespace hoard::output {
 // and actor, the press file, the items document, the CSV) replaces ill-formed UTF-8 by U+FFFD
 // (see escapes.h); the text for people and the report lines write the texts' bytes as they
 // stand, as the window shows and prints them.
+
+// The split of the party's shares that a writer writes with the press (see SplitPress): none,
+// one made already, or one that a front end is still making on another thread with the groups
+// of its shares' valuables (SplitAndGroupPress), which the writer waits for only where it
+// writes them, so that they are made while the press before them is written:
+//   SplitToWrite split(std::async(std::launch::async, [&] { return SplitAndGroupPress(...); })
+//                          .share());
+class SplitToWrite {
+ public:
+  // The split and the groups of the valuables of its shares (GroupedValuables).
+  struct Made {
+    HoardSplit split;
+    std::vector<std::vector<ValuableGroup>> groups;
+  };
+
+  // A split made already, or none (nullptr).
+  SplitToWrite(const HoardSplit* made = nullptr) : made_(made) {}  // NOLINT: converts
+  explicit SplitToWrite(std::shared_future<Made> making) : making_(std::move(making)) {}
+
+  // Whether there is a split to write.
+  explicit operator bool() const { return made_ != nullptr || making_.valid(); }
+
+  // The split, once it is made. REQUIRES: *this
+  const HoardSplit& get() const { return made_ != nullptr ? *made_ : making_.get().split; }
+
+  // The groups of the valuables of each share of the split, by share: made with it, or for a
+  // split made already grouped when first asked for, from fields and records (those the
+  // split was made from). REQUIRES: *this
+  const std::vector<std::vector<ValuableGroup>>& Groups(const ResultFields& fields,
+                                                        const PressRecords& records) const;
+
+ private:
+  const HoardSplit* made_ = nullptr;
+  std::shared_future<Made> making_;
+  mutable std::optional<std::vector<std::vector<ValuableGroup>>> grouped_;
+};
 
 // The formats a press is written in.
 enum class Format {
@@ -99,7 +138,7 @@ bool NeedsRecords(Format format);
 //   Magic items, in no share:
 //     3x Potion of Healing
 void WriteText(const Press& press, std::ostream& out, SeedOrigin origin = SeedOrigin::kGiven,
-               const HoardSplit* split = nullptr);
+               const SplitToWrite& split = {});
 
 // The result fields as one JSON object, keys in the window's order (cpPrint ... magicItem),
 // values their exact texts, laid out as nlohmann::json's dump(2) lays it out, then a line break.
@@ -119,7 +158,7 @@ void WriteReport(const Press& press, const PrintLimits& limits, std::ostream& ou
 // rounding), the notes of the text, a section "### Valuables of NAME" per share (none when
 // they are sold) and "### Magic items, in no share".
 void WriteMarkdown(const Press& press, std::ostream& out, SeedOrigin origin = SeedOrigin::kGiven,
-                   const HoardSplit* split = nullptr);
+                   const SplitToWrite& split = {});
 
 // The press as the JSON of one Foundry VTT JournalEntry (versions 13 and 14), which its
 // sidebar's "Import Data" accepts: named after the title (or "Treasure"), with one text page
@@ -128,7 +167,7 @@ void WriteMarkdown(const Press& press, std::ostream& out, SeedOrigin origin = Se
 // paragraph with the seed and the command to the first page. With a split, a second
 // page "Shares" holds the Markdown's section of the split as HTML.
 void WriteFoundryJournal(const Press& press, std::ostream& out,
-                         SeedOrigin origin = SeedOrigin::kGiven, const HoardSplit* split = nullptr);
+                         SeedOrigin origin = SeedOrigin::kGiven, const SplitToWrite& split = {});
 
 // The party a press was shared among, which its press file keeps: the shares and the switches
 // of their split.
@@ -180,7 +219,7 @@ std::variant<Press, PressFileError> ReadPressFile(std::string_view document);
 // object per group of equal kind, name and value, one a line: {"kind", "name", "value",
 // "count"}), "valueGp", "experience", "weightCn"}; and "leftover" {"coins", "experience" (the
 // points lost to rounding, to the hundredth)}.
-void WriteItems(const Press& press, std::ostream& out, const HoardSplit* split = nullptr);
+void WriteItems(const Press& press, std::ostream& out, const SplitToWrite& split = {});
 
 // The hoard as RFC 4180 CSV, UTF-8, rows ending in CR LF: the header
 // kind,category,name,count,value_gp,weight_cn, then a row per kind of coin ("coin", its name,
@@ -199,7 +238,7 @@ void WriteFoundryActor(const Press& press, std::ostream& out);
 // Writes press in format; limits apply to kReport only, origin to the documents for people, a
 // split to the formats that write one.
 void Write(Format format, const Press& press, const PrintLimits& limits, std::ostream& out,
-           SeedOrigin origin = SeedOrigin::kGiven, const HoardSplit* split = nullptr);
+           SeedOrigin origin = SeedOrigin::kGiven, const SplitToWrite& split = {});
 
 // The split of the party's shares that the writers write with a press: shares are given
 // with hoard-cli's --shares SPEC (ParseShares), --make-change and --sell-valuables, and a
@@ -211,6 +250,11 @@ void Write(Format format, const Press& press, const PrintLimits& limits, std::os
 // must be of the press it writes, as its fields stand.
 // REQUIRES: !SharesProblem(shares)
 HoardSplit SplitPress(const Press& press, const std::vector<Share>& shares, SplitOptions options);
+
+// The split of SplitPress and the groups of its shares' valuables, as a front end makes them on
+// a thread of its own while it writes the press (SplitToWrite). press must stay as it is.
+SplitToWrite::Made SplitAndGroupPress(const Press& press, const std::vector<Share>& shares,
+                                      SplitOptions options);
 
 // Whether a format writes a split with the press: the text, the Markdown, the Foundry journal
 // and the items document. The others (the JSON of the result fields above all) write none, and

@@ -36,9 +36,25 @@ class BlockWriter {
   // Hands every gathered byte to the stream (without flushing the stream itself).
   void Flush();
 
- private:
   static constexpr std::size_t kBlockSize = std::size_t{1} << 16;
 
+  // For a writer that writes its bytes in place, in pieces of at most size bytes: the free
+  // bytes of the block, at least size of them (the gathered bytes go to the stream first when
+  // fewer are left). The writer then says with Filled where its bytes end in them.
+  // REQUIRES: size <= kBlockSize
+  struct Room {
+    char* begin;
+    char* end;
+  };
+  Room RoomFor(std::size_t size) {
+    if (size > kBlockSize - used_) Flush();
+    return {buffer_.get() + used_, buffer_.get() + kBlockSize};
+  }
+
+  // Counts the bytes written in place up to end, which lies in the room RoomFor gave last.
+  void Filled(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
+
+ private:
   // A piece that does not fit into what is left of the block.
   void AppendLarge(std::string_view text);
 
