@@ -560,9 +560,12 @@ void PartyDialog::ShowValuablesOf(QTreeWidgetItem& row) {
   }
   // Grouped as the row opens: a share of the largest press holds some 18,000 valuables.
   const PressRecords& records = press_->records ? *press_->records : *shown_->read_back;
+  HoardSplit of_share;
+  of_share.parts.push_back(shown_->split.parts[static_cast<std::size_t>(share)]);
+  const std::vector<std::vector<output::ValuableGroup>> groups =
+      output::GroupedValuables(press_->state.results, records, of_share);
   QList<QTreeWidgetItem*> lines;
-  for (const output::ValuableGroup& group : output::GroupedValuables(
-           press_->state.results, records, shown_->split.parts[static_cast<std::size_t>(share)])) {
+  for (const output::ValuableGroup& group : groups.front()) {
     lines.push_back(new QTreeWidgetItem({QString::fromStdString(output::GroupLine(group))}));
   }
   row.addChildren(lines);
