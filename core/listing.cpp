@@ -6,12 +6,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 
 #include "platform/huge_pages.h"
@@ -138,21 +137,40 @@ void AppendSpecialLinesWith(std::string& text, const ValuableList& part, Started
       started);
 }
 
-// Empty entries add nothing, but every entry other than the last is followed by a line break.
-std::string MagicItemLines(const std::vector<std::string>& items) {
-  std::size_t bytes = 0;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (!items[i].empty())
-      bytes += items[i].size() + (i + 1 < items.size() ? kLineBreak.size() : 0);
+// The magic items of every category, one list after the other, walked as one list of items
+// without being gathered into one.
+using ItemLists = std::span<std::vector<std::string>>;
+
+std::size_t ItemCount(ItemLists lists) {
+  std::size_t count = 0;
+  for (const std::vector<std::string>& list : lists) count += list.size();
+  return count;
+}
+
+// Calls visit(i, list, item) for every item, i counting from 0 over all the lists.
+template <typename Visit>
+void ForEachItem(ItemLists lists, Visit visit) {
+  std::size_t i = 0;
+  for (std::size_t list = 0; list < lists.size(); ++list) {
+    for (std::string& item : lists[list]) visit(i++, list, item);
   }
+}
+
+// Empty entries add nothing, but every entry other than the last is followed by a line break.
+std::string MagicItemLines(ItemLists lists) {
+  const std::size_t count = ItemCount(lists);
+  std::size_t bytes = 0;
+  ForEachItem(lists, [&](std::size_t i, std::size_t, const std::string& item) {
+    if (!item.empty()) bytes += item.size() + (i + 1 < count ? kLineBreak.size() : 0);
+  });
   std::string text;
   ResizeOnHugePages(text, bytes);
   char* out = text.data();
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (items[i].empty()) continue;
-    out = Put(out, items[i]);
-    if (i + 1 < items.size()) out = Put(out, kLineBreak);
-  }
+  ForEachItem(lists, [&](std::size_t i, std::size_t, const std::string& item) {
+    if (item.empty()) return;
+    out = Put(out, item);
+    if (i + 1 < count) out = Put(out, kLineBreak);
+  });
   return text;
 }
 
@@ -183,22 +201,79 @@ void AppendValuableLines(std::string& text, const ValuableList& part, ItemKind k
 
 namespace {
 
-// MergeEqualItems, giving the count of every text after the merge: how many equal texts it
-// stands for, 0 for an emptied or empty one.
-std::vector<int> MergeCounting(std::vector<std::string>& items) {
-  // One pass finds each text's first position and how often it occurs; a second rewrites.
-  // Keys view the first occurrences, which the first pass never changes.
-  std::unordered_map<std::string_view, std::size_t> first_of;
-  first_of.reserve(items.size());
-  std::vector<int> copies(items.size(), 0);
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (items[i].empty()) continue;
-    const auto [it, inserted] = first_of.try_emplace(items[i], i);
-    ++copies[it->second];
-    if (!inserted) items[i].clear();
+// A hash of a text's characters, read eight at a time.
+std::uint64_t HashOf(std::string_view text) {
+  constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ULL;
+  std::uint64_t hash = text.size() * kMultiplier;
+  for (std::size_t at = 0; at < text.size(); at += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, std::min(sizeof word, text.size() - at));
+    hash = (hash ^ word) * kMultiplier;
+    hash ^= hash >> 29;
   }
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    std::string& item = items[i];
+  return hash ^ (hash >> 32);
+}
+
+// The first position of every text among the items: open addressing on HashOf, so that the
+// hundreds of thousands of magic items of a large press cost a probe or two each and no
+// allocation of their own. Texts are viewed, not copied.
+class FirstPositions {
+ public:
+  // The position of the first text equal to text, which is position where there is none yet.
+  std::size_t FirstOf(std::string_view text, std::size_t position) {
+    if (2 * (used_ + 1) > slots_.size()) Grow();
+    const std::uint64_t hash = HashOf(text);
+    Slot& slot = SlotOf(hash, text);
+    if (slot.position == kEmpty) {
+      slot = {text, hash, position};
+      ++used_;
+    }
+    return slot.position;
+  }
+
+ private:
+  static constexpr std::size_t kEmpty = std::numeric_limits<std::size_t>::max();
+  struct Slot {
+    std::string_view text;
+    std::uint64_t hash = 0;
+    std::size_t position = kEmpty;
+  };
+
+  // The slot that holds text, or the empty one where it belongs.
+  Slot& SlotOf(std::uint64_t hash, std::string_view text) {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+      Slot& slot = slots_[at];
+      if (slot.position == kEmpty || (slot.hash == hash && slot.text == text)) return slot;
+    }
+  }
+
+  void Grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    for (const Slot& slot : old) {
+      if (slot.position != kEmpty) SlotOf(slot.hash, slot.text) = slot;
+    }
+  }
+
+  std::vector<Slot> slots_ = std::vector<Slot>(1024);  // a power of two, at most half used
+  std::size_t used_ = 0;
+};
+
+// MergeEqualItems over the lists as one list, giving the count of every text after the merge:
+// how many equal texts it stands for, 0 for an emptied or empty one.
+std::vector<int> MergeCounting(ItemLists lists) {
+  // One pass finds each text's first position and how often it occurs; a second rewrites.
+  // The set views the first occurrences, which the first pass never changes.
+  std::vector<int> copies(ItemCount(lists), 0);
+  FirstPositions first_positions;
+  ForEachItem(lists, [&](std::size_t i, std::size_t, std::string& item) {
+    if (item.empty()) return;
+    const std::size_t first = first_positions.FirstOf(item, i);
+    ++copies[first];
+    if (first != i) item.clear();
+  });
+  ForEachItem(lists, [&](std::size_t i, std::size_t, std::string& item) {
     // A merged text starts with its count, whose signed-form blank is the one dropped; any
     // other text drops a blank it begins with itself.
     if (copies[i] > 1) {
@@ -206,26 +281,25 @@ std::vector<int> MergeCounting(std::vector<std::string>& items) {
     } else if (!item.empty() && item.front() == ' ') {
       item.erase(0, 1);
     }
-  }
+  });
   return copies;
 }
 
 // The records of the magic items, whose merged texts stand in text one after the other as
-// MagicItemLines writes them: each named without its count and the blanks after it.
-std::vector<ItemRecord> MagicItemRecords(const std::vector<std::string>& items,
-                                         const std::vector<int>& copies,
-                                         const std::vector<MagicCategory>& categories) {
+// MagicItemLines writes them: each named without its count and the blanks after it, and of
+// the category of its list.
+std::vector<ItemRecord> MagicItemRecords(ItemLists lists, const std::vector<int>& copies) {
   std::vector<ItemRecord> records;
   std::size_t at = 0;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (items[i].empty()) continue;
+  ForEachItem(lists, [&](std::size_t i, std::size_t list, const std::string& item) {
+    if (item.empty()) return;
     const std::size_t prefix = copies[i] > 1 ? PlainForm(copies[i]).size() + 2 : 0;
     ItemRecord& record = records.emplace_back(
-        RecordOf(std::string_view(items[i]).substr(prefix), at + prefix, ItemKind::kMagic));
+        RecordOf(std::string_view(item).substr(prefix), at + prefix, ItemKind::kMagic));
     record.count = copies[i];
-    record.category = categories[i];
-    at += items[i].size() + (i + 1 < items.size() ? kLineBreak.size() : 0);
-  }
+    record.category = static_cast<MagicCategory>(list);
+    at += item.size() + (i + 1 < copies.size() ? kLineBreak.size() : 0);
+  });
   return records;
 }
 
@@ -286,7 +360,7 @@ std::vector<ItemRecord> RecordsOfList(const std::string& text, RecordOfLine reco
 
 }  // namespace
 
-void MergeEqualItems(std::vector<std::string>& items) { MergeCounting(items); }
+void MergeEqualItems(std::vector<std::string>& items) { MergeCounting(ItemLists(&items, 1)); }
 
 float CoinValue(const RollTotals& totals) {
   const float cp = totals.coins[0].value_or(0.0f);
@@ -344,21 +418,7 @@ void WriteResultFields(ListedPress result, ResultFields& fields, PressRecords* r
   fields.jewelry_print = std::move(result.jewelry.lines);
   fields.special_print = std::move(result.specials.lines);
 
-  std::vector<std::string> items;
-  std::size_t count = 0;
-  for (const auto& category : result.magic_items) count += category.size();
-  items.reserve(count);
-  std::vector<MagicCategory> categories;
-  if (records != nullptr) categories.reserve(count);
-  for (int category = 0; category < kMagicCategoryCount; ++category) {
-    auto& category_items = result.magic_items[category];
-    if (records != nullptr) {
-      categories.insert(categories.end(), category_items.size(),
-                        static_cast<MagicCategory>(category));
-    }
-    items.insert(items.end(), std::make_move_iterator(category_items.begin()),
-                 std::make_move_iterator(category_items.end()));
-  }
+  const ItemLists items(result.magic_items);
   const std::vector<int> copies = MergeCounting(items);
   fields.magic_item = MagicItemLines(items);
   if (records == nullptr) return;
@@ -366,7 +426,7 @@ void WriteResultFields(ListedPress result, ResultFields& fields, PressRecords* r
   records->gems = std::move(result.gems.records);
   records->jewelry = std::move(result.jewelry.records);
   records->specials = std::move(result.specials.records);
-  records->magic_items = MagicItemRecords(items, copies, categories);
+  records->magic_items = MagicItemRecords(items, copies);
 }
 
 PressRecords RecordsOfFields(const ResultFields& fields) {

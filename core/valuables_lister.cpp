@@ -9,9 +9,6 @@
 namespace hoard {
 namespace {
 
-// Listed parts kept for reuse: enough that the caller rarely waits for one or allocates anew.
-constexpr std::size_t kMostSpares = 4;
-
 void Empty(ValuableList& part) {
   part.names.clear();
   part.values.clear();
@@ -23,7 +20,7 @@ void Empty(ValuableList& part) {
 
 ValuablesLister::ValuablesLister(ItemKind kind, std::size_t count, std::vector<ItemRecord>* records)
     : kind_(kind), count_(count), records_(records) {
-  spares_.reserve(kMostSpares);  // so that KeepSpare never allocates
+  spares_.reserve(kMostParts);  // so that KeepSpare never allocates
   if (records_ != nullptr) records_->reserve(count);
 }
 
@@ -52,8 +49,12 @@ void ValuablesLister::StartWorker() {
 }
 
 ValuableList ValuablesLister::Spare() {
-  const std::lock_guard lock(mutex_);
-  if (spares_.empty()) return {};
+  std::unique_lock lock(mutex_);
+  spared_.wait(lock, [this] { return !spares_.empty() || made_ < kMostParts; });
+  if (spares_.empty()) {
+    ++made_;
+    return {};
+  }
   ValuableList part = std::move(spares_.back());
   spares_.pop_back();
   return part;
@@ -93,11 +94,13 @@ void ValuablesLister::ListParts() {
     Empty(part);
     lock.lock();
     KeepSpare(std::move(part));
+    spared_.notify_one();
   }
 }
 
 void ValuablesLister::KeepSpare(ValuableList part) {
-  if (spares_.size() < kMostSpares) spares_.push_back(std::move(part));
+  // Every part was given out by Spare, so there is room for each that comes back.
+  if (spares_.size() < spares_.capacity()) spares_.push_back(std::move(part));
 }
 
 void ValuablesLister::List(const ValuableList& part) {

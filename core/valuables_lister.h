@@ -35,8 +35,13 @@ class ValuablesLister {
   void Add(ValuableList part);
 
   // A part already listed, for the caller to fill anew (its lists empty, their room kept), or
-  // an empty list when none is spare: parts reused stay in the caches and cost no fresh pages.
+  // an empty list while fewer than kMostParts were given out: parts reused stay in the caches
+  // and cost no fresh pages. Once that many are out, waits for the worker to list one, so
+  // that a worker slower than the caller holds a few parts, never the whole list.
   ValuableList Spare();
+
+  // The most parts that are given out, queued or being listed at once.
+  static constexpr std::size_t kMostParts = 16;
 
   // The lines of every part handed over, once all are written; rethrows what the worker threw
   // (std::bad_alloc). Call once, after the last Add.
@@ -47,9 +52,8 @@ class ValuablesLister {
   // The worker: lists the parts as they come until Finish.
   void ListParts();
   void List(const ValuableList& part);
-  // Keeps an emptied part for Spare unless enough are kept already; never allocates, so the
-  // worker has nothing to fail on but the listing. Call with the mutex held where there is a
-  // worker.
+  // Keeps an emptied part for Spare; never allocates, so the worker has nothing to fail on but
+  // the listing. Call with the mutex held where there is a worker.
   void KeepSpare(ValuableList part);
   void Stop();
 
@@ -61,9 +65,11 @@ class ValuablesLister {
   std::string text_;
 
   std::mutex mutex_;
-  std::condition_variable changed_;
+  std::condition_variable changed_;   // for the worker: a part handed over, or the finish
+  std::condition_variable spared_;    // for the caller: a part listed and kept spare
   std::deque<ValuableList> parts_;    // handed over, not yet listed
   std::vector<ValuableList> spares_;  // listed, for Spare
+  std::size_t made_ = 0;              // parts Spare gave out new
   bool finished_ = false;
   std::exception_ptr failure_;
   std::thread worker_;  // not joinable where the parts are listed at once
