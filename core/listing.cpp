@@ -1,6 +1,7 @@
 #include "core/listing.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -52,19 +53,98 @@ inline char* Put(char* out, std::int64_t number) {
   return std::to_chars(out, out + kMaxNumberLength, number).ptr;
 }
 
+template <typename Pieces>
+std::size_t LengthOf(const Pieces& pieces) {
+  return std::apply([](const auto&... piece) { return (Length(piece) + ...); }, pieces);
+}
+
+template <typename Pieces>
+char* PutAll(char* out, const Pieces& pieces) {
+  std::apply([&out](const auto&... piece) { ((out = Put(out, piece)), ...); }, pieces);
+  return out;
+}
+
+// The lines of a list repeat: the 1.8 million gems of a large press have a few thousand
+// different lines. Each thread keeps the lines it wrote last in a cache, each line in a slot
+// chosen by its key (the address and length of its name and its numbers), and copies a cached
+// line as one block of fixed size instead of piece by piece.
+struct LineKey {
+  const char* name = nullptr;
+  std::size_t name_length = 0;
+  std::int64_t value = 0;
+  std::int64_t encumbrance = 0;
+  bool operator==(const LineKey&) const = default;
+};
+
+// The bytes copied for a cached line; lines that need more room are written piece by piece.
+constexpr std::size_t kCachedLineBytes = 80;
+
+class LineCache {
+ public:
+  struct Line {
+    LineKey key;
+    std::uint64_t generation = 0;
+    std::size_t length = 0;
+    std::array<char, kCachedLineBytes> text{};
+  };
+
+  // Forgets every line cached so far: the composed names of one part of a list may stand
+  // where those of another part stood.
+  void Forget() { ++generation_; }
+
+  // The line of key, made of pieces, cached now if it was not; nullptr for a line too long to
+  // be cached.
+  template <typename Pieces>
+  const Line* Find(const LineKey& key, const Pieces& pieces) {
+    Line& line = lines_[SlotOf(key)];
+    if (line.generation == generation_ && line.key == key) return &line;
+    const std::size_t length = LengthOf(pieces);
+    // A number is written with room for its longest form after it.
+    if (length + kMaxNumberLength > kCachedLineBytes) return nullptr;
+    PutAll(line.text.data(), pieces);
+    line.key = key;
+    line.generation = generation_;
+    line.length = length;
+    return &line;
+  }
+
+ private:
+  static constexpr int kSlotBits = 11;
+
+  static std::size_t SlotOf(const LineKey& key) {
+    std::uint64_t hash = reinterpret_cast<std::uintptr_t>(key.name) ^ key.name_length;
+    hash = (hash ^ static_cast<std::uint64_t>(key.value)) * 0x9e3779b97f4a7c15ULL;
+    hash = (hash ^ static_cast<std::uint64_t>(key.encumbrance)) * 0xbf58476d1ce4e5b9ULL;
+    return static_cast<std::size_t>(hash >> (64 - kSlotBits));
+  }
+
+  std::vector<Line> lines_ = std::vector<Line>(std::size_t{1} << kSlotBits);
+  std::uint64_t generation_ = 1;
+};
+
+LineCache& ThreadLineCache() {
+  thread_local LineCache cache;
+  return cache;
+}
+
 // Appends count lines to text, each after a line break unless it is the first of text; line i
-// is the pieces that pieces_of(i) returns as a tuple, and started(i, at) learns where in text
-// it starts. Room that text lacks is made on huge pages, at least doubling it, so that a list
-// appended part by part is not copied often.
-template <typename PiecesOf, typename Started>
-void AppendLines(std::string& text, std::size_t count, PiecesOf pieces_of, Started started) {
+// is the pieces that pieces_of(i) returns as a tuple, its key key_of(i), and started(i, at)
+// learns where in text it starts. Room that text lacks is made on huge pages, at least
+// doubling it, so that a list appended part by part is not copied often.
+template <typename KeyOf, typename PiecesOf, typename Started>
+void AppendLines(std::string& text, std::size_t count, KeyOf key_of, PiecesOf pieces_of,
+                 Started started) {
   if (count == 0) return;
+  LineCache& cache = ThreadLineCache();
+  cache.Forget();
   const std::size_t start = text.size();
   std::size_t bytes = (start == 0 ? count - 1 : count) * kLineBreak.size();
   for (std::size_t i = 0; i < count; ++i) {
-    bytes += std::apply([](const auto&... piece) { return (Length(piece) + ...); }, pieces_of(i));
+    const auto pieces = pieces_of(i);
+    const LineCache::Line* const line = cache.Find(key_of(i), pieces);
+    bytes += line != nullptr ? line->length : LengthOf(pieces);
   }
-  const std::size_t room = start + bytes + kMaxNumberLength;
+  const std::size_t room = start + bytes + std::max(kMaxNumberLength, kCachedLineBytes);
   if (room > text.capacity()) {
     ReserveOnHugePages(text, start == 0 ? room : std::max(room, 2 * text.capacity()));
   }
@@ -73,7 +153,14 @@ void AppendLines(std::string& text, std::size_t count, PiecesOf pieces_of, Start
   for (std::size_t i = 0; i < count; ++i) {
     if (i > 0 || start > 0) out = Put(out, kLineBreak);
     started(i, static_cast<std::size_t>(out - text.data()));
-    std::apply([&out](const auto&... piece) { ((out = Put(out, piece)), ...); }, pieces_of(i));
+    const auto pieces = pieces_of(i);
+    const LineCache::Line* const line = cache.Find(key_of(i), pieces);
+    if (line != nullptr) {
+      std::memcpy(out, line->text.data(), kCachedLineBytes);
+      out += line->length;
+    } else {
+      out = PutAll(out, pieces);
+    }
   }
   text.resize(start + bytes);
 }
@@ -121,6 +208,9 @@ void AppendValueLinesWith(std::string& text, const ValuableList& part, Started s
   AppendLines(
       text, part.names.size(),
       [&](std::size_t i) {
+        return LineKey{part.names[i].data(), part.names[i].size(), part.values[i], 0};
+      },
+      [&](std::size_t i) {
         return std::tuple(part.names[i], kEquals, part.values[i], kGoldPieces);
       },
       started);
@@ -130,6 +220,10 @@ template <typename Started>
 void AppendSpecialLinesWith(std::string& text, const ValuableList& part, Started started) {
   AppendLines(
       text, part.names.size(),
+      [&](std::size_t i) {
+        return LineKey{part.names[i].data(), part.names[i].size(), part.values[i],
+                       part.encumbrances[i]};
+      },
       [&](std::size_t i) {
         return std::tuple(part.names[i], kEquals, part.values[i], kEncumbrance,
                           part.encumbrances[i], kCn);
