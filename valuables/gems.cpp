@@ -37,6 +37,7 @@ constexpr std::array<GemBand, 8> kGemBands{{
     {100, 0, kTristal, 0},
 }};
 static_assert(CoversDie(kGemBands, 100));
+constexpr auto kBandOfRoll = RowsByRoll<100>(kGemBands);
 
 // Bands below this roll are too cheap to be star gems.
 constexpr int kLowestStarRoll = 47;
@@ -62,6 +63,7 @@ constexpr std::array<GemWord, 6> kGemWords{{
     {10, "Very large ", "very large ", "Very good ", "Very good, ", 0, 3},
 }};
 static_assert(CoversDie(kGemWords, 10));
+constexpr auto kWordOfRoll = RowsByRoll<10>(kGemWords);
 constexpr int kWordCount = static_cast<int>(kGemWords.size());
 
 // The description roll of 1 to 20: up to this roll a size word only, then a quality word
@@ -138,7 +140,7 @@ GemKind RollKind(AnyDice& dice) {
   bool star = false;
   while (true) {
     const int roll = dice.D100();
-    const GemBand& band = Lookup(kGemBands, roll);
+    const GemBand& band = kGemBands[kBandOfRoll[static_cast<std::size_t>(roll)]];
     if (band.kind_count == 0) {
       if (dice.Uniform(2, 1) == 1) {
         star = true;
@@ -154,7 +156,13 @@ GemKind RollKind(AnyDice& dice) {
   }
 }
 
-void Change(std::int64_t& value, const GemWord& word) { value = value >> word.down << word.up; }
+// Rolls a size or quality word, changes the value by it and returns its place in kGemWords.
+template <typename AnyDice>
+int RollWord(AnyDice& dice, std::int64_t& value) {
+  const int place = kWordOfRoll[static_cast<std::size_t>(dice.Uniform(DieOf(kGemWords), 1))];
+  value = value >> kGemWords[place].down << kGemWords[place].up;
+  return place;
+}
 
 // Rolls the size and quality words of a gem and changes its value by them, in the order the
 // words are added; returns the number of the words (see kSizeAlone).
@@ -163,14 +171,10 @@ int RollWords(AnyDice& dice, std::int64_t& value) {
   const int description = dice.Uniform(20, 1);
   if (description > kSizeAndQuality) return 0;
   // The first word is the size, or the quality where it stands alone.
-  const GemWord& word = RollOn(dice, kGemWords);
-  Change(value, word);
-  const int word_place = static_cast<int>(&word - kGemWords.data());
+  const int word_place = RollWord(dice, value);
   if (description <= kSizeOnly) return kSizeAlone + word_place;
   if (description <= kQualityOnly) return kQualityAlone + word_place;
-  const GemWord& quality = RollOn(dice, kGemWords);
-  Change(value, quality);
-  return kBothWords + static_cast<int>(&quality - kGemWords.data()) * kWordCount + word_place;
+  return kBothWords + RollWord(dice, value) * kWordCount + word_place;
 }
 
 template <typename AnyDice>

@@ -46,6 +46,7 @@ constexpr std::array<ValueBand, 17> kValueBands{{
     {100, 50000, &kPreciousKinds},
 }};
 static_assert(CoversDie(kValueBands, 100));
+constexpr auto kBandOfRoll = RowsByRoll<100>(kValueBands);
 
 // The factor of a worn or a fine piece, in hundredths, by the second condition roll of 1 to 6.
 struct ConditionFactor {
@@ -76,7 +77,7 @@ void RollAll(AnyDice& dice, std::span<std::string_view> names, std::span<std::in
              std::optional<std::int64_t>& total_value) {
   std::int64_t total = 0;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    const ValueBand& band = RollOn(dice, kValueBands);
+    const ValueBand& band = kValueBands[kBandOfRoll[static_cast<std::size_t>(dice.D100())]];
     const auto& kinds = *band.kinds;
     const int kind_roll = dice.Uniform(static_cast<int>(kinds.size()), 1);
     const int condition = dice.Uniform(9, 1);
