@@ -1,5 +1,7 @@
 #include "core/roll_treasure.h"
 
+#include <type_traits>
+
 #include "core/dispatch.h"
 #include "core/listing.h"
 #include "core/treasure_types.h"
@@ -57,7 +59,12 @@ void RollTreasureWith(AnyDice& dice, PressState& form, PressRecords* records) {
     text.clear();
     text.shrink_to_fit();
   }
-  const RollTotals totals = RollAll(dice, form.quantities);
+  RollTotals totals;
+  if constexpr (std::is_same_v<AnyDice, RandomDice>) {
+    RollLocally(dice, [&](RandomDice& local) { totals = RollAll(local, form.quantities); });
+  } else {
+    totals = RollAll(dice, form.quantities);
+  }
   const Records kept = records != nullptr ? Records::kKept : Records::kNone;
   WriteResultFields(RollAndList(dice, form, totals, kPartEntries, kept), form.results, records);
 }

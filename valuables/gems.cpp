@@ -200,7 +200,8 @@ void RollGems(Dice& dice, ValuableList& list, std::optional<std::int64_t>& total
 }
 
 void RollGems(RandomDice& dice, ValuableList& list, std::optional<std::int64_t>& total_value) {
-  RollAll(dice, list.names, list.values, total_value);
+  RollLocally(dice,
+              [&](RandomDice& local) { RollAll(local, list.names, list.values, total_value); });
 }
 
 }  // namespace hoard

@@ -101,7 +101,8 @@ void RollJewelry(Dice& dice, ValuableList& list, std::optional<std::int64_t>& to
 }
 
 void RollJewelry(RandomDice& dice, ValuableList& list, std::optional<std::int64_t>& total_value) {
-  RollAll(dice, list.names, list.values, total_value);
+  RollLocally(dice,
+              [&](RandomDice& local) { RollAll(local, list.names, list.values, total_value); });
 }
 
 }  // namespace hoard
