@@ -64,87 +64,41 @@ char* PutAll(char* out, const Pieces& pieces) {
   return out;
 }
 
-// The lines of a list repeat: the 1.8 million gems of a large press have a few thousand
-// different lines. Each thread keeps the lines it wrote last in a cache, each line in a slot
-// chosen by its key (the address and length of its name and its numbers), and copies a cached
-// line as one block of fixed size instead of piece by piece.
-struct LineKey {
-  const char* name = nullptr;
-  std::size_t name_length = 0;
-  std::int64_t value = 0;
-  std::int64_t encumbrance = 0;
-  bool operator==(const LineKey&) const = default;
-};
-
-// The bytes copied for a cached line; lines that need more room are written piece by piece.
-constexpr std::size_t kCachedLineBytes = 80;
-
-class LineCache {
- public:
-  struct Line {
-    LineKey key;
-    std::uint64_t generation = 0;
-    std::size_t length = 0;
-    std::array<char, kCachedLineBytes> text{};
-  };
-
-  // Forgets every line cached so far: the composed names of one part of a list may stand
-  // where those of another part stood.
-  void Forget() { ++generation_; }
-
-  // The line of key, made of pieces, cached now if it was not; nullptr for a line too long to
-  // be cached.
-  template <typename Pieces>
-  const Line* Find(const LineKey& key, const Pieces& pieces) {
-    Line& line = lines_[SlotOf(key)];
-    if (line.generation == generation_ && line.key == key) return &line;
+// The cached line of key, made of pieces (its name first), cached now if it was not; nullptr
+// without a cache or for a line too long to be cached.
+template <typename Pieces>
+const LineCache::Line* CachedLine(LineCache* cache, const LineKey& key, const Pieces& pieces) {
+  if (cache == nullptr) return nullptr;
+  bool found = false;
+  LineCache::Line* const line = cache->Find(key, found);
+  if (line == nullptr) return nullptr;
+  if (!found) {
     const std::size_t length = LengthOf(pieces);
     // A number is written with room for its longest form after it.
-    if (length + kMaxNumberLength > kCachedLineBytes) return nullptr;
-    PutAll(line.text.data(), pieces);
-    line.key = key;
-    line.generation = generation_;
-    line.length = length;
-    return &line;
+    const bool fits = length + kMaxNumberLength <= LineCache::kLineBytes;
+    if (fits) PutAll(line->text.data(), pieces);
+    line->length = fits ? length : 0;
   }
-
- private:
-  static constexpr int kSlotBits = 11;
-
-  static std::size_t SlotOf(const LineKey& key) {
-    std::uint64_t hash = reinterpret_cast<std::uintptr_t>(key.name) ^ key.name_length;
-    hash = (hash ^ static_cast<std::uint64_t>(key.value)) * 0x9e3779b97f4a7c15ULL;
-    hash = (hash ^ static_cast<std::uint64_t>(key.encumbrance)) * 0xbf58476d1ce4e5b9ULL;
-    return static_cast<std::size_t>(hash >> (64 - kSlotBits));
-  }
-
-  std::vector<Line> lines_ = std::vector<Line>(std::size_t{1} << kSlotBits);
-  std::uint64_t generation_ = 1;
-};
-
-LineCache& ThreadLineCache() {
-  thread_local LineCache cache;
-  return cache;
+  return line->length > 0 ? line : nullptr;
 }
 
 // Appends count lines to text, each after a line break unless it is the first of text; line i
 // is the pieces that pieces_of(i) returns as a tuple, its key key_of(i), and started(i, at)
-// learns where in text it starts. Room that text lacks is made on huge pages, at least
-// doubling it, so that a list appended part by part is not copied often.
+// learns where in text it starts. Lines found in cache are copied from it as one block. Room
+// that text lacks is made on huge pages, at least doubling it, so that a list appended part by
+// part is not copied often.
 template <typename KeyOf, typename PiecesOf, typename Started>
-void AppendLines(std::string& text, std::size_t count, KeyOf key_of, PiecesOf pieces_of,
-                 Started started) {
+void AppendLines(std::string& text, std::size_t count, LineCache* cache, KeyOf key_of,
+                 PiecesOf pieces_of, Started started) {
   if (count == 0) return;
-  LineCache& cache = ThreadLineCache();
-  cache.Forget();
   const std::size_t start = text.size();
   std::size_t bytes = (start == 0 ? count - 1 : count) * kLineBreak.size();
   for (std::size_t i = 0; i < count; ++i) {
     const auto pieces = pieces_of(i);
-    const LineCache::Line* const line = cache.Find(key_of(i), pieces);
+    const LineCache::Line* const line = CachedLine(cache, key_of(i), pieces);
     bytes += line != nullptr ? line->length : LengthOf(pieces);
   }
-  const std::size_t room = start + bytes + std::max(kMaxNumberLength, kCachedLineBytes);
+  const std::size_t room = start + bytes + std::max(kMaxNumberLength, LineCache::kLineBytes);
   if (room > text.capacity()) {
     ReserveOnHugePages(text, start == 0 ? room : std::max(room, 2 * text.capacity()));
   }
@@ -154,9 +108,9 @@ void AppendLines(std::string& text, std::size_t count, KeyOf key_of, PiecesOf pi
     if (i > 0 || start > 0) out = Put(out, kLineBreak);
     started(i, static_cast<std::size_t>(out - text.data()));
     const auto pieces = pieces_of(i);
-    const LineCache::Line* const line = cache.Find(key_of(i), pieces);
+    const LineCache::Line* const line = CachedLine(cache, key_of(i), pieces);
     if (line != nullptr) {
-      std::memcpy(out, line->text.data(), kCachedLineBytes);
+      std::memcpy(out, line->text.data(), line->text.size());
       out += line->length;
     } else {
       out = PutAll(out, pieces);
@@ -204,9 +158,10 @@ std::int64_t WeightOf(ItemKind kind, const ValuableList& part, std::size_t i) {
 }
 
 template <typename Started>
-void AppendValueLinesWith(std::string& text, const ValuableList& part, Started started) {
+void AppendValueLinesWith(std::string& text, const ValuableList& part, LineCache* cache,
+                          Started started) {
   AppendLines(
-      text, part.names.size(),
+      text, part.names.size(), cache,
       [&](std::size_t i) {
         return LineKey{part.names[i].data(), part.names[i].size(), part.values[i], 0};
       },
@@ -217,9 +172,10 @@ void AppendValueLinesWith(std::string& text, const ValuableList& part, Started s
 }
 
 template <typename Started>
-void AppendSpecialLinesWith(std::string& text, const ValuableList& part, Started started) {
+void AppendSpecialLinesWith(std::string& text, const ValuableList& part, LineCache* cache,
+                            Started started) {
   AppendLines(
-      text, part.names.size(),
+      text, part.names.size(), cache,
       [&](std::size_t i) {
         return LineKey{part.names[i].data(), part.names[i].size(), part.values[i],
                        part.encumbrances[i]};
@@ -271,26 +227,64 @@ std::string MagicItemLines(ItemLists lists) {
 }  // namespace
 
 void AppendValueLines(std::string& text, const ValuableList& part) {
-  AppendValueLinesWith(text, part, kUnrecorded);
+  AppendValueLinesWith(text, part, nullptr, kUnrecorded);
 }
 
 void AppendSpecialLines(std::string& text, const ValuableList& part) {
-  AppendSpecialLinesWith(text, part, kUnrecorded);
+  AppendSpecialLinesWith(text, part, nullptr, kUnrecorded);
 }
 
 void AppendValuableLines(std::string& text, const ValuableList& part, ItemKind kind,
-                         std::vector<ItemRecord>* records) {
+                         std::vector<ItemRecord>* records, LineCache* cache) {
+  // A composed name may stand where one of an earlier part stood.
+  if (cache != nullptr && !part.composed_names.empty()) cache->Forget();
   const bool special = kind == ItemKind::kSpecial;
   if (records == nullptr) {
-    return special ? AppendSpecialLines(text, part) : AppendValueLines(text, part);
+    return special ? AppendSpecialLinesWith(text, part, cache, kUnrecorded)
+                   : AppendValueLinesWith(text, part, cache, kUnrecorded);
   }
   const auto record = [&](std::size_t i, std::size_t at) {
     ItemRecord& line = records->emplace_back(RecordOf(part.names[i], at, kind));
     line.value = part.values[i];
     line.weight_cn = WeightOf(kind, part, i);
   };
-  return special ? AppendSpecialLinesWith(text, part, record)
-                 : AppendValueLinesWith(text, part, record);
+  return special ? AppendSpecialLinesWith(text, part, cache, record)
+                 : AppendValueLinesWith(text, part, cache, record);
+}
+
+LineCache::Line* LineCache::Find(const LineKey& key, bool& found) {
+  if (places_.empty()) {
+    places_.resize(std::size_t{1} << kPlaceBits);
+    lines_.reserve(kMostLines);
+  }
+  // Each part is multiplied in before the next comes, so that no two keys of nearby names and
+  // small numbers cancel out.
+  std::uint64_t hash =
+      (reinterpret_cast<std::uintptr_t>(key.name) + key.name_length) * 0x9e3779b97f4a7c15ULL;
+  hash = (hash ^ static_cast<std::uint64_t>(key.value)) * 0xbf58476d1ce4e5b9ULL;
+  hash = (hash ^ static_cast<std::uint64_t>(key.encumbrance)) * 0x94d049bb133111ebULL;
+  const std::size_t mask = places_.size() - 1;
+  for (std::size_t at = static_cast<std::size_t>(hash >> (64 - kPlaceBits));;
+       at = (at + 1) & mask) {
+    std::uint32_t& place = places_[at];
+    if (place == 0) {
+      found = false;
+      if (lines_.size() == kMostLines) return nullptr;
+      lines_.emplace_back().key = key;
+      place = static_cast<std::uint32_t>(lines_.size());
+      return &lines_.back();
+    }
+    Line& line = lines_[place - 1];
+    if (line.key == key) {
+      found = true;
+      return &line;
+    }
+  }
+}
+
+void LineCache::Forget() {
+  std::fill(places_.begin(), places_.end(), 0);
+  lines_.clear();
 }
 
 namespace {

@@ -9,6 +9,9 @@
 namespace hoard {
 namespace {
 
+// Room below this is left to be backed as it is written: a thread would cost more than it saves.
+constexpr std::size_t kLeastPopulated = std::size_t{1} << 20;
+
 void Empty(ValuableList& part) {
   part.names.clear();
   part.values.clear();
@@ -67,6 +70,7 @@ std::string ValuablesLister::Finish() {
 }
 
 void ValuablesLister::Stop() {
+  if (populator_.joinable()) populator_.join();
   if (!worker_.joinable()) return;
   {
     const std::lock_guard lock(mutex_);
@@ -104,13 +108,24 @@ void ValuablesLister::KeepSpare(ValuableList part) {
 }
 
 void ValuablesLister::List(const ValuableList& part) {
-  AppendValuableLines(text_, part, kind_, records_);
+  // A list of one part is too short for its lines to be worth caching.
+  AppendValuableLines(text_, part, kind_, records_, count_ > part.names.size() ? &lines_ : nullptr);
   listed_ += part.names.size();
   if (listed_ == part.names.size() && listed_ > 0 && listed_ < count_) {
     // The lines of the first part, scaled to the whole list and an eighth more, make room for
     // the rest: its lines are alike, so the text is rarely grown and copied again.
     const std::size_t estimate = text_.size() / listed_ * count_;
     ReserveOnHugePages(text_, estimate + estimate / 8);
+    // The room the rest is likely to fill is backed with memory from another thread, ahead of
+    // the lines written into it. The room never moves while the populator runs: more room
+    // than this is made only where the estimate falls short, and then the populator's work
+    // is only wasted.
+    const std::size_t filled = text_.size();
+    if (estimate > filled + kLeastPopulated) {
+      populator_ = SpareThread([room = text_.data() + filled, bytes = estimate - filled] {
+        PopulateForWriting(room, bytes);
+      });
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/listed_press.h"
+#include "core/listing.h"
 #include "core/press_records.h"
 
 namespace hoard {
@@ -63,6 +64,7 @@ class ValuablesLister {
   std::size_t handed_ = 0;  // entries of the parts handed over
   std::size_t listed_ = 0;  // entries whose lines stand in text_
   std::string text_;
+  LineCache lines_;  // for a list of several parts
 
   std::mutex mutex_;
   std::condition_variable changed_;   // for the worker: a part handed over, or the finish
@@ -72,7 +74,8 @@ class ValuablesLister {
   std::size_t made_ = 0;              // parts Spare gave out new
   bool finished_ = false;
   std::exception_ptr failure_;
-  std::thread worker_;  // not joinable where the parts are listed at once
+  std::thread worker_;     // not joinable where the parts are listed at once
+  std::thread populator_;  // backs the room of the rest of the list with memory
 };
 
 }  // namespace hoard
