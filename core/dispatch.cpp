@@ -101,14 +101,15 @@ struct ValuableKind {
   bool with_encumbrance;
   void (*roll)(AnyDice& dice, ValuableList& list, std::optional<std::int64_t>& total_value);
   ItemKind kind;
+  std::string ListRooms::*room;
 };
 
 // The kinds in the order they are rolled.
 template <typename AnyDice>
 constexpr std::array<ValuableKind<AnyDice>, 3> kValuableKinds{{
-    {&RollTotals::specials, true, RollSpecialTreasures, ItemKind::kSpecial},
-    {&RollTotals::gems, false, RollGems, ItemKind::kGem},
-    {&RollTotals::jewelry, false, RollJewelry, ItemKind::kJewelry},
+    {&RollTotals::specials, true, RollSpecialTreasures, ItemKind::kSpecial, &ListRooms::specials},
+    {&RollTotals::gems, false, RollGems, ItemKind::kGem, &ListRooms::gems},
+    {&RollTotals::jewelry, false, RollJewelry, ItemKind::kJewelry, &ListRooms::jewelry},
 }};
 
 using MagicItems = std::array<std::vector<std::string>, kMagicCategoryCount>;
@@ -127,7 +128,7 @@ MagicItems RollMagicItems(Dice& dice, const PressState& form, const RollTotals& 
 
 template <typename AnyDice>
 ListedPress RollListing(AnyDice& dice, const PressState& form, const RollTotals& totals,
-                        int part_entries, Records kept) {
+                        int part_entries, Records kept, ListRooms& rooms) {
   std::array<std::optional<std::int64_t>, 3> total_values;
   std::array<std::vector<ItemRecord>, 3> records;
   std::array<std::optional<ValuablesLister>, 3> listers;
@@ -135,7 +136,7 @@ ListedPress RollListing(AnyDice& dice, const PressState& form, const RollTotals&
     const ValuableKind<AnyDice>& kind = kValuableKinds<AnyDice>[k];
     const int count = CountOf(totals.*kind.count);
     listers[k].emplace(kind.kind, static_cast<std::size_t>(count),
-                       kept == Records::kKept ? &records[k] : nullptr);
+                       kept == Records::kKept ? &records[k] : nullptr, std::move(rooms.*kind.room));
     for (int start = 0; start < count; start += part_entries) {
       ValuableList part = listers[k]->Spare();
       Prepare(part, std::min(part_entries, count - start), kind.with_encumbrance);
@@ -155,13 +156,13 @@ ListedPress RollListing(AnyDice& dice, const PressState& form, const RollTotals&
 }  // namespace
 
 ListedPress RollAndList(Dice& dice, const PressState& form, const RollTotals& totals,
-                        int part_entries, Records records) {
-  return RollListing(dice, form, totals, part_entries, records);
+                        int part_entries, Records records, ListRooms rooms) {
+  return RollListing(dice, form, totals, part_entries, records, rooms);
 }
 
 ListedPress RollAndList(RandomDice& dice, const PressState& form, const RollTotals& totals,
-                        int part_entries, Records records) {
-  return RollListing(dice, form, totals, part_entries, records);
+                        int part_entries, Records records, ListRooms rooms) {
+  return RollListing(dice, form, totals, part_entries, records, rooms);
 }
 
 }  // namespace hoard

@@ -21,8 +21,10 @@ void Empty(ValuableList& part) {
 
 }  // namespace
 
-ValuablesLister::ValuablesLister(ItemKind kind, std::size_t count, std::vector<ItemRecord>* records)
-    : kind_(kind), count_(count), records_(records) {
+ValuablesLister::ValuablesLister(ItemKind kind, std::size_t count, std::vector<ItemRecord>* records,
+                                 std::string room)
+    : kind_(kind), count_(count), records_(records), text_(std::move(room)) {
+  text_.clear();
   spares_.reserve(kMostParts);  // so that KeepSpare never allocates
   if (records_ != nullptr) records_->reserve(count);
 }
@@ -111,10 +113,12 @@ void ValuablesLister::List(const ValuableList& part) {
   // A list of one part is too short for its lines to be worth caching.
   AppendValuableLines(text_, part, kind_, records_, count_ > part.names.size() ? &lines_ : nullptr);
   listed_ += part.names.size();
-  if (listed_ == part.names.size() && listed_ > 0 && listed_ < count_) {
-    // The lines of the first part, scaled to the whole list and an eighth more, make room for
-    // the rest: its lines are alike, so the text is rarely grown and copied again.
-    const std::size_t estimate = text_.size() / listed_ * count_;
+  if (listed_ != part.names.size() || listed_ == 0) return;
+  // The lines of the first part, scaled to the whole list and an eighth more, make room for
+  // the rest: its lines are alike, so the text is rarely grown and copied again.
+  const std::size_t estimate = text_.size() / listed_ * count_;
+  if (text_.capacity() > 2 * (estimate + estimate / 8)) text_.shrink_to_fit();
+  if (listed_ < count_) {
     ReserveOnHugePages(text_, estimate + estimate / 8);
     // The room the rest is likely to fill is backed with memory from another thread, ahead of
     // the lines written into it. The room never moves while the populator runs: more room

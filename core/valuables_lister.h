@@ -25,8 +25,11 @@ class ValuablesLister {
  public:
   // For a list of valuables of kind, count entries in all, which sizes the text once the first
   // part is listed; given records, the record of each line is appended to it as the line is
-  // listed (AppendValuableLines), room for count records made at once.
-  ValuablesLister(ItemKind kind, std::size_t count, std::vector<ItemRecord>* records = nullptr);
+  // listed (AppendValuableLines), room for count records made at once. The text is written
+  // into room's memory (what room holds is dropped) unless that is more than twice what the
+  // list needs: a press reuses the memory of the press before, whose pages are in place.
+  ValuablesLister(ItemKind kind, std::size_t count, std::vector<ItemRecord>* records = nullptr,
+                  std::string room = {});
   ValuablesLister(const ValuablesLister&) = delete;
   ValuablesLister& operator=(const ValuablesLister&) = delete;
   // Waits for the worker, whose work is then dropped.
