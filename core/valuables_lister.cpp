@@ -9,9 +9,6 @@
 namespace hoard {
 namespace {
 
-// Room below this is left to be backed as it is written: a thread would cost more than it saves.
-constexpr std::size_t kLeastPopulated = std::size_t{1} << 20;
-
 void Empty(ValuableList& part) {
   part.names.clear();
   part.values.clear();
@@ -36,6 +33,7 @@ void ValuablesLister::Add(ValuableList part) {
   // A list of one part is listed at once: a thread would cost more than it saves.
   if (!worker_.joinable() && handed_ < count_ && handed_ == part.names.size()) StartWorker();
   if (!worker_.joinable()) {
+    last_handed_ = handed_ >= count_;
     List(part);
     Empty(part);
     KeepSpare(std::move(part));
@@ -44,6 +42,7 @@ void ValuablesLister::Add(ValuableList part) {
   {
     const std::lock_guard lock(mutex_);
     parts_.push_back(std::move(part));
+    last_handed_ = handed_ >= count_;
   }
   changed_.notify_one();
 }
@@ -68,11 +67,12 @@ ValuableList ValuablesLister::Spare() {
 std::string ValuablesLister::Finish() {
   Stop();
   if (failure_) std::rethrow_exception(failure_);
+  // An empty list keeps none of the room it was given.
+  if (text_.empty()) text_.shrink_to_fit();
   return std::move(text_);
 }
 
 void ValuablesLister::Stop() {
-  if (populator_.joinable()) populator_.join();
   if (!worker_.joinable()) return;
   {
     const std::lock_guard lock(mutex_);
@@ -105,32 +105,24 @@ void ValuablesLister::ListParts() {
 }
 
 void ValuablesLister::KeepSpare(ValuableList part) {
-  // Every part was given out by Spare, so there is room for each that comes back.
-  if (spares_.size() < spares_.capacity()) spares_.push_back(std::move(part));
+  // Every part was given out by Spare, so there is room for each that comes back. Once the
+  // last part is handed over, none is asked for again: their memory is given back at once,
+  // not held while the rest of the press is rolled.
+  if (!last_handed_ && spares_.size() < spares_.capacity()) spares_.push_back(std::move(part));
 }
 
 void ValuablesLister::List(const ValuableList& part) {
   // A list of one part is too short for its lines to be worth caching.
   AppendValuableLines(text_, part, kind_, records_, count_ > part.names.size() ? &lines_ : nullptr);
   listed_ += part.names.size();
+  // The lines kept for the list are of no use once it is listed.
+  if (listed_ == count_) lines_ = LineCache();
   if (listed_ != part.names.size() || listed_ == 0) return;
   // The lines of the first part, scaled to the whole list and an eighth more, make room for
   // the rest: its lines are alike, so the text is rarely grown and copied again.
   const std::size_t estimate = text_.size() / listed_ * count_;
   if (text_.capacity() > 2 * (estimate + estimate / 8)) text_.shrink_to_fit();
-  if (listed_ < count_) {
-    ReserveOnHugePages(text_, estimate + estimate / 8);
-    // The room the rest is likely to fill is backed with memory from another thread, ahead of
-    // the lines written into it. The room never moves while the populator runs: more room
-    // than this is made only where the estimate falls short, and then the populator's work
-    // is only wasted.
-    const std::size_t filled = text_.size();
-    if (estimate > filled + kLeastPopulated) {
-      populator_ = SpareThread([room = text_.data() + filled, bytes = estimate - filled] {
-        PopulateForWriting(room, bytes);
-      });
-    }
-  }
+  if (listed_ < count_) ReserveOnHugePages(text_, estimate + estimate / 8);
 }
 
 }  // namespace hoard

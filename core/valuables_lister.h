@@ -76,9 +76,9 @@ class ValuablesLister {
   std::vector<ValuableList> spares_;  // listed, for Spare
   std::size_t made_ = 0;              // parts Spare gave out new
   bool finished_ = false;
+  bool last_handed_ = false;  // the last part is handed over: parts listed are not kept
   std::exception_ptr failure_;
-  std::thread worker_;     // not joinable where the parts are listed at once
-  std::thread populator_;  // backs the room of the rest of the list with memory
+  std::thread worker_;  // not joinable where the parts are listed at once
 };
 
 }  // namespace hoard

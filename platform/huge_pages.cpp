@@ -4,7 +4,6 @@
 
 #if defined(__linux__)
 #include <sys/mman.h>
-#include <unistd.h>
 #endif
 
 namespace hoard {
@@ -22,21 +21,6 @@ void AdviseHugePages([[maybe_unused]] void* data, [[maybe_unused]] std::size_t b
   if (last > first) {
     madvise(reinterpret_cast<void*>(first), last - first,  // NOLINT(performance-no-int-to-ptr)
             MADV_HUGEPAGE);
-  }
-#endif
-}
-
-void PopulateForWriting([[maybe_unused]] void* data, [[maybe_unused]] std::size_t bytes) {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-  // madvise takes whole pages; the page the room starts in is the buffer's own as well.
-  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto start = reinterpret_cast<std::uintptr_t>(data);
-  const std::uintptr_t first = start & ~(page - 1);
-  // A refused request leaves the pages to be backed as they are written, which is all that
-  // would be lost.
-  if (bytes > 0) {
-    madvise(reinterpret_cast<void*>(first),  // NOLINT(performance-no-int-to-ptr)
-            start + bytes - first, MADV_POPULATE_WRITE);
   }
 #endif
 }

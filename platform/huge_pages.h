@@ -11,12 +11,6 @@ namespace hoard {
 // otherwise take tens of thousands of them. Only a hint; nothing changes where it is not taken.
 void AdviseHugePages(void* data, std::size_t bytes);
 
-// Asks the system to back the pages within bytes at data with memory now, as a first write
-// to each would, without changing what they hold; where it cannot, nothing happens. Meant for
-// room a writer is about to fill, populated from another thread ahead of it, so that the
-// writer does not stop at each fresh page.
-void PopulateForWriting(void* data, std::size_t bytes);
-
 // Gives a string or vector room for count elements, on huge pages where the system offers
 // them. Meant for a container that holds nothing yet or little: what it holds is moved.
 template <typename Container>
