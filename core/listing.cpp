@@ -304,35 +304,35 @@ std::uint64_t HashOf(std::string_view text) {
 
 // The first position of every text among the items: open addressing on HashOf, so that the
 // hundreds of thousands of magic items of a large press cost a probe or two each and no
-// allocation of their own. Texts are viewed, not copied.
+// allocation of their own. Texts are pointed to, not copied, and a slot is kept small: the
+// set is made while every item of the press is held.
 class FirstPositions {
  public:
   // The position of the first text equal to text, which is position where there is none yet.
-  std::size_t FirstOf(std::string_view text, std::size_t position) {
+  std::size_t FirstOf(const std::string& text, std::size_t position) {
     if (2 * (used_ + 1) > slots_.size()) Grow();
-    const std::uint64_t hash = HashOf(text);
+    const auto hash = static_cast<std::uint32_t>(HashOf(text));
     Slot& slot = SlotOf(hash, text);
-    if (slot.position == kEmpty) {
-      slot = {text, hash, position};
+    if (slot.text == nullptr) {
+      slot = {&text, static_cast<std::uint32_t>(position), hash};
       ++used_;
     }
     return slot.position;
   }
 
  private:
-  static constexpr std::size_t kEmpty = std::numeric_limits<std::size_t>::max();
   struct Slot {
-    std::string_view text;
-    std::uint64_t hash = 0;
-    std::size_t position = kEmpty;
+    const std::string* text = nullptr;  // null for an empty slot
+    std::uint32_t position = 0;
+    std::uint32_t hash = 0;
   };
 
   // The slot that holds text, or the empty one where it belongs.
-  Slot& SlotOf(std::uint64_t hash, std::string_view text) {
+  Slot& SlotOf(std::uint32_t hash, const std::string& text) {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
       Slot& slot = slots_[at];
-      if (slot.position == kEmpty || (slot.hash == hash && slot.text == text)) return slot;
+      if (slot.text == nullptr || (slot.hash == hash && *slot.text == text)) return slot;
     }
   }
 
@@ -340,7 +340,7 @@ class FirstPositions {
     std::vector<Slot> old(slots_.size() * 2);
     old.swap(slots_);
     for (const Slot& slot : old) {
-      if (slot.position != kEmpty) SlotOf(slot.hash, slot.text) = slot;
+      if (slot.text != nullptr) SlotOf(slot.hash, *slot.text) = slot;
     }
   }
 
@@ -359,7 +359,8 @@ std::vector<int> MergeCounting(ItemLists lists) {
     if (item.empty()) return;
     const std::size_t first = first_positions.FirstOf(item, i);
     ++copies[first];
-    if (first != i) item.clear();
+    // A later copy gives its memory back at once, for what the merge itself needs.
+    if (first != i) std::string().swap(item);
   });
   ForEachItem(lists, [&](std::size_t i, std::size_t, std::string& item) {
     // A merged text starts with its count, whose signed-form blank is the one dropped; any

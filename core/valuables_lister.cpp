@@ -30,13 +30,16 @@ ValuablesLister::~ValuablesLister() { Stop(); }
 
 void ValuablesLister::Add(ValuableList part) {
   handed_ += part.names.size();
-  // A list of one part is listed at once: a thread would cost more than it saves.
-  if (!worker_.joinable() && handed_ < count_ && handed_ == part.names.size()) StartWorker();
   if (!worker_.joinable()) {
+    // The first part is listed at once, and a list of one part wholly: a thread would cost
+    // more than it saves. The room of the text and of the cache are then made on this thread,
+    // so that the worker allocates nothing and keeps no memory of its own.
+    const bool first = handed_ == part.names.size();
     last_handed_ = handed_ >= count_;
     List(part);
     Empty(part);
     KeepSpare(std::move(part));
+    if (first && !last_handed_) StartWorker();
     return;
   }
   {

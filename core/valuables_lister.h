@@ -16,9 +16,9 @@
 
 namespace hoard {
 
-// Builds the text of one list field from its list, handed over part by part in order, on a
-// worker thread of its own where the platform has threads and the list has several parts
-// (else each part at once, on the caller's thread). The
+// Builds the text of one list field from its list, handed over part by part in order: the
+// first part at once, the others on a worker thread of its own where the platform has threads
+// (else each at once, on the caller's thread). The
 // parts are rolled on the caller's thread while the worker writes the lines of the parts
 // before them, so neither the whole list nor a second copy of its lines is ever held.
 class ValuablesLister {
@@ -45,7 +45,7 @@ class ValuablesLister {
   ValuableList Spare();
 
   // The most parts that are given out, queued or being listed at once.
-  static constexpr std::size_t kMostParts = 16;
+  static constexpr std::size_t kMostParts = 6;
 
   // The lines of every part handed over, once all are written; rethrows what the worker threw
   // (std::bad_alloc). Call once, after the last Add.
