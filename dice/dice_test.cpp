@@ -116,12 +116,12 @@ std::uint64_t FrozenClock() { return 1234567; }
 TEST(RollLocally, DrawsAndLeavesTheDiceAsDrawingFromThemDirectly) {
   RandomDice direct(42);
   RandomDice local(42);
-  std::vector<int> direct_rolls;
-  std::vector<int> local_rolls;
-  for (int i = 0; i < 3; ++i) direct_rolls.push_back(direct.D100());
+  std::array<int, 3> direct_rolls{};
+  std::array<int, 3> local_rolls{};
+  for (int& roll : direct_rolls) roll = direct.D100();
   direct.Reseed();
   RollLocally(local, [&local_rolls](RandomDice& dice) {
-    for (int i = 0; i < 3; ++i) local_rolls.push_back(dice.D100());
+    for (int& roll : local_rolls) roll = dice.D100();
     dice.Reseed();
   });
   EXPECT_EQ(local_rolls, direct_rolls);

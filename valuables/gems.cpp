@@ -103,7 +103,8 @@ class GemNames {
   }
 
   std::string_view Name(int kind, bool star, int words) const {
-    return names_[static_cast<std::size_t>(((kind * 2) + (star ? 1 : 0)) * kWordsCount + words)];
+    const int place = (kind * 2 + (star ? 1 : 0)) * kWordsCount + words;
+    return names_[static_cast<std::size_t>(place)];
   }
 
  private:
