@@ -45,7 +45,7 @@ class ValuablesLister {
   ValuableList Spare();
 
   // The most parts that are given out, queued or being listed at once.
-  static constexpr std::size_t kMostParts = 6;
+  static constexpr std::size_t kMostParts = 8;
 
   // The lines of every part handed over, once all are written; rethrows what the worker threw
   // (std::bad_alloc). Call once, after the last Add.
