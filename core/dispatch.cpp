@@ -102,28 +102,32 @@ struct ValuableKind {
   void (*roll)(AnyDice& dice, ValuableList& list, std::optional<std::int64_t>& total_value);
   ItemKind kind;
   std::string ListRooms::*room;
+  ListedValuables ListedPress::*listed;
 };
 
 // The kinds in the order they are rolled.
 template <typename AnyDice>
 constexpr std::array<ValuableKind<AnyDice>, 3> kValuableKinds{{
-    {&RollTotals::specials, true, RollSpecialTreasures, ItemKind::kSpecial, &ListRooms::specials},
-    {&RollTotals::gems, false, RollGems, ItemKind::kGem, &ListRooms::gems},
-    {&RollTotals::jewelry, false, RollJewelry, ItemKind::kJewelry, &ListRooms::jewelry},
+    {&RollTotals::specials, true, RollSpecialTreasures, ItemKind::kSpecial, &ListRooms::specials,
+     &ListedPress::specials},
+    {&RollTotals::gems, false, RollGems, ItemKind::kGem, &ListRooms::gems, &ListedPress::gems},
+    {&RollTotals::jewelry, false, RollJewelry, ItemKind::kJewelry, &ListRooms::jewelry,
+     &ListedPress::jewelry},
 }};
 
-using MagicItems = std::array<std::vector<std::string>, kMagicCategoryCount>;
-
-MagicItems RollMagicItems(Dice& dice, const PressState& form, const RollTotals& totals) {
-  MagicItems magic_items;
+// Rolls the magic items category by category, each merged with those before it while its
+// texts are fresh in the caches; the later copies give back their memory before the next
+// category is rolled.
+void RollMagicItems(Dice& dice, const PressState& form, const RollTotals& totals,
+                    ListedPress& press) {
+  ItemMerger merger;
   for (int category = 0; category < kMagicCategoryCount; ++category) {
-    const int count = totals.magic_items[category];
-    if (count == 0) continue;
-    std::vector<std::string>& items = magic_items[category];
-    items.resize(static_cast<std::size_t>(count));
-    kMagicGenerators[category](dice, form, items);
+    std::vector<std::string>& items = press.magic_items[category];
+    items.resize(static_cast<std::size_t>(totals.magic_items[category]));
+    if (!items.empty()) kMagicGenerators[category](dice, form, items);
+    merger.Add(items);
   }
-  return magic_items;
+  press.magic_copies = std::move(merger).Copies();
 }
 
 template <typename AnyDice>
@@ -144,12 +148,12 @@ ListedPress RollListing(AnyDice& dice, const PressState& form, const RollTotals&
       listers[k]->Add(std::move(part));
     }
   }
-  MagicItems magic_items = RollMagicItems(dice, form, totals);
-  ListedPress press{totals,
-                    {listers[0]->Finish(), total_values[0], std::move(records[0])},
-                    {listers[1]->Finish(), total_values[1], std::move(records[1])},
-                    {listers[2]->Finish(), total_values[2], std::move(records[2])},
-                    std::move(magic_items)};
+  ListedPress press{totals, {}, {}, {}, {}};
+  RollMagicItems(dice, form, totals, press);
+  for (std::size_t k = 0; k < listers.size(); ++k) {
+    ListedValuables& listed = press.*kValuableKinds<AnyDice>[k].listed;
+    listed = {listers[k]->Finish(), total_values[k], std::move(records[k])};
+  }
   return press;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -348,30 +349,51 @@ class FirstPositions {
   std::size_t used_ = 0;
 };
 
-// MergeEqualItems over the lists as one list, giving the count of every text after the merge:
-// how many equal texts it stands for, 0 for an emptied or empty one.
-std::vector<int> MergeCounting(ItemLists lists) {
-  // One pass finds each text's first position and how often it occurs; a second rewrites.
-  // The set views the first occurrences, which the first pass never changes.
-  std::vector<int> copies(ItemCount(lists), 0);
-  FirstPositions first_positions;
+}  // namespace
+
+struct ItemMerger::Positions {
+  FirstPositions first;
+};
+
+ItemMerger::ItemMerger() : positions_(std::make_unique<Positions>()) {}
+ItemMerger::~ItemMerger() = default;
+
+void ItemMerger::Add(std::vector<std::string>& list) {
+  const std::size_t start = copies_.size();
+  copies_.resize(start + list.size(), 0);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    std::string& item = list[i];
+    if (item.empty()) continue;
+    const std::size_t first = positions_->first.FirstOf(item, start + i);
+    ++copies_[first];
+    // A later copy gives its memory back at once.
+    if (first != start + i) std::string().swap(item);
+  }
+}
+
+std::vector<int> ItemMerger::Copies() && { return std::move(copies_); }
+
+namespace {
+
+// The merge's second pass: a merged text starts with its count, whose signed-form blank is the
+// one dropped; any other text drops a blank it begins with itself.
+void WriteCounts(ItemLists lists, const std::vector<int>& copies) {
   ForEachItem(lists, [&](std::size_t i, std::size_t, std::string& item) {
-    if (item.empty()) return;
-    const std::size_t first = first_positions.FirstOf(item, i);
-    ++copies[first];
-    // A later copy gives its memory back at once, for what the merge itself needs.
-    if (first != i) std::string().swap(item);
-  });
-  ForEachItem(lists, [&](std::size_t i, std::size_t, std::string& item) {
-    // A merged text starts with its count, whose signed-form blank is the one dropped; any
-    // other text drops a blank it begins with itself.
     if (copies[i] > 1) {
       item.insert(0, PlainForm(copies[i]) + "x ");
     } else if (!item.empty() && item.front() == ' ') {
       item.erase(0, 1);
     }
   });
-  return copies;
+}
+
+// The counts of the lists' items as merged by ItemMerger, merging them first where copies does
+// not count them yet.
+std::vector<int> CopiesOf(ItemLists lists, std::vector<int> copies) {
+  if (copies.size() == ItemCount(lists)) return copies;
+  ItemMerger merger;
+  for (std::vector<std::string>& list : lists) merger.Add(list);
+  return std::move(merger).Copies();
 }
 
 // The records of the magic items, whose merged texts stand in text one after the other as
@@ -449,7 +471,10 @@ std::vector<ItemRecord> RecordsOfList(const std::string& text, RecordOfLine reco
 
 }  // namespace
 
-void MergeEqualItems(std::vector<std::string>& items) { MergeCounting(ItemLists(&items, 1)); }
+void MergeEqualItems(std::vector<std::string>& items) {
+  const ItemLists lists(&items, 1);
+  WriteCounts(lists, CopiesOf(lists, {}));
+}
 
 float CoinValue(const RollTotals& totals) {
   const float cp = totals.coins[0].value_or(0.0f);
@@ -508,7 +533,8 @@ void WriteResultFields(ListedPress result, ResultFields& fields, PressRecords* r
   fields.special_print = std::move(result.specials.lines);
 
   const ItemLists items(result.magic_items);
-  const std::vector<int> copies = MergeCounting(items);
+  const std::vector<int> copies = CopiesOf(items, std::move(result.magic_copies));
+  WriteCounts(items, copies);
   fields.magic_item = MagicItemLines(items);
   if (records == nullptr) return;
   records->coins = totals.exact_coins;

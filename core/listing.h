@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,30 @@ namespace hoard {
 // count, "x " and the text ("3x Potion of Healing"); the later ones become empty. Every text
 // that then begins with a blank loses that one blank.
 void MergeEqualItems(std::vector<std::string>& items);
+
+// The first pass of MergeEqualItems over lists of items handed over one after the other, as
+// if they were one list: a press merges the magic items of each category as it rolls them.
+// Every list stays where it is, unchanged in length, until the copies are taken.
+class ItemMerger {
+ public:
+  ItemMerger();
+  ItemMerger(const ItemMerger&) = delete;
+  ItemMerger& operator=(const ItemMerger&) = delete;
+  ~ItemMerger();
+
+  // Merges the next list: a text equal to one before it (in this list or an earlier one) is
+  // emptied, its memory given back, and counted as a copy of the first.
+  void Add(std::vector<std::string>& list);
+
+  // How many equal texts each item stands for, position by position over every list added: 0
+  // for an emptied or empty one.
+  std::vector<int> Copies() &&;
+
+ private:
+  struct Positions;
+  std::unique_ptr<Positions> positions_;
+  std::vector<int> copies_;
+};
 
 // The gold-piece value of coin totals: cp / 100 + sp / 10 + ep / 2 + gp + pp × 5, in single
 // precision like the totals themselves.
