@@ -94,9 +94,13 @@ void AppendLines(std::string& text, std::size_t count, LineCache* cache, KeyOf k
   if (count == 0) return;
   const std::size_t start = text.size();
   std::size_t bytes = (start == 0 ? count - 1 : count) * kLineBreak.size();
+  // The lines the first pass finds in the cache, for the second.
+  const std::span<const LineCache::Line*> found =
+      cache != nullptr ? cache->Found(count) : std::span<const LineCache::Line*>();
   for (std::size_t i = 0; i < count; ++i) {
     const auto pieces = pieces_of(i);
     const LineCache::Line* const line = CachedLine(cache, key_of(i), pieces);
+    if (cache != nullptr) found[i] = line;
     bytes += line != nullptr ? line->length : LengthOf(pieces);
   }
   const std::size_t room = start + bytes + std::max(kMaxNumberLength, LineCache::kLineBytes);
@@ -108,13 +112,12 @@ void AppendLines(std::string& text, std::size_t count, LineCache* cache, KeyOf k
   for (std::size_t i = 0; i < count; ++i) {
     if (i > 0 || start > 0) out = Put(out, kLineBreak);
     started(i, static_cast<std::size_t>(out - text.data()));
-    const auto pieces = pieces_of(i);
-    const LineCache::Line* const line = CachedLine(cache, key_of(i), pieces);
+    const LineCache::Line* const line = cache != nullptr ? found[i] : nullptr;
     if (line != nullptr) {
       std::memcpy(out, line->text.data(), line->text.size());
       out += line->length;
     } else {
-      out = PutAll(out, pieces);
+      out = PutAll(out, pieces_of(i));
     }
   }
   text.resize(start + bytes);
@@ -281,6 +284,11 @@ LineCache::Line* LineCache::Find(const LineKey& key, bool& found) {
       return &line;
     }
   }
+}
+
+std::span<const LineCache::Line*> LineCache::Found(std::size_t count) {
+  if (found_.size() < count) found_.resize(count);
+  return std::span(found_).first(count);
 }
 
 void LineCache::Forget() {

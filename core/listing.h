@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -92,11 +93,15 @@ class LineCache {
   // Forgets every line kept so far.
   void Forget();
 
+  // Room for count lines found, between two passes over the lines of one part.
+  std::span<const Line*> Found(std::size_t count);
+
  private:
   static constexpr int kPlaceBits = 14;  // twice kMostLines: the places are never half full
 
   std::vector<std::uint32_t> places_;  // 0 for none, else 1 + the line's place in lines_
   std::vector<Line> lines_;            // room for kMostLines, made at the first line
+  std::vector<const Line*> found_;
 };
 
 // Appends the lines of part for valuables of kind (special treasures as AppendSpecialLines,
