@@ -101,33 +101,38 @@ struct ValuableKind {
   bool with_encumbrance;
   void (*roll)(AnyDice& dice, ValuableList& list, std::optional<std::int64_t>& total_value);
   ItemKind kind;
+  std::string ListRooms::*room;
+  ListedValuables ListedPress::*listed;
 };
 
 // The kinds in the order they are rolled.
 template <typename AnyDice>
 constexpr std::array<ValuableKind<AnyDice>, 3> kValuableKinds{{
-    {&RollTotals::specials, true, RollSpecialTreasures, ItemKind::kSpecial},
-    {&RollTotals::gems, false, RollGems, ItemKind::kGem},
-    {&RollTotals::jewelry, false, RollJewelry, ItemKind::kJewelry},
+    {&RollTotals::specials, true, RollSpecialTreasures, ItemKind::kSpecial, &ListRooms::specials,
+     &ListedPress::specials},
+    {&RollTotals::gems, false, RollGems, ItemKind::kGem, &ListRooms::gems, &ListedPress::gems},
+    {&RollTotals::jewelry, false, RollJewelry, ItemKind::kJewelry, &ListRooms::jewelry,
+     &ListedPress::jewelry},
 }};
 
-using MagicItems = std::array<std::vector<std::string>, kMagicCategoryCount>;
-
-MagicItems RollMagicItems(Dice& dice, const PressState& form, const RollTotals& totals) {
-  MagicItems magic_items;
+// Rolls the magic items category by category, each merged with those before it while its
+// texts are fresh in the caches; the later copies give back their memory before the next
+// category is rolled.
+void RollMagicItems(Dice& dice, const PressState& form, const RollTotals& totals,
+                    ListedPress& press) {
+  ItemMerger merger;
   for (int category = 0; category < kMagicCategoryCount; ++category) {
-    const int count = totals.magic_items[category];
-    if (count == 0) continue;
-    std::vector<std::string>& items = magic_items[category];
-    items.resize(static_cast<std::size_t>(count));
-    kMagicGenerators[category](dice, form, items);
+    std::vector<std::string>& items = press.magic_items[category];
+    items.resize(static_cast<std::size_t>(totals.magic_items[category]));
+    if (!items.empty()) kMagicGenerators[category](dice, form, items);
+    merger.Add(items);
   }
-  return magic_items;
+  press.magic_copies = std::move(merger).Copies();
 }
 
 template <typename AnyDice>
 ListedPress RollListing(AnyDice& dice, const PressState& form, const RollTotals& totals,
-                        int part_entries, Records kept) {
+                        int part_entries, Records kept, ListRooms& rooms) {
   std::array<std::optional<std::int64_t>, 3> total_values;
   std::array<std::vector<ItemRecord>, 3> records;
   std::array<std::optional<ValuablesLister>, 3> listers;
@@ -135,7 +140,7 @@ ListedPress RollListing(AnyDice& dice, const PressState& form, const RollTotals&
     const ValuableKind<AnyDice>& kind = kValuableKinds<AnyDice>[k];
     const int count = CountOf(totals.*kind.count);
     listers[k].emplace(kind.kind, static_cast<std::size_t>(count),
-                       kept == Records::kKept ? &records[k] : nullptr);
+                       kept == Records::kKept ? &records[k] : nullptr, std::move(rooms.*kind.room));
     for (int start = 0; start < count; start += part_entries) {
       ValuableList part = listers[k]->Spare();
       Prepare(part, std::min(part_entries, count - start), kind.with_encumbrance);
@@ -143,25 +148,25 @@ ListedPress RollListing(AnyDice& dice, const PressState& form, const RollTotals&
       listers[k]->Add(std::move(part));
     }
   }
-  MagicItems magic_items = RollMagicItems(dice, form, totals);
-  ListedPress press{totals,
-                    {listers[0]->Finish(), total_values[0], std::move(records[0])},
-                    {listers[1]->Finish(), total_values[1], std::move(records[1])},
-                    {listers[2]->Finish(), total_values[2], std::move(records[2])},
-                    std::move(magic_items)};
+  ListedPress press{totals, {}, {}, {}, {}};
+  RollMagicItems(dice, form, totals, press);
+  for (std::size_t k = 0; k < listers.size(); ++k) {
+    ListedValuables& listed = press.*kValuableKinds<AnyDice>[k].listed;
+    listed = {listers[k]->Finish(), total_values[k], std::move(records[k])};
+  }
   return press;
 }
 
 }  // namespace
 
 ListedPress RollAndList(Dice& dice, const PressState& form, const RollTotals& totals,
-                        int part_entries, Records records) {
-  return RollListing(dice, form, totals, part_entries, records);
+                        int part_entries, Records records, ListRooms rooms) {
+  return RollListing(dice, form, totals, part_entries, records, rooms);
 }
 
 ListedPress RollAndList(RandomDice& dice, const PressState& form, const RollTotals& totals,
-                        int part_entries, Records records) {
-  return RollListing(dice, form, totals, part_entries, records);
+                        int part_entries, Records records, ListRooms rooms) {
+  return RollListing(dice, form, totals, part_entries, records, rooms);
 }
 
 }  // namespace hoard

@@ -1,6 +1,8 @@
 #ifndef HOARD_CORE_DISPATCH_H_
 #define HOARD_CORE_DISPATCH_H_
 
+#include <string>
+
 #include "core/listed_press.h"
 #include "core/press_records.h"
 #include "core/press_state.h"
@@ -8,6 +10,14 @@
 #include "dice/dice.h"
 
 namespace hoard {
+
+// Texts whose memory the lists of a press may be written into: the list fields of the press
+// before, which would otherwise be given back and the same amount of fresh memory taken.
+struct ListRooms {
+  std::string specials;
+  std::string gems;
+  std::string jewelry;
+};
 
 // Entries per part of a list that a press rolls and lists in parts: small enough that a part
 // stays in the caches between its rolling and its listing, large enough that handing it over
@@ -20,11 +30,15 @@ inline constexpr int kPartEntries = 1 << 14;
 // the parts changes nothing in the press. Listing draws nothing, so it is done on worker
 // threads where the platform has them, while this thread rolls on; every draw stays on the
 // calling thread, in order. With records kept, each kind of valuables also gets the record of
-// each of its lines; what is drawn and listed stays the same.
+// each of its lines; what is drawn and listed stays the same. The magic items come merged
+// as they are rolled (ItemMerger): later copies emptied, the counts in magic_copies.
+// The lists are written into the memory of rooms where it fits them (see ValuablesLister).
 ListedPress RollAndList(Dice& dice, const PressState& form, const RollTotals& totals,
-                        int part_entries = kPartEntries, Records records = Records::kNone);
+                        int part_entries = kPartEntries, Records records = Records::kNone,
+                        ListRooms rooms = {});
 ListedPress RollAndList(RandomDice& dice, const PressState& form, const RollTotals& totals,
-                        int part_entries = kPartEntries, Records records = Records::kNone);
+                        int part_entries = kPartEntries, Records records = Records::kNone,
+                        ListRooms rooms = {});
 
 }  // namespace hoard
 

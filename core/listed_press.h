@@ -29,6 +29,9 @@ struct ListedPress {
   ListedValuables gems;
   ListedValuables jewelry;
   std::array<std::vector<std::string>, kMagicCategoryCount> magic_items;
+  // The counts of an ItemMerger over magic_items, category after category, where they are
+  // merged already; empty where they are not.
+  std::vector<int> magic_copies{};
 };
 
 }  // namespace hoard

@@ -1,17 +1,18 @@
 #include "core/listing.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 
 #include "platform/huge_pages.h"
@@ -53,19 +54,56 @@ inline char* Put(char* out, std::int64_t number) {
   return std::to_chars(out, out + kMaxNumberLength, number).ptr;
 }
 
+template <typename Pieces>
+std::size_t LengthOf(const Pieces& pieces) {
+  return std::apply([](const auto&... piece) { return (Length(piece) + ...); }, pieces);
+}
+
+template <typename Pieces>
+char* PutAll(char* out, const Pieces& pieces) {
+  std::apply([&out](const auto&... piece) { ((out = Put(out, piece)), ...); }, pieces);
+  return out;
+}
+
+// The cached line of key, made of pieces (its name first), cached now if it was not; nullptr
+// without a cache or for a line too long to be cached.
+template <typename Pieces>
+const LineCache::Line* CachedLine(LineCache* cache, const LineKey& key, const Pieces& pieces) {
+  if (cache == nullptr) return nullptr;
+  bool found = false;
+  LineCache::Line* const line = cache->Find(key, found);
+  if (line == nullptr) return nullptr;
+  if (!found) {
+    const std::size_t length = LengthOf(pieces);
+    // A number is written with room for its longest form after it.
+    const bool fits = length + kMaxNumberLength <= LineCache::kLineBytes;
+    if (fits) PutAll(line->text.data(), pieces);
+    line->length = fits ? length : 0;
+  }
+  return line->length > 0 ? line : nullptr;
+}
+
 // Appends count lines to text, each after a line break unless it is the first of text; line i
-// is the pieces that pieces_of(i) returns as a tuple, and started(i, at) learns where in text
-// it starts. Room that text lacks is made on huge pages, at least doubling it, so that a list
-// appended part by part is not copied often.
-template <typename PiecesOf, typename Started>
-void AppendLines(std::string& text, std::size_t count, PiecesOf pieces_of, Started started) {
+// is the pieces that pieces_of(i) returns as a tuple, its key key_of(i), and started(i, at)
+// learns where in text it starts. Lines found in cache are copied from it as one block. Room
+// that text lacks is made on huge pages, at least doubling it, so that a list appended part by
+// part is not copied often.
+template <typename KeyOf, typename PiecesOf, typename Started>
+void AppendLines(std::string& text, std::size_t count, LineCache* cache, KeyOf key_of,
+                 PiecesOf pieces_of, Started started) {
   if (count == 0) return;
   const std::size_t start = text.size();
   std::size_t bytes = (start == 0 ? count - 1 : count) * kLineBreak.size();
+  // The lines the first pass finds in the cache, for the second.
+  const std::span<const LineCache::Line*> found =
+      cache != nullptr ? cache->Found(count) : std::span<const LineCache::Line*>();
   for (std::size_t i = 0; i < count; ++i) {
-    bytes += std::apply([](const auto&... piece) { return (Length(piece) + ...); }, pieces_of(i));
+    const auto pieces = pieces_of(i);
+    const LineCache::Line* const line = CachedLine(cache, key_of(i), pieces);
+    if (cache != nullptr) found[i] = line;
+    bytes += line != nullptr ? line->length : LengthOf(pieces);
   }
-  const std::size_t room = start + bytes + kMaxNumberLength;
+  const std::size_t room = start + bytes + std::max(kMaxNumberLength, LineCache::kLineBytes);
   if (room > text.capacity()) {
     ReserveOnHugePages(text, start == 0 ? room : std::max(room, 2 * text.capacity()));
   }
@@ -74,7 +112,13 @@ void AppendLines(std::string& text, std::size_t count, PiecesOf pieces_of, Start
   for (std::size_t i = 0; i < count; ++i) {
     if (i > 0 || start > 0) out = Put(out, kLineBreak);
     started(i, static_cast<std::size_t>(out - text.data()));
-    std::apply([&out](const auto&... piece) { ((out = Put(out, piece)), ...); }, pieces_of(i));
+    const LineCache::Line* const line = cache != nullptr ? found[i] : nullptr;
+    if (line != nullptr) {
+      std::memcpy(out, line->text.data(), line->text.size());
+      out += line->length;
+    } else {
+      out = PutAll(out, pieces_of(i));
+    }
   }
   text.resize(start + bytes);
 }
@@ -118,9 +162,13 @@ std::int64_t WeightOf(ItemKind kind, const ValuableList& part, std::size_t i) {
 }
 
 template <typename Started>
-void AppendValueLinesWith(std::string& text, const ValuableList& part, Started started) {
+void AppendValueLinesWith(std::string& text, const ValuableList& part, LineCache* cache,
+                          Started started) {
   AppendLines(
-      text, part.names.size(),
+      text, part.names.size(), cache,
+      [&](std::size_t i) {
+        return LineKey{part.names[i].data(), part.names[i].size(), part.values[i], 0};
+      },
       [&](std::size_t i) {
         return std::tuple(part.names[i], kEquals, part.values[i], kGoldPieces);
       },
@@ -128,9 +176,14 @@ void AppendValueLinesWith(std::string& text, const ValuableList& part, Started s
 }
 
 template <typename Started>
-void AppendSpecialLinesWith(std::string& text, const ValuableList& part, Started started) {
+void AppendSpecialLinesWith(std::string& text, const ValuableList& part, LineCache* cache,
+                            Started started) {
   AppendLines(
-      text, part.names.size(),
+      text, part.names.size(), cache,
+      [&](std::size_t i) {
+        return LineKey{part.names[i].data(), part.names[i].size(), part.values[i],
+                       part.encumbrances[i]};
+      },
       [&](std::size_t i) {
         return std::tuple(part.names[i], kEquals, part.values[i], kEncumbrance,
                           part.encumbrances[i], kCn);
@@ -138,94 +191,234 @@ void AppendSpecialLinesWith(std::string& text, const ValuableList& part, Started
       started);
 }
 
-// Empty entries add nothing, but every entry other than the last is followed by a line break.
-std::string MagicItemLines(const std::vector<std::string>& items) {
-  std::size_t bytes = 0;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (!items[i].empty())
-      bytes += items[i].size() + (i + 1 < items.size() ? kLineBreak.size() : 0);
+// The magic items of every category, one list after the other, walked as one list of items
+// without being gathered into one.
+using ItemLists = std::span<std::vector<std::string>>;
+
+std::size_t ItemCount(ItemLists lists) {
+  std::size_t count = 0;
+  for (const std::vector<std::string>& list : lists) count += list.size();
+  return count;
+}
+
+// Calls visit(i, list, item) for every item, i counting from 0 over all the lists.
+template <typename Visit>
+void ForEachItem(ItemLists lists, Visit visit) {
+  std::size_t i = 0;
+  for (std::size_t list = 0; list < lists.size(); ++list) {
+    for (std::string& item : lists[list]) visit(i++, list, item);
   }
+}
+
+// Empty entries add nothing, but every entry other than the last is followed by a line break.
+std::string MagicItemLines(ItemLists lists) {
+  const std::size_t count = ItemCount(lists);
+  std::size_t bytes = 0;
+  ForEachItem(lists, [&](std::size_t i, std::size_t, const std::string& item) {
+    if (!item.empty()) bytes += item.size() + (i + 1 < count ? kLineBreak.size() : 0);
+  });
   std::string text;
   ResizeOnHugePages(text, bytes);
   char* out = text.data();
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (items[i].empty()) continue;
-    out = Put(out, items[i]);
-    if (i + 1 < items.size()) out = Put(out, kLineBreak);
-  }
+  ForEachItem(lists, [&](std::size_t i, std::size_t, const std::string& item) {
+    if (item.empty()) return;
+    out = Put(out, item);
+    if (i + 1 < count) out = Put(out, kLineBreak);
+  });
   return text;
 }
 
 }  // namespace
 
 void AppendValueLines(std::string& text, const ValuableList& part) {
-  AppendValueLinesWith(text, part, kUnrecorded);
+  AppendValueLinesWith(text, part, nullptr, kUnrecorded);
 }
 
 void AppendSpecialLines(std::string& text, const ValuableList& part) {
-  AppendSpecialLinesWith(text, part, kUnrecorded);
+  AppendSpecialLinesWith(text, part, nullptr, kUnrecorded);
 }
 
 void AppendValuableLines(std::string& text, const ValuableList& part, ItemKind kind,
-                         std::vector<ItemRecord>* records) {
+                         std::vector<ItemRecord>* records, LineCache* cache) {
+  // A composed name may stand where one of an earlier part stood.
+  if (cache != nullptr && !part.composed_names.empty()) cache->Forget();
   const bool special = kind == ItemKind::kSpecial;
   if (records == nullptr) {
-    return special ? AppendSpecialLines(text, part) : AppendValueLines(text, part);
+    return special ? AppendSpecialLinesWith(text, part, cache, kUnrecorded)
+                   : AppendValueLinesWith(text, part, cache, kUnrecorded);
   }
   const auto record = [&](std::size_t i, std::size_t at) {
     ItemRecord& line = records->emplace_back(RecordOf(part.names[i], at, kind));
     line.value = part.values[i];
     line.weight_cn = WeightOf(kind, part, i);
   };
-  return special ? AppendSpecialLinesWith(text, part, record)
-                 : AppendValueLinesWith(text, part, record);
+  return special ? AppendSpecialLinesWith(text, part, cache, record)
+                 : AppendValueLinesWith(text, part, cache, record);
+}
+
+LineCache::Line* LineCache::Find(const LineKey& key, bool& found) {
+  if (places_.empty()) {
+    places_.resize(std::size_t{1} << kPlaceBits);
+    lines_.reserve(kMostLines);
+  }
+  // Each part is multiplied in before the next comes, so that no two keys of nearby names and
+  // small numbers cancel out.
+  std::uint64_t hash =
+      (reinterpret_cast<std::uintptr_t>(key.name) + key.name_length) * 0x9e3779b97f4a7c15ULL;
+  hash = (hash ^ static_cast<std::uint64_t>(key.value)) * 0xbf58476d1ce4e5b9ULL;
+  hash = (hash ^ static_cast<std::uint64_t>(key.encumbrance)) * 0x94d049bb133111ebULL;
+  const std::size_t mask = places_.size() - 1;
+  for (std::size_t at = static_cast<std::size_t>(hash >> (64 - kPlaceBits));;
+       at = (at + 1) & mask) {
+    std::uint32_t& place = places_[at];
+    if (place == 0) {
+      found = false;
+      if (lines_.size() == kMostLines) return nullptr;
+      lines_.emplace_back().key = key;
+      place = static_cast<std::uint32_t>(lines_.size());
+      return &lines_.back();
+    }
+    Line& line = lines_[place - 1];
+    if (line.key == key) {
+      found = true;
+      return &line;
+    }
+  }
+}
+
+std::span<const LineCache::Line*> LineCache::Found(std::size_t count) {
+  if (found_.size() < count) found_.resize(count);
+  return std::span(found_).first(count);
+}
+
+void LineCache::Forget() {
+  std::fill(places_.begin(), places_.end(), 0);
+  lines_.clear();
 }
 
 namespace {
 
-// MergeEqualItems, giving the count of every text after the merge: how many equal texts it
-// stands for, 0 for an emptied or empty one.
-std::vector<int> MergeCounting(std::vector<std::string>& items) {
-  // One pass finds each text's first position and how often it occurs; a second rewrites.
-  // Keys view the first occurrences, which the first pass never changes.
-  std::unordered_map<std::string_view, std::size_t> first_of;
-  first_of.reserve(items.size());
-  std::vector<int> copies(items.size(), 0);
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (items[i].empty()) continue;
-    const auto [it, inserted] = first_of.try_emplace(items[i], i);
-    ++copies[it->second];
-    if (!inserted) items[i].clear();
+// A hash of a text's characters, read eight at a time.
+std::uint64_t HashOf(std::string_view text) {
+  constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ULL;
+  std::uint64_t hash = text.size() * kMultiplier;
+  for (std::size_t at = 0; at < text.size(); at += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, std::min(sizeof word, text.size() - at));
+    hash = (hash ^ word) * kMultiplier;
+    hash ^= hash >> 29;
   }
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    std::string& item = items[i];
-    // A merged text starts with its count, whose signed-form blank is the one dropped; any
-    // other text drops a blank it begins with itself.
+  return hash ^ (hash >> 32);
+}
+
+// The first position of every text among the items: open addressing on HashOf, so that the
+// hundreds of thousands of magic items of a large press cost a probe or two each and no
+// allocation of their own. Texts are pointed to, not copied, and a slot is kept small: the
+// set is made while every item of the press is held.
+class FirstPositions {
+ public:
+  // The position of the first text equal to text, which is position where there is none yet.
+  std::size_t FirstOf(const std::string& text, std::size_t position) {
+    if (2 * (used_ + 1) > slots_.size()) Grow();
+    const auto hash = static_cast<std::uint32_t>(HashOf(text));
+    Slot& slot = SlotOf(hash, text);
+    if (slot.text == nullptr) {
+      slot = {&text, static_cast<std::uint32_t>(position), hash};
+      ++used_;
+    }
+    return slot.position;
+  }
+
+ private:
+  struct Slot {
+    const std::string* text = nullptr;  // null for an empty slot
+    std::uint32_t position = 0;
+    std::uint32_t hash = 0;
+  };
+
+  // The slot that holds text, or the empty one where it belongs.
+  Slot& SlotOf(std::uint32_t hash, const std::string& text) {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+      Slot& slot = slots_[at];
+      if (slot.text == nullptr || (slot.hash == hash && *slot.text == text)) return slot;
+    }
+  }
+
+  void Grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    for (const Slot& slot : old) {
+      if (slot.text != nullptr) SlotOf(slot.hash, *slot.text) = slot;
+    }
+  }
+
+  std::vector<Slot> slots_ = std::vector<Slot>(1024);  // a power of two, at most half used
+  std::size_t used_ = 0;
+};
+
+}  // namespace
+
+struct ItemMerger::Positions {
+  FirstPositions first;
+};
+
+ItemMerger::ItemMerger() : positions_(std::make_unique<Positions>()) {}
+ItemMerger::~ItemMerger() = default;
+
+void ItemMerger::Add(std::vector<std::string>& list) {
+  const std::size_t start = copies_.size();
+  copies_.resize(start + list.size(), 0);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    std::string& item = list[i];
+    if (item.empty()) continue;
+    const std::size_t first = positions_->first.FirstOf(item, start + i);
+    ++copies_[first];
+    // A later copy gives its memory back at once.
+    if (first != start + i) std::string().swap(item);
+  }
+}
+
+std::vector<int> ItemMerger::Copies() && { return std::move(copies_); }
+
+namespace {
+
+// The merge's second pass: a merged text starts with its count, whose signed-form blank is the
+// one dropped; any other text drops a blank it begins with itself.
+void WriteCounts(ItemLists lists, const std::vector<int>& copies) {
+  ForEachItem(lists, [&](std::size_t i, std::size_t, std::string& item) {
     if (copies[i] > 1) {
       item.insert(0, PlainForm(copies[i]) + "x ");
     } else if (!item.empty() && item.front() == ' ') {
       item.erase(0, 1);
     }
-  }
-  return copies;
+  });
+}
+
+// The counts of the lists' items as merged by ItemMerger, merging them first where copies does
+// not count them yet.
+std::vector<int> CopiesOf(ItemLists lists, std::vector<int> copies) {
+  if (copies.size() == ItemCount(lists)) return copies;
+  ItemMerger merger;
+  for (std::vector<std::string>& list : lists) merger.Add(list);
+  return std::move(merger).Copies();
 }
 
 // The records of the magic items, whose merged texts stand in text one after the other as
-// MagicItemLines writes them: each named without its count and the blanks after it.
-std::vector<ItemRecord> MagicItemRecords(const std::vector<std::string>& items,
-                                         const std::vector<int>& copies,
-                                         const std::vector<MagicCategory>& categories) {
+// MagicItemLines writes them: each named without its count and the blanks after it, and of
+// the category of its list.
+std::vector<ItemRecord> MagicItemRecords(ItemLists lists, const std::vector<int>& copies) {
   std::vector<ItemRecord> records;
   std::size_t at = 0;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (items[i].empty()) continue;
+  ForEachItem(lists, [&](std::size_t i, std::size_t list, const std::string& item) {
+    if (item.empty()) return;
     const std::size_t prefix = copies[i] > 1 ? PlainForm(copies[i]).size() + 2 : 0;
     ItemRecord& record = records.emplace_back(
-        RecordOf(std::string_view(items[i]).substr(prefix), at + prefix, ItemKind::kMagic));
+        RecordOf(std::string_view(item).substr(prefix), at + prefix, ItemKind::kMagic));
     record.count = copies[i];
-    record.category = categories[i];
-    at += items[i].size() + (i + 1 < items.size() ? kLineBreak.size() : 0);
-  }
+    record.category = static_cast<MagicCategory>(list);
+    at += item.size() + (i + 1 < copies.size() ? kLineBreak.size() : 0);
+  });
   return records;
 }
 
@@ -286,7 +479,10 @@ std::vector<ItemRecord> RecordsOfList(const std::string& text, RecordOfLine reco
 
 }  // namespace
 
-void MergeEqualItems(std::vector<std::string>& items) { MergeCounting(items); }
+void MergeEqualItems(std::vector<std::string>& items) {
+  const ItemLists lists(&items, 1);
+  WriteCounts(lists, CopiesOf(lists, {}));
+}
 
 float CoinValue(const RollTotals& totals) {
   const float cp = totals.coins[0].value_or(0.0f);
@@ -344,29 +540,16 @@ void WriteResultFields(ListedPress result, ResultFields& fields, PressRecords* r
   fields.jewelry_print = std::move(result.jewelry.lines);
   fields.special_print = std::move(result.specials.lines);
 
-  std::vector<std::string> items;
-  std::size_t count = 0;
-  for (const auto& category : result.magic_items) count += category.size();
-  items.reserve(count);
-  std::vector<MagicCategory> categories;
-  if (records != nullptr) categories.reserve(count);
-  for (int category = 0; category < kMagicCategoryCount; ++category) {
-    auto& category_items = result.magic_items[category];
-    if (records != nullptr) {
-      categories.insert(categories.end(), category_items.size(),
-                        static_cast<MagicCategory>(category));
-    }
-    items.insert(items.end(), std::make_move_iterator(category_items.begin()),
-                 std::make_move_iterator(category_items.end()));
-  }
-  const std::vector<int> copies = MergeCounting(items);
+  const ItemLists items(result.magic_items);
+  const std::vector<int> copies = CopiesOf(items, std::move(result.magic_copies));
+  WriteCounts(items, copies);
   fields.magic_item = MagicItemLines(items);
   if (records == nullptr) return;
   records->coins = totals.exact_coins;
   records->gems = std::move(result.gems.records);
   records->jewelry = std::move(result.jewelry.records);
   records->specials = std::move(result.specials.records);
-  records->magic_items = MagicItemRecords(items, copies, categories);
+  records->magic_items = MagicItemRecords(items, copies);
 }
 
 PressRecords RecordsOfFields(const ResultFields& fields) {

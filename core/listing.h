@@ -1,7 +1,12 @@
 #ifndef HOARD_CORE_LISTING_H_
 #define HOARD_CORE_LISTING_H_
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +20,30 @@ namespace hoard {
 // count, "x " and the text ("3x Potion of Healing"); the later ones become empty. Every text
 // that then begins with a blank loses that one blank.
 void MergeEqualItems(std::vector<std::string>& items);
+
+// The first pass of MergeEqualItems over lists of items handed over one after the other, as
+// if they were one list: a press merges the magic items of each category as it rolls them.
+// Every list stays where it is, unchanged in length, until the copies are taken.
+class ItemMerger {
+ public:
+  ItemMerger();
+  ItemMerger(const ItemMerger&) = delete;
+  ItemMerger& operator=(const ItemMerger&) = delete;
+  ~ItemMerger();
+
+  // Merges the next list: a text equal to one before it (in this list or an earlier one) is
+  // emptied, its memory given back, and counted as a copy of the first.
+  void Add(std::vector<std::string>& list);
+
+  // How many equal texts each item stands for, position by position over every list added: 0
+  // for an emptied or empty one.
+  std::vector<int> Copies() &&;
+
+ private:
+  struct Positions;
+  std::unique_ptr<Positions> positions_;
+  std::vector<int> copies_;
+};
 
 // The gold-piece value of coin totals: cp / 100 + sp / 10 + ep / 2 + gp + pp × 5, in single
 // precision like the totals themselves.
@@ -31,11 +60,56 @@ std::string TotalValueText(float coin_value, std::int64_t valuables);
 void AppendValueLines(std::string& text, const ValuableList& part);
 void AppendSpecialLines(std::string& text, const ValuableList& part);
 
+// What a line of a valuables list is made of: its name (by the address and the length of its
+// characters) and its numbers.
+struct LineKey {
+  const char* name = nullptr;
+  std::size_t name_length = 0;
+  std::int64_t value = 0;
+  std::int64_t encumbrance = 0;  // special treasures only
+  bool operator==(const LineKey&) const = default;
+};
+
+// The lines of one list as they were written, to be copied again: the 1.8 million gems of a
+// large press have a few thousand different lines. Lines are kept by their keys, up to
+// kMostLines of them; later ones are written piece by piece. A line is known by the address
+// of its name, so the cache serves one list, whose names keep their characters while it is
+// listed, except those composed for one part (which forget every line before them).
+class LineCache {
+ public:
+  static constexpr std::size_t kLineBytes = 80;  // the bytes copied for a kept line
+  static constexpr std::size_t kMostLines = 8192;
+
+  struct Line {
+    LineKey key;
+    std::size_t length = 0;  // 0 for a line too long to be kept
+    std::array<char, kLineBytes> text{};
+  };
+
+  // The line of key, with found set, or the line to keep it in, with found cleared: its key
+  // is set, the rest is the caller's to write. nullptr where no more lines can be kept.
+  Line* Find(const LineKey& key, bool& found);
+
+  // Forgets every line kept so far.
+  void Forget();
+
+  // Room for count lines found, between two passes over the lines of one part.
+  std::span<const Line*> Found(std::size_t count);
+
+ private:
+  static constexpr int kPlaceBits = 14;  // twice kMostLines: the places are never half full
+
+  std::vector<std::uint32_t> places_;  // 0 for none, else 1 + the line's place in lines_
+  std::vector<Line> lines_;            // room for kMostLines, made at the first line
+  std::vector<const Line*> found_;
+};
+
 // Appends the lines of part for valuables of kind (special treasures as AppendSpecialLines,
 // gems and jewelry as AppendValueLines) and, given records, the record of each line, named
-// without the blanks its name begins with.
+// without the blanks its name begins with. Given a cache, the lines it holds are copied from
+// it and the others kept in it; every part of one list is to be given the same cache.
 void AppendValuableLines(std::string& text, const ValuableList& part, ItemKind kind,
-                         std::vector<ItemRecord>* records);
+                         std::vector<ItemRecord>* records, LineCache* cache = nullptr);
 
 // The records as the fields show them, for a press that kept none (read back from a press
 // file, or whose fields were edited): each list line read back by its form (name, count,

@@ -206,6 +206,31 @@ TEST_P(MagicItemFieldTest, JoinsTheCategoriesInOrder) {
   EXPECT_EQ(fields.magic_item, GetParam().expected);
 }
 
+TEST(ItemMerger, MergesListAfterListAsTheirItemsOneAfterTheOther) {
+  // Copies within a list and across lists, an empty entry, a blank dropped, and a last entry
+  // that is a later copy.
+  const std::array<Items, 3> lists = {Items{"Sword +1", " 4 Arrows +1", "Sword +1"},
+                                      Items{"", " 4 Arrows +1", "Ring of Invisibility"},
+                                      Items{"Sword +1"}};
+  ListedPress merged = EmptyPress();
+  ListedPress unmerged = EmptyPress();
+  ItemMerger merger;
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    merged.magic_items[i] = lists[i];
+    unmerged.magic_items[i] = lists[i];
+    merger.Add(merged.magic_items[i]);
+  }
+  merged.magic_copies = std::move(merger).Copies();
+  EXPECT_EQ(merged.magic_copies, (std::vector<int>{3, 2, 0, 0, 0, 1, 0}));
+  EXPECT_EQ(merged.magic_items[0], (Items{"Sword +1", " 4 Arrows +1", ""}));
+  ResultFields merged_fields;
+  ResultFields unmerged_fields;
+  WriteResultFields(std::move(merged), merged_fields);
+  WriteResultFields(std::move(unmerged), unmerged_fields);
+  EXPECT_EQ(merged_fields.magic_item, "3x Sword +1\r\n2x  4 Arrows +1\r\nRing of Invisibility\r\n");
+  EXPECT_EQ(merged_fields.magic_item, unmerged_fields.magic_item);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Lists, MagicItemFieldTest,
     ::testing::Values(

@@ -1,5 +1,8 @@
 #include "core/roll_treasure.h"
 
+#include <type_traits>
+#include <utility>
+
 #include "core/dispatch.h"
 #include "core/listing.h"
 #include "core/treasure_types.h"
@@ -50,16 +53,26 @@ RollTotals RollAll(AnyDice& dice, const std::array<int, kTreasureTypeCount>& qua
 template <typename AnyDice>
 void RollTreasureWith(AnyDice& dice, PressState& form, PressRecords* records) {
   dice.Reseed();
-  // The texts of the last press are given back first: a large press's lists are tens of
-  // megabytes, and holding them while the next press builds its own doubles the peak.
+  // The lists of the last press are tens of megabytes for a large press: holding them while
+  // the next press builds its own would double the peak, and giving them back would make the
+  // next press take as much fresh memory again. Their memory is passed on for the new lists,
+  // the other texts given back.
+  ListRooms rooms{std::move(form.results.special_print), std::move(form.results.gem_print),
+                  std::move(form.results.jewelry_print)};
   for (const ResultFieldName& field : kResultFieldNames) {
     std::string& text = form.results.*field.text;
     text.clear();
     text.shrink_to_fit();
   }
-  const RollTotals totals = RollAll(dice, form.quantities);
+  RollTotals totals;
+  if constexpr (std::is_same_v<AnyDice, RandomDice>) {
+    RollLocally(dice, [&](RandomDice& local) { totals = RollAll(local, form.quantities); });
+  } else {
+    totals = RollAll(dice, form.quantities);
+  }
   const Records kept = records != nullptr ? Records::kKept : Records::kNone;
-  WriteResultFields(RollAndList(dice, form, totals, kPartEntries, kept), form.results, records);
+  WriteResultFields(RollAndList(dice, form, totals, kPartEntries, kept, std::move(rooms)),
+                    form.results, records);
 }
 
 // The production dice are told apart once per press, so that the millions of draws of a

@@ -154,6 +154,29 @@ TEST(RollTreasure, RollingAndListingInPartsGivesTheFieldsOfWholeLists) {
   }
 }
 
+TEST(RollTreasure, APressIntoTheFormOfALargerOneWritesWhatAFreshFormGets) {
+  // The lists of the larger press are several parts long; their memory is passed on, and a
+  // list far shorter than the memory it was given keeps only what it needs.
+  PressState reused;
+  reused.quantities.fill(2000);
+  RandomDice larger_dice(5);
+  RollTreasure(larger_dice, reused);
+  for (const int quantity : {1000, 1, 0}) {
+    reused.quantities.fill(quantity);
+    PressState fresh = reused;
+    fresh.results = {};
+    RandomDice reused_dice(11);
+    RandomDice fresh_dice(11);
+    RollTreasure(reused_dice, reused);
+    RollTreasure(fresh_dice, fresh);
+    for (const ResultFieldName& field : kResultFieldNames) {
+      const std::string& text = reused.results.*field.text;
+      EXPECT_EQ(text, fresh.results.*field.text) << field.name << " after " << quantity;
+      EXPECT_LE(text.capacity(), 3 * text.size() + 64) << field.name << " after " << quantity;
+    }
+  }
+}
+
 TEST(RollTreasure, TotalsPastSingleExactnessAreWrittenInExponentForm) {
   PressState form = StateWith('H', kMaxQuantity);
   RandomDice dice(3);

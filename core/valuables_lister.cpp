@@ -9,9 +9,6 @@
 namespace hoard {
 namespace {
 
-// Listed parts kept for reuse: enough that the caller rarely waits for one or allocates anew.
-constexpr std::size_t kMostSpares = 4;
-
 void Empty(ValuableList& part) {
   part.names.clear();
   part.values.clear();
@@ -21,9 +18,11 @@ void Empty(ValuableList& part) {
 
 }  // namespace
 
-ValuablesLister::ValuablesLister(ItemKind kind, std::size_t count, std::vector<ItemRecord>* records)
-    : kind_(kind), count_(count), records_(records) {
-  spares_.reserve(kMostSpares);  // so that KeepSpare never allocates
+ValuablesLister::ValuablesLister(ItemKind kind, std::size_t count, std::vector<ItemRecord>* records,
+                                 std::string room)
+    : kind_(kind), count_(count), records_(records), text_(std::move(room)) {
+  text_.clear();
+  spares_.reserve(kMostParts);  // so that KeepSpare never allocates
   if (records_ != nullptr) records_->reserve(count);
 }
 
@@ -31,17 +30,22 @@ ValuablesLister::~ValuablesLister() { Stop(); }
 
 void ValuablesLister::Add(ValuableList part) {
   handed_ += part.names.size();
-  // A list of one part is listed at once: a thread would cost more than it saves.
-  if (!worker_.joinable() && handed_ < count_ && handed_ == part.names.size()) StartWorker();
   if (!worker_.joinable()) {
+    // The first part is listed at once, and a list of one part wholly: a thread would cost
+    // more than it saves. The room of the text and of the cache are then made on this thread,
+    // so that the worker allocates nothing and keeps no memory of its own.
+    const bool first = handed_ == part.names.size();
+    last_handed_ = handed_ >= count_;
     List(part);
     Empty(part);
     KeepSpare(std::move(part));
+    if (first && !last_handed_) StartWorker();
     return;
   }
   {
     const std::lock_guard lock(mutex_);
     parts_.push_back(std::move(part));
+    last_handed_ = handed_ >= count_;
   }
   changed_.notify_one();
 }
@@ -52,8 +56,12 @@ void ValuablesLister::StartWorker() {
 }
 
 ValuableList ValuablesLister::Spare() {
-  const std::lock_guard lock(mutex_);
-  if (spares_.empty()) return {};
+  std::unique_lock lock(mutex_);
+  spared_.wait(lock, [this] { return !spares_.empty() || made_ < kMostParts; });
+  if (spares_.empty()) {
+    ++made_;
+    return {};
+  }
   ValuableList part = std::move(spares_.back());
   spares_.pop_back();
   return part;
@@ -62,6 +70,8 @@ ValuableList ValuablesLister::Spare() {
 std::string ValuablesLister::Finish() {
   Stop();
   if (failure_) std::rethrow_exception(failure_);
+  // An empty list keeps none of the room it was given.
+  if (text_.empty()) text_.shrink_to_fit();
   return std::move(text_);
 }
 
@@ -93,22 +103,29 @@ void ValuablesLister::ListParts() {
     Empty(part);
     lock.lock();
     KeepSpare(std::move(part));
+    spared_.notify_one();
   }
 }
 
 void ValuablesLister::KeepSpare(ValuableList part) {
-  if (spares_.size() < kMostSpares) spares_.push_back(std::move(part));
+  // Every part was given out by Spare, so there is room for each that comes back. Once the
+  // last part is handed over, none is asked for again: their memory is given back at once,
+  // not held while the rest of the press is rolled.
+  if (!last_handed_ && spares_.size() < spares_.capacity()) spares_.push_back(std::move(part));
 }
 
 void ValuablesLister::List(const ValuableList& part) {
-  AppendValuableLines(text_, part, kind_, records_);
+  // A list of one part is too short for its lines to be worth caching.
+  AppendValuableLines(text_, part, kind_, records_, count_ > part.names.size() ? &lines_ : nullptr);
   listed_ += part.names.size();
-  if (listed_ == part.names.size() && listed_ > 0 && listed_ < count_) {
-    // The lines of the first part, scaled to the whole list and an eighth more, make room for
-    // the rest: its lines are alike, so the text is rarely grown and copied again.
-    const std::size_t estimate = text_.size() / listed_ * count_;
-    ReserveOnHugePages(text_, estimate + estimate / 8);
-  }
+  // The lines kept for the list are of no use once it is listed.
+  if (listed_ == count_) lines_ = LineCache();
+  if (listed_ != part.names.size() || listed_ == 0) return;
+  // The lines of the first part, scaled to the whole list and an eighth more, make room for
+  // the rest: its lines are alike, so the text is rarely grown and copied again.
+  const std::size_t estimate = text_.size() / listed_ * count_;
+  if (text_.capacity() > 2 * (estimate + estimate / 8)) text_.shrink_to_fit();
+  if (listed_ < count_) ReserveOnHugePages(text_, estimate + estimate / 8);
 }
 
 }  // namespace hoard

@@ -76,6 +76,17 @@ class RandomDice final : public Dice {
   std::uint64_t reseed_count_ = 0;
 };
 
+// Calls roll(local) with a copy of dice in a local variable, then leaves dice where the copy's
+// sequence ended: the same draws as roll(dice). A loop of millions of draws keeps the local
+// sequence in registers, where one held by reference is stored and loaded again at every
+// draw, because the compiler must assume that the results the loop stores could overwrite it.
+template <typename Roll>
+void RollLocally(RandomDice& dice, Roll roll) {
+  RandomDice local = dice;
+  roll(local);
+  dice = local;
+}
+
 }  // namespace hoard
 
 #endif  // HOARD_DICE_DICE_H_

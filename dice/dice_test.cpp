@@ -113,6 +113,26 @@ TEST(RandomDice, SameSeedRepeatsWholeRunsWithReseeds) {
 
 std::uint64_t FrozenClock() { return 1234567; }
 
+TEST(RollLocally, DrawsAndLeavesTheDiceAsDrawingFromThemDirectly) {
+  RandomDice direct(42);
+  RandomDice local(42);
+  std::array<int, 3> direct_rolls{};
+  std::array<int, 3> local_rolls{};
+  for (int& roll : direct_rolls) roll = direct.D100();
+  direct.Reseed();
+  RollLocally(local, [&local_rolls](RandomDice& dice) {
+    for (int& roll : local_rolls) roll = dice.D100();
+    dice.Reseed();
+  });
+  EXPECT_EQ(local_rolls, direct_rolls);
+  // The dice go on from where the local copy ended, reseeds counted.
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(local.D100(), direct.D100());
+    local.Reseed();
+    direct.Reseed();
+  }
+}
+
 TEST(RandomDice, ReseedsWithinOneClockTickNeverRepeatDraws) {
   for (bool draws_between : {true, false}) {
     RandomDice dice(7, FrozenClock);

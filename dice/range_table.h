@@ -1,8 +1,10 @@
 #ifndef HOARD_DICE_RANGE_TABLE_H_
 #define HOARD_DICE_RANGE_TABLE_H_
 
+#include <array>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <ranges>
 #include <string_view>
@@ -58,6 +60,20 @@ constexpr const auto& Lookup(const Rows& rows, int roll) {
     count -= half;
   }
   return base->high < roll ? base[1] : base[0];
+}
+
+// The place of the row of every roll of 1 to die, for tables rolled millions of times in a
+// large press: a roll then finds its row in one step, RowsByRoll<die>(rows)[roll].
+// REQUIRES: CoversDie(rows, die), fewer than 256 rows
+template <int die, RangeRows Rows>
+constexpr std::array<std::uint8_t, die + 1> RowsByRoll(const Rows& rows) {
+  std::array<std::uint8_t, die + 1> places{};
+  std::size_t place = 0;
+  for (int roll = 1; roll <= die; ++roll) {
+    while (std::data(rows)[place].high < roll) ++place;
+    places[static_cast<std::size_t>(roll)] = static_cast<std::uint8_t>(place);
+  }
+  return places;
 }
 
 // Rolls the table's own die and returns the row the roll lands on. Dice of a final type draw

@@ -21,6 +21,9 @@ class TextArena {
   // become invalid.
   void Clear();
 
+  // True when no text is stored since the arena was made or last cleared.
+  bool empty() const { return used_ == 0; }
+
  private:
   std::vector<std::unique_ptr<char[]>> blocks_;
   std::size_t used_ = 0;      // characters used of the last block

@@ -2,64 +2,69 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "dice/range_table.h"
 
 namespace hoard {
 namespace {
 
-constexpr std::string_view kTenGpKinds[] = {"Agate", "Quartz", "Turquoise"};
-constexpr std::string_view kFiftyGpKinds[] = {"Crystal", "Jasper", "Onyx"};
-constexpr std::string_view kHundredGpKinds[] = {"Amber", "Amethyst", "Coral", "Garnet", "Jade"};
-constexpr std::string_view kFiveHundredGpKinds[] = {"Aquamarine", "Pearl", "Topaz"};
-constexpr std::string_view kThousandGpKinds[] = {"Carbuncle", "Opal"};
-constexpr std::string_view kFiveThousandGpKinds[] = {"Emerald", "Ruby", "Sapphire"};
-constexpr std::string_view kTenThousandGpKinds[] = {"Diamond", "Jacinth"};
+// Every kind of gem, band by band; each band names its kinds by their places here.
+constexpr std::array<std::string_view, 22> kKinds = {
+    "Agate",   "Quartz", "Turquoise", "Crystal",    "Jasper",  "Onyx",   "Amber",     "Amethyst",
+    "Coral",   "Garnet", "Jade",      "Aquamarine", "Pearl",   "Topaz",  "Carbuncle", "Opal",
+    "Emerald", "Ruby",   "Sapphire",  "Diamond",    "Jacinth", "Tristal"};
+constexpr int kTristal = 21;
+constexpr int kNeverStar = 19;  // Diamond
 
 struct GemBand {
   int high;
   std::int64_t base_value;
-  std::span<const std::string_view> kinds;  // empty for the band of star gems and tristals
+  int first_kind;
+  int kind_count;  // 0 for the band of star gems and tristals
 };
 
 constexpr std::array<GemBand, 8> kGemBands{{
-    {3, 10, kTenGpKinds},
-    {10, 50, kFiftyGpKinds},
-    {25, 100, kHundredGpKinds},
-    {46, 500, kFiveHundredGpKinds},
-    {71, 1000, kThousandGpKinds},
-    {90, 5000, kFiveThousandGpKinds},
-    {97, 10000, kTenThousandGpKinds},
-    {100, 0, {}},
+    {3, 10, 0, 3},
+    {10, 50, 3, 3},
+    {25, 100, 6, 5},
+    {46, 500, 11, 3},
+    {71, 1000, 14, 2},
+    {90, 5000, 16, 3},
+    {97, 10000, 19, 2},
+    {100, 0, kTristal, 0},
 }};
 static_assert(CoversDie(kGemBands, 100));
+constexpr auto kBandOfRoll = RowsByRoll<100>(kGemBands);
 
 // Bands below this roll are too cheap to be star gems.
 constexpr int kLowestStarRoll = 47;
-constexpr std::string_view kNeverStar = "Diamond";
 
-// A size or quality word and how it changes the value: whole-number division by divisor,
-// then multiplication by multiplier.
+// A size or quality word and how it changes the value: whole-number division by 2^down, then
+// multiplication by 2^up. Values are never negative, so the division is a shift.
 struct GemWord {
   int high;
   std::string_view size_alone;
   std::string_view size_with_quality;
   std::string_view quality_alone;
   std::string_view quality_with_size;
-  std::int64_t divisor;
-  std::int64_t multiplier;
+  int down;
+  int up;
 };
 
 constexpr std::array<GemWord, 6> kGemWords{{
-    {1, "Very small ", "very small ", "Very poor ", "Very poor, ", 8, 1},
-    {3, "Small ", "small ", "Poor ", "Poor, ", 4, 1},
-    {5, "Fairly small ", "fairly small ", "Fairly poor ", "Fairly poor, ", 2, 1},
-    {7, "Fairly large ", "fairly large ", "Fairly good ", "Fairly good, ", 1, 2},
-    {9, "Large ", "large ", "Good ", "Good, ", 1, 4},
-    {10, "Very large ", "very large ", "Very good ", "Very good, ", 1, 8},
+    {1, "Very small ", "very small ", "Very poor ", "Very poor, ", 3, 0},
+    {3, "Small ", "small ", "Poor ", "Poor, ", 2, 0},
+    {5, "Fairly small ", "fairly small ", "Fairly poor ", "Fairly poor, ", 1, 0},
+    {7, "Fairly large ", "fairly large ", "Fairly good ", "Fairly good, ", 0, 1},
+    {9, "Large ", "large ", "Good ", "Good, ", 0, 2},
+    {10, "Very large ", "very large ", "Very good ", "Very good, ", 0, 3},
 }};
 static_assert(CoversDie(kGemWords, 10));
+constexpr auto kWordOfRoll = RowsByRoll<10>(kGemWords);
+constexpr int kWordCount = static_cast<int>(kGemWords.size());
 
 // The description roll of 1 to 20: up to this roll a size word only, then a quality word
 // only, then both; above it the gem stays as it is.
@@ -67,10 +72,67 @@ constexpr int kSizeOnly = 4;
 constexpr int kQualityOnly = 8;
 constexpr int kSizeAndQuality = 10;
 
-// A gem's kind before size and quality: its name is the star mark (if any) and the kind.
+// The words a gem's name may begin with, by number: none; a size word alone (1 + size); a
+// quality word alone (1 + 6 + quality); a quality and a size word (1 + 12 + quality × 6 + size).
+constexpr int kSizeAlone = 1;
+constexpr int kQualityAlone = kSizeAlone + kWordCount;
+constexpr int kBothWords = kQualityAlone + kWordCount;
+constexpr int kWordsCount = kBothWords + kWordCount * kWordCount;
+
+// The name of every gem a roll can give, by kind, star mark and words: a gem's name is only
+// looked up, never composed while a press rolls, and stays valid for as long as the program runs.
+class GemNames {
+ public:
+  GemNames() {
+    std::vector<std::size_t> ends;
+    ends.reserve(kNameCount);
+    for (int kind = 0; kind < static_cast<int>(kKinds.size()); ++kind) {
+      for (const bool star : {false, true}) {
+        for (int words = 0; words < kWordsCount; ++words) {
+          const auto [first, second] = Words(words);
+          text_.append(first).append(second).append(star ? "Star " : "").append(kKinds[kind]);
+          ends.push_back(text_.size());
+        }
+      }
+    }
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+      names_[i] = std::string_view(text_).substr(start, ends[i] - start);
+      start = ends[i];
+    }
+  }
+
+  std::string_view Name(int kind, bool star, int words) const {
+    const int place = (kind * 2 + (star ? 1 : 0)) * kWordsCount + words;
+    return names_[static_cast<std::size_t>(place)];
+  }
+
+ private:
+  static constexpr std::size_t kNameCount = kKinds.size() * 2 * kWordsCount;
+
+  // The words of number words, in the order they stand before the kind.
+  static std::array<std::string_view, 2> Words(int words) {
+    if (words == 0) return {};
+    if (words < kQualityAlone) return {kGemWords[words - kSizeAlone].size_alone, {}};
+    if (words < kBothWords) return {kGemWords[words - kQualityAlone].quality_alone, {}};
+    const int both = words - kBothWords;
+    return {kGemWords[both / kWordCount].quality_with_size,
+            kGemWords[both % kWordCount].size_with_quality};
+  }
+
+  std::string text_;
+  std::array<std::string_view, kNameCount> names_;
+};
+
+const GemNames& Names() {
+  static const GemNames names;
+  return names;
+}
+
+// A gem's kind before size and quality: its star mark, its kind's place in kKinds, its value.
 struct GemKind {
   bool star;
-  std::string_view kind;
+  int kind;
   std::int64_t value;
 };
 
@@ -79,78 +141,68 @@ GemKind RollKind(AnyDice& dice) {
   bool star = false;
   while (true) {
     const int roll = dice.D100();
-    const GemBand& band = Lookup(kGemBands, roll);
-    if (band.kinds.empty()) {
+    const GemBand& band = kGemBands[kBandOfRoll[static_cast<std::size_t>(roll)]];
+    if (band.kind_count == 0) {
       if (dice.Uniform(2, 1) == 1) {
         star = true;
         continue;
       }
       const int thousands = dice.D100();
-      return {false, "Tristal", thousands * std::int64_t{1000}};
+      return {false, kTristal, thousands * std::int64_t{1000}};
     }
-    const int kind_roll = dice.Uniform(static_cast<int>(band.kinds.size()), 1);
-    const std::string_view kind = band.kinds[kind_roll - 1];
+    const int kind = band.first_kind + dice.Uniform(band.kind_count, 1) - 1;
     if (!star) return {false, kind, band.base_value};
     if (kind == kNeverStar || roll < kLowestStarRoll) continue;
     return {true, kind, 2 * band.base_value};
   }
 }
 
-void Change(std::int64_t& value, const GemWord& word) {
-  value = value / word.divisor * word.multiplier;
+// Rolls a size or quality word, changes the value by it and returns its place in kGemWords.
+template <typename AnyDice>
+int RollWord(AnyDice& dice, std::int64_t& value) {
+  const int place = kWordOfRoll[static_cast<std::size_t>(dice.Uniform(DieOf(kGemWords), 1))];
+  value = value >> kGemWords[place].down << kGemWords[place].up;
+  return place;
 }
 
 // Rolls the size and quality words of a gem and changes its value by them, in the order the
-// words are added; the words are returned in the order they stand before the kind.
+// words are added; returns the number of the words (see kSizeAlone).
 template <typename AnyDice>
-std::array<std::string_view, 2> RollWords(AnyDice& dice, std::int64_t& value) {
+int RollWords(AnyDice& dice, std::int64_t& value) {
   const int description = dice.Uniform(20, 1);
-  if (description <= kSizeOnly) {
-    const GemWord& size = RollOn(dice, kGemWords);
-    Change(value, size);
-    return {size.size_alone, {}};
-  }
-  if (description <= kQualityOnly) {
-    const GemWord& quality = RollOn(dice, kGemWords);
-    Change(value, quality);
-    return {quality.quality_alone, {}};
-  }
-  if (description <= kSizeAndQuality) {
-    const GemWord& size = RollOn(dice, kGemWords);
-    Change(value, size);
-    const GemWord& quality = RollOn(dice, kGemWords);
-    Change(value, quality);
-    return {quality.quality_with_size, size.size_with_quality};
-  }
-  return {};
+  if (description > kSizeAndQuality) return 0;
+  // The first word is the size, or the quality where it stands alone.
+  const int word_place = RollWord(dice, value);
+  if (description <= kSizeOnly) return kSizeAlone + word_place;
+  if (description <= kQualityOnly) return kQualityAlone + word_place;
+  return kBothWords + RollWord(dice, value) * kWordCount + word_place;
 }
 
 template <typename AnyDice>
 void RollAll(AnyDice& dice, std::span<std::string_view> names, std::span<std::int64_t> values,
-             TextArena& composed, std::optional<std::int64_t>& total_value) {
-  constexpr std::string_view kStar = "Star ";
+             std::optional<std::int64_t>& total_value) {
+  const GemNames& table = Names();
+  std::int64_t total = 0;
   for (std::size_t i = 0; i < names.size(); ++i) {
     const GemKind gem = RollKind(dice);
     std::int64_t value = gem.value;
-    const auto [first_word, second_word] = RollWords(dice, value);
-    if (first_word.empty() && !gem.star) {
-      names[i] = gem.kind;
-    } else {
-      names[i] = composed.Store({first_word, second_word, gem.star ? kStar : "", gem.kind});
-    }
+    const int words = RollWords(dice, value);
+    names[i] = table.Name(gem.kind, gem.star, words);
     values[i] = value;
-    total_value = total_value.value_or(0) + value;
+    total += value;
   }
+  if (!names.empty()) total_value = total_value.value_or(0) + total;
 }
 
 }  // namespace
 
 void RollGems(Dice& dice, ValuableList& list, std::optional<std::int64_t>& total_value) {
-  RollAll(dice, list.names, list.values, list.composed_names, total_value);
+  RollAll(dice, list.names, list.values, total_value);
 }
 
 void RollGems(RandomDice& dice, ValuableList& list, std::optional<std::int64_t>& total_value) {
-  RollAll(dice, list.names, list.values, list.composed_names, total_value);
+  RollLocally(dice,
+              [&](RandomDice& local) { RollAll(local, list.names, list.values, total_value); });
 }
 
 }  // namespace hoard

@@ -12,8 +12,7 @@ namespace hoard {
 // Rolls list.names.size() gems: entry i of the list gets the name ("Good, large Ruby",
 // "Star Opal", "Tristal") and the whole gold-piece value of gem i; every value is added to
 // total_value. Star gems are only ever Carbuncle, Opal, Emerald, Ruby, Sapphire or Jacinth.
-// A name of one word views the table that holds it; a name of several is kept in the list's
-// composed_names, so every name stays valid for as long as the list lives.
+// Every name views a table of all the names a gem can have, which lives as long as the program.
 // REQUIRES: list.values.size() == list.names.size()
 void RollGems(Dice& dice, ValuableList& list, std::optional<std::int64_t>& total_value);
 // The same, drawing directly from the production dice.

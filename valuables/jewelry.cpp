@@ -9,32 +9,6 @@
 namespace hoard {
 namespace {
 
-struct ValueBand {
-  int high;
-  std::int64_t value;
-};
-
-constexpr std::array<ValueBand, 17> kValueBands{{
-    {1, 100},
-    {3, 500},
-    {6, 1000},
-    {10, 1500},
-    {16, 2000},
-    {24, 2500},
-    {34, 3000},
-    {45, 4000},
-    {58, 5000},
-    {69, 7500},
-    {78, 10000},
-    {85, 15000},
-    {90, 20000},
-    {94, 25000},
-    {97, 30000},
-    {99, 40000},
-    {100, 50000},
-}};
-static_assert(CoversDie(kValueBands, 100));
-
 constexpr std::array<std::string_view, 10> kCheapKinds = {
     "Anklet", "Beads", "Bracelet", "Brooch", "Buckle", "Cameo", "Chain", "Clasp", "Locket", "Pin"};
 constexpr std::array<std::string_view, 10> kMiddleKinds = {
@@ -44,12 +18,35 @@ constexpr std::array<std::string_view, 10> kPreciousKinds = {
     "Amulet", "Crown",  "Diadem",  "Medallion", "Orb",
     "Ring",   "Scarab", "Scepter", "Talisman",  "Tiara"};
 
-// The kinds a band value chooses from.
-const std::array<std::string_view, 10>& KindsFor(std::int64_t band_value) {
-  if (band_value < 4000) return kCheapKinds;
-  if (band_value < 15000) return kMiddleKinds;
-  return kPreciousKinds;
-}
+// A value band and the kinds it chooses from: below 4000 gold pieces the cheap kinds, below
+// 15,000 the middle ones, from there on the precious ones.
+struct ValueBand {
+  int high;
+  std::int64_t value;
+  const std::array<std::string_view, 10>* kinds;
+};
+
+constexpr std::array<ValueBand, 17> kValueBands{{
+    {1, 100, &kCheapKinds},
+    {3, 500, &kCheapKinds},
+    {6, 1000, &kCheapKinds},
+    {10, 1500, &kCheapKinds},
+    {16, 2000, &kCheapKinds},
+    {24, 2500, &kCheapKinds},
+    {34, 3000, &kCheapKinds},
+    {45, 4000, &kMiddleKinds},
+    {58, 5000, &kMiddleKinds},
+    {69, 7500, &kMiddleKinds},
+    {78, 10000, &kMiddleKinds},
+    {85, 15000, &kPreciousKinds},
+    {90, 20000, &kPreciousKinds},
+    {94, 25000, &kPreciousKinds},
+    {97, 30000, &kPreciousKinds},
+    {99, 40000, &kPreciousKinds},
+    {100, 50000, &kPreciousKinds},
+}};
+static_assert(CoversDie(kValueBands, 100));
+constexpr auto kBandOfRoll = RowsByRoll<100>(kValueBands);
 
 // The factor of a worn or a fine piece, in hundredths, by the second condition roll of 1 to 6.
 struct ConditionFactor {
@@ -78,20 +75,23 @@ std::int64_t ApplyPercent(std::int64_t value, std::int64_t percent) {
 template <typename AnyDice>
 void RollAll(AnyDice& dice, std::span<std::string_view> names, std::span<std::int64_t> values,
              std::optional<std::int64_t>& total_value) {
+  std::int64_t total = 0;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    std::int64_t value = RollOn(dice, kValueBands).value;
-    const auto& kinds = KindsFor(value);
+    const ValueBand& band = kValueBands[kBandOfRoll[static_cast<std::size_t>(dice.D100())]];
+    const auto& kinds = *band.kinds;
     const int kind_roll = dice.Uniform(static_cast<int>(kinds.size()), 1);
     const int condition = dice.Uniform(9, 1);
+    std::int64_t value = band.value;
     if (condition <= kHighestWorn || condition > kHighestOrdinary) {
       const ConditionFactor& factor = RollOn(dice, kConditionFactors);
       value = ApplyPercent(value,
                            condition <= kHighestWorn ? factor.worn_percent : factor.fine_percent);
     }
-    total_value = total_value.value_or(0) + value;
-    names[i] = kinds[kind_roll - 1];
+    total += value;
+    names[i] = kinds[static_cast<std::size_t>(kind_roll - 1)];
     values[i] = value;
   }
+  if (!names.empty()) total_value = total_value.value_or(0) + total;
 }
 
 }  // namespace
@@ -101,7 +101,8 @@ void RollJewelry(Dice& dice, ValuableList& list, std::optional<std::int64_t>& to
 }
 
 void RollJewelry(RandomDice& dice, ValuableList& list, std::optional<std::int64_t>& total_value) {
-  RollAll(dice, list.names, list.values, total_value);
+  RollLocally(dice,
+              [&](RandomDice& local) { RollAll(local, list.names, list.values, total_value); });
 }
 
 }  // namespace hoard
