@@ -60,8 +60,11 @@ template <std::size_t... kPairs>
 std::uint64_t PutLetters(std::uint64_t bits, char* to, std::index_sequence<kPairs...> /*pairs*/) {
   const std::array<std::uint64_t, sizeof...(kPairs) + 1> quotients{
       bits / PowerOfPairBase(kPairs)..., bits / PowerOfPairBase(sizeof...(kPairs))};
-  (std::memcpy(to + 2 * kPairs,
-               kLetterPairs[quotients[kPairs] - quotients[kPairs + 1] * kPairBase].data(), 2),
+  (std::memcpy(
+       to + 2 * kPairs,
+       kLetterPairs[static_cast<std::size_t>(quotients[kPairs] - quotients[kPairs + 1] * kPairBase)]
+           .data(),
+       2),
    ...);
   return quotients.back();
 }

@@ -213,7 +213,8 @@ bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 // How many bytes at bytes, of size, to pass over as plain Markdown: at least the first (which
 // is plain), and then sixteen at a time while they are letters, digits, blanks or "+,-=", which
 // is most of a list line.
-std::size_t PlainMarkdownBytes(const char* bytes, std::size_t size) {
+std::size_t PlainMarkdownBytes([[maybe_unused]] const char* bytes,
+                               [[maybe_unused]] std::size_t size) {
   std::size_t plain = 1;
 #if defined(__SSE2__)
   const auto within = [](__m128i v, char low, char high) {
