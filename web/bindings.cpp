@@ -7,11 +7,11 @@
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
+#include <wasm_simd128.h>
 
 #include <bit>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -66,11 +66,11 @@ val BytesOf(const std::string& text) {
 }
 
 // The starts of the lines whose breaks end in bytes [at, end) of text, in order onto starts.
-// Eight bytes at a time, in the order WebAssembly loads them (little-endian), the bytes of a
-// word that end a break found at once: the lists of the largest press are a hundred
-// megabytes, which a loop over bytes takes 60 ms for. Kept out of line and called a block at
-// a time, because the engine runs a call in the tier it started in until it returns: one call
-// over the whole text would never reach optimized code.
+// Sixteen bytes at a time, the bytes that end a break found at once in a vector's mask: the
+// lists of the largest press are a hundred megabytes, which a loop over bytes takes 60 ms
+// for. Kept out of line and called a block at a time, because the engine runs a call in the
+// tier it started in until it returns: one call over the whole text would never reach
+// optimized code.
 [[gnu::noinline]] void TakeLineStarts(std::string_view text, std::size_t at, std::size_t end,
                                       std::vector<std::uint32_t>& starts) {
   const char* const bytes = text.data();
@@ -79,17 +79,13 @@ val BytesOf(const std::string& text) {
       starts.push_back(static_cast<std::uint32_t>(last + 1));
     }
   };
-  constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7F;
-  constexpr std::uint64_t kBreakEnds =
-      0x0101010101010101 * static_cast<unsigned char>(kLineBreak[1]);
-  for (; at + sizeof(std::uint64_t) <= end; at += sizeof(std::uint64_t)) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes + at, sizeof word);
-    const std::uint64_t differences = word ^ kBreakEnds;
-    // The high bit of each byte that differs in none of its bits.
-    std::uint64_t ends = ~(((differences & kLowBits) + kLowBits) | differences | kLowBits);
+  constexpr std::size_t kVector = sizeof(v128_t);
+  const v128_t break_ends = wasm_i8x16_splat(kLineBreak[1]);
+  for (; at + kVector <= end; at += kVector) {
+    const v128_t block = wasm_v128_load(bytes + at);
+    auto ends = static_cast<std::uint32_t>(wasm_i8x16_bitmask(wasm_i8x16_eq(block, break_ends)));
     for (; ends != 0; ends &= ends - 1) {
-      take_break_at(at + static_cast<std::size_t>(std::countr_zero(ends)) / 8);
+      take_break_at(at + static_cast<std::size_t>(std::countr_zero(ends)));
     }
   }
   for (; at < end; ++at) {
