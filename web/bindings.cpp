@@ -7,16 +7,17 @@
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
+#include <wasm_simd128.h>
 
 #include <bit>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -64,38 +65,46 @@ val BytesOf(const std::string& text) {
                                            reinterpret_cast<const unsigned char*>(text.data())));
 }
 
+// The starts of the lines whose breaks end in bytes [at, end) of text, in order onto starts.
+// Sixteen bytes at a time, the bytes that end a break found at once in a vector's mask: the
+// lists of the largest press are a hundred megabytes, which a loop over bytes takes 60 ms
+// for. Kept out of line and called a block at a time, because the engine runs a call in the
+// tier it started in until it returns: one call over the whole text would never reach
+// optimized code.
+[[gnu::noinline]] void TakeLineStarts(std::string_view text, std::size_t at, std::size_t end,
+                                      std::vector<std::uint32_t>& starts) {
+  const char* const bytes = text.data();
+  const auto take_break_at = [&](std::size_t last) {  // last: the place of a break's last byte
+    if (last > 0 && bytes[last - 1] == kLineBreak[0]) {
+      starts.push_back(static_cast<std::uint32_t>(last + 1));
+    }
+  };
+  constexpr std::size_t kVector = sizeof(v128_t);
+  const v128_t break_ends = wasm_i8x16_splat(kLineBreak[1]);
+  for (; at + kVector <= end; at += kVector) {
+    const v128_t block = wasm_v128_load(bytes + at);
+    auto ends = static_cast<std::uint32_t>(wasm_i8x16_bitmask(wasm_i8x16_eq(block, break_ends)));
+    for (; ends != 0; ends &= ends - 1) {
+      take_break_at(at + static_cast<std::size_t>(std::countr_zero(ends)));
+    }
+  }
+  for (; at < end; ++at) {
+    if (bytes[at] == kLineBreak[1]) take_break_at(at);
+  }
+}
+
 // Where each line of text starts, as byte offsets in a Uint32Array of its own: with the bytes
 // of a list, what a page needs to show any of its lines without the whole list as a string.
 // An empty text has no lines.
 val LineStartsOf(const std::string& text) {
   std::vector<std::uint32_t> starts;
   if (!text.empty()) starts.push_back(0);
-  const char* const bytes = text.data();
-  const auto take_break_at = [&](std::size_t end) {  // end: the place of a break's last byte
-    if (end > 0 && bytes[end - 1] == kLineBreak[0]) {
-      starts.push_back(static_cast<std::uint32_t>(end + 1));
-    }
-  };
-  // Eight bytes at a time, in the order WebAssembly loads them (little-endian), the bytes of a
-  // word that end a break found at once: the lists of the largest press are a hundred
-  // megabytes, which a loop over bytes takes 60 ms for.
-  constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7F;
-  constexpr std::uint64_t kBreakEnds =
-      0x0101010101010101 * static_cast<unsigned char>(kLineBreak[1]);
+  // The last block is taken by a call of its own, a second caller, so that the optimizer of
+  // the module's binary, which folds a function of one caller into it, keeps the function.
+  constexpr std::size_t kBlock = std::size_t{1} << 16;
   std::size_t at = 0;
-  for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes + at, sizeof word);
-    const std::uint64_t differences = word ^ kBreakEnds;
-    // The high bit of each byte that differs in none of its bits.
-    std::uint64_t ends = ~(((differences & kLowBits) + kLowBits) | differences | kLowBits);
-    for (; ends != 0; ends &= ends - 1) {
-      take_break_at(at + static_cast<std::size_t>(std::countr_zero(ends)) / 8);
-    }
-  }
-  for (; at < text.size(); ++at) {
-    if (bytes[at] == kLineBreak[1]) take_break_at(at);
-  }
+  for (; text.size() - at > kBlock; at += kBlock) TakeLineStarts(text, at, at + kBlock, starts);
+  TakeLineStarts(text, at, text.size(), starts);
   const val view(emscripten::typed_memory_view(starts.size(), starts.data()));
   return view.call<val>("slice");
 }
