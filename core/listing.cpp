@@ -84,8 +84,9 @@ const LineCache::Line* CachedLine(LineCache* cache, const LineKey& key, const Pi
 }
 
 // Appends count lines to text, each after a line break unless it is the first of text; line i
-// is the pieces that pieces_of(i) returns as a tuple, its key key_of(i), and started(i, at)
-// learns where in text it starts. Lines found in cache are copied from it as one block. Room
+// is the pieces that pieces_of(i) returns as a tuple, its key key_of(i), and started(i, at,
+// line) learns where in text it starts and the cached line it was copied from (nullptr for
+// none). Lines found in cache are copied from it as one block. Room
 // that text lacks is made on huge pages, at least doubling it, so that a list appended part by
 // part is not copied often.
 template <typename KeyOf, typename PiecesOf, typename Started>
@@ -111,8 +112,8 @@ void AppendLines(std::string& text, std::size_t count, LineCache* cache, KeyOf k
   char* out = text.data() + start;
   for (std::size_t i = 0; i < count; ++i) {
     if (i > 0 || start > 0) out = Put(out, kLineBreak);
-    started(i, static_cast<std::size_t>(out - text.data()));
     const LineCache::Line* const line = cache != nullptr ? found[i] : nullptr;
+    started(i, static_cast<std::size_t>(out - text.data()), line);
     if (line != nullptr) {
       std::memcpy(out, line->text.data(), line->text.size());
       out += line->length;
@@ -131,7 +132,7 @@ constexpr std::string_view kEncumbrance = " gold pieces, encumbrance ";
 constexpr std::string_view kCn = " cn";
 
 // For lines whose start nobody asks for.
-constexpr auto kUnrecorded = [](std::size_t, std::size_t) {};
+constexpr auto kUnrecorded = [](std::size_t, std::size_t, const LineCache::Line*) {};
 
 // The blanks a text begins with, which a record's name leaves out: the blank of a signed form.
 std::size_t LeadingBlanks(std::string_view text) {
@@ -247,10 +248,11 @@ void AppendValuableLines(std::string& text, const ValuableList& part, ItemKind k
     return special ? AppendSpecialLinesWith(text, part, cache, kUnrecorded)
                    : AppendValueLinesWith(text, part, cache, kUnrecorded);
   }
-  const auto record = [&](std::size_t i, std::size_t at) {
+  const auto record = [&](std::size_t i, std::size_t at, const LineCache::Line* cached) {
     ItemRecord& line = records->emplace_back(RecordOf(part.names[i], at, kind));
     line.value = part.values[i];
     line.weight_cn = WeightOf(kind, part, i);
+    if (cached != nullptr) line.line = cached->id;
   };
   return special ? AppendSpecialLinesWith(text, part, cache, record)
                  : AppendValueLinesWith(text, part, cache, record);
@@ -274,9 +276,11 @@ LineCache::Line* LineCache::Find(const LineKey& key, bool& found) {
     if (place == 0) {
       found = false;
       if (lines_.size() == kMostLines) return nullptr;
-      lines_.emplace_back().key = key;
+      Line& kept = lines_.emplace_back();
+      kept.key = key;
+      kept.id = next_id_++;
       place = static_cast<std::uint32_t>(lines_.size());
-      return &lines_.back();
+      return &kept;
     }
     Line& line = lines_[place - 1];
     if (line.key == key) {
@@ -409,6 +413,8 @@ std::vector<int> CopiesOf(ItemLists lists, std::vector<int> copies) {
 // the category of its list.
 std::vector<ItemRecord> MagicItemRecords(ItemLists lists, const std::vector<int>& copies) {
   std::vector<ItemRecord> records;
+  records.reserve(static_cast<std::size_t>(
+      std::count_if(copies.begin(), copies.end(), [](int copy) { return copy > 0; })));
   std::size_t at = 0;
   ForEachItem(lists, [&](std::size_t i, std::size_t list, const std::string& item) {
     if (item.empty()) return;
