@@ -153,13 +153,14 @@ ItemRecord RecordOf(std::string_view name, std::size_t offset, ItemKind kind) {
 
 // What a valuable of kind weighs for want of a weight rolled for it: a gem or a piece of
 // jewelry its kind's, a special treasure nothing known.
-std::int64_t WeightOfKind(ItemKind kind) {
+std::int32_t WeightOfKind(ItemKind kind) {
   if (kind == ItemKind::kGem) return kGemWeightCn;
   return kind == ItemKind::kJewelry ? kJewelryWeightCn : 0;
 }
 
-std::int64_t WeightOf(ItemKind kind, const ValuableList& part, std::size_t i) {
-  return kind == ItemKind::kSpecial ? part.encumbrances[i] : WeightOfKind(kind);
+std::int32_t WeightOf(ItemKind kind, const ValuableList& part, std::size_t i) {
+  return kind == ItemKind::kSpecial ? static_cast<std::int32_t>(part.encumbrances[i])
+                                    : WeightOfKind(kind);
 }
 
 template <typename Started>
@@ -428,10 +429,12 @@ std::vector<ItemRecord> MagicItemRecords(ItemLists lists, const std::vector<int>
   return records;
 }
 
-// The number that a text of digits only stands for, when it ends with suffix; nothing else.
-std::optional<std::int64_t> NumberBefore(std::string_view text, std::string_view suffix) {
+// The number that a text of digits only stands for, when it ends with suffix and fits Number;
+// nothing else.
+template <typename Number = std::int64_t>
+std::optional<Number> NumberBefore(std::string_view text, std::string_view suffix) {
   if (!text.ends_with(suffix)) return std::nullopt;
-  return WholeNumber<std::int64_t>(text.substr(0, text.size() - suffix.size()));
+  return WholeNumber<Number>(text.substr(0, text.size() - suffix.size()));
 }
 
 // A line of a valuables list read back: "NAME = V gold pieces", for special treasures
@@ -441,13 +444,13 @@ ItemRecord ValuableOfLine(std::string_view line, std::size_t at, ItemKind kind) 
   const std::string_view rest =
       equals == std::string_view::npos ? std::string_view() : line.substr(equals + kEquals.size());
   std::optional<std::int64_t> value;
-  std::optional<std::int64_t> weight = WeightOfKind(kind);
+  std::optional<std::int32_t> weight = WeightOfKind(kind);
   if (kind == ItemKind::kSpecial) {
     const std::size_t middle = rest.find(kEncumbrance);
     value = WholeNumber<std::int64_t>(rest.substr(0, middle));
     weight = middle == std::string_view::npos
                  ? std::nullopt
-                 : NumberBefore(rest.substr(middle + kEncumbrance.size()), kCn);
+                 : NumberBefore<std::int32_t>(rest.substr(middle + kEncumbrance.size()), kCn);
   } else {
     value = NumberBefore(rest, kGoldPieces);
   }

@@ -41,8 +41,10 @@ inline constexpr std::int64_t kJewelryWeightCn = 10;
 struct ItemRecord {
   static constexpr std::uint32_t kNoLine = 0xffffffff;
 
-  std::int64_t value = 0;      // gold pieces; 0 for a magic item, which has none
-  std::int64_t weight_cn = 0;  // a gem 1, jewelry 10, a special treasure as rolled; magic 0
+  std::int64_t value = 0;  // gold pieces; 0 for a magic item, which has none
+  // A gem 1, jewelry 10, a special treasure as rolled; magic 0. 32 bits, as a record is one
+  // of millions: no encumbrance rolled comes near 2^31 cn.
+  std::int32_t weight_cn = 0;
   std::uint32_t name_offset = 0;
   std::uint32_t name_length = 0;
   std::int32_t count = 1;  // equal magic items merged into the line; 1 for every valuable
