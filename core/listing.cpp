@@ -414,8 +414,9 @@ std::vector<int> CopiesOf(ItemLists lists, std::vector<int> copies) {
 // the category of its list.
 std::vector<ItemRecord> MagicItemRecords(ItemLists lists, const std::vector<int>& copies) {
   std::vector<ItemRecord> records;
-  records.reserve(static_cast<std::size_t>(
-      std::count_if(copies.begin(), copies.end(), [](int copy) { return copy > 0; })));
+  ReserveOnHugePages(
+      records, static_cast<std::size_t>(
+                   std::count_if(copies.begin(), copies.end(), [](int copy) { return copy > 0; })));
   std::size_t at = 0;
   ForEachItem(lists, [&](std::size_t i, std::size_t list, const std::string& item) {
     if (item.empty()) return;
