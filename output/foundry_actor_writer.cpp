@@ -82,7 +82,9 @@ class ItemWriter {
 
   // Starts an item: its id.
   void Open() {
-    out_.Append(items_ == 0 ? "\n    {\"_id\": " : ",\n    {\"_id\": ");
+    // Pieces of a constant length, copied without a call.
+    if (items_ > 0) out_.Append(',');
+    out_.Append("\n    {\"_id\": ");
     ++items_;
     AppendDocumentId(out_, seed_, items_);
   }
