@@ -1,7 +1,8 @@
 // Times the writers of output/ on the largest press, each writing to /dev/null, so that
 // what is measured is the writer and not the disk; and the largest press's hoards rolled one
-// by one and written as they come. BM_JsonByTheLibrary is the JSON that
-// nlohmann::json builds and dumps for the same fields, which hoard-cli wrote before.
+// by one and written as they come; and the largest press rolled with and without its records.
+// BM_JsonByTheLibrary is the JSON that nlohmann::json builds and dumps for the same fields, which
+// hoard-cli wrote before.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -69,6 +70,17 @@ void EachHoardToNull(benchmark::State& state, Format format) {
 void BM_EachHoardJson(benchmark::State& state) { EachHoardToNull(state, Format::kJson); }
 void BM_EachHoardItems(benchmark::State& state) { EachHoardToNull(state, Format::kItems); }
 
+// The largest press rolled without and with its records: what keeping them costs the press.
+void RollLargest(benchmark::State& state, Records records) {
+  for (auto _ : state) {
+    const Press press = RollPress(5, LargestForm(), records);
+    benchmark::DoNotOptimize(press.state.results.gem_print.data());
+  }
+}
+
+void BM_LargestPressWithoutRecords(benchmark::State& state) { RollLargest(state, Records::kNone); }
+void BM_LargestPressWithRecords(benchmark::State& state) { RollLargest(state, Records::kKept); }
+
 void BM_JsonByTheLibrary(benchmark::State& state) {
   const Press& press = LargestPress(Format::kJson);
   std::ofstream out("/dev/null", std::ios::binary);
@@ -92,6 +104,8 @@ BENCHMARK(BM_WritePressFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteItems)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteCsv)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteFoundryActor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestPressWithoutRecords)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LargestPressWithRecords)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_EachHoardJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EachHoardItems)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,7 @@
 // Times the split of the largest press (3 million valuables, more than 2^24 coins of every
 // kind) among 100 shares of every portion from 1/2 to 10, as it is, with make change and
-// with its valuables sold; and the split written with the items document and alone, to
-// /dev/null.
+// with its valuables sold, and among 100 full shares; and the split written with the items
+// document and alone, to /dev/null.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -32,14 +32,26 @@ std::vector<Share> HundredShares() {
   return shares;
 }
 
-void SplitLargest(benchmark::State& state, SplitOptions options) {
+// Or, as hoard-cli --shares 100 gives them, 100 full shares.
+std::vector<Share> HundredEqualShares() {
+  std::vector<Share> shares(kMostShares);
+  for (int i = 0; i < static_cast<int>(shares.size()); ++i) {
+    shares[i] = {"Share " + std::to_string(i + 1), 2};
+  }
+  return shares;
+}
+
+void SplitLargest(benchmark::State& state, SplitOptions options,
+                  const std::vector<Share>& shares = HundredShares()) {
   const PressRecords& records = LargestRecords();
-  const std::vector<Share> shares = HundredShares();
   for (auto _ : state) benchmark::DoNotOptimize(Split(records, shares, options));
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(ValuableCount(records)));
 }
 
 void BM_SplitLargestPress(benchmark::State& state) { SplitLargest(state, {}); }
+void BM_SplitLargestPressEqualShares(benchmark::State& state) {
+  SplitLargest(state, {}, HundredEqualShares());
+}
 void BM_SplitLargestPressMakingChange(benchmark::State& state) {
   SplitLargest(state, {.make_change = true});
 }
@@ -66,6 +78,7 @@ void BM_WriteSplitAlone(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SplitLargestPress)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SplitLargestPressEqualShares)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SplitLargestPressMakingChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SplitLargestPressSellingValuables)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteItemsWithShares)->Unit(benchmark::kMillisecond);

@@ -84,8 +84,9 @@ const LineCache::Line* CachedLine(LineCache* cache, const LineKey& key, const Pi
 }
 
 // Appends count lines to text, each after a line break unless it is the first of text; line i
-// is the pieces that pieces_of(i) returns as a tuple, its key key_of(i), and started(i, at)
-// learns where in text it starts. Lines found in cache are copied from it as one block. Room
+// is the pieces that pieces_of(i) returns as a tuple, its key key_of(i), and started(i, at,
+// line) learns where in text it starts and the cached line it was copied from (nullptr for
+// none). Lines found in cache are copied from it as one block. Room
 // that text lacks is made on huge pages, at least doubling it, so that a list appended part by
 // part is not copied often.
 template <typename KeyOf, typename PiecesOf, typename Started>
@@ -111,8 +112,8 @@ void AppendLines(std::string& text, std::size_t count, LineCache* cache, KeyOf k
   char* out = text.data() + start;
   for (std::size_t i = 0; i < count; ++i) {
     if (i > 0 || start > 0) out = Put(out, kLineBreak);
-    started(i, static_cast<std::size_t>(out - text.data()));
     const LineCache::Line* const line = cache != nullptr ? found[i] : nullptr;
+    started(i, static_cast<std::size_t>(out - text.data()), line);
     if (line != nullptr) {
       std::memcpy(out, line->text.data(), line->text.size());
       out += line->length;
@@ -131,7 +132,7 @@ constexpr std::string_view kEncumbrance = " gold pieces, encumbrance ";
 constexpr std::string_view kCn = " cn";
 
 // For lines whose start nobody asks for.
-constexpr auto kUnrecorded = [](std::size_t, std::size_t) {};
+constexpr auto kUnrecorded = [](std::size_t, std::size_t, const LineCache::Line*) {};
 
 // The blanks a text begins with, which a record's name leaves out: the blank of a signed form.
 std::size_t LeadingBlanks(std::string_view text) {
@@ -152,13 +153,14 @@ ItemRecord RecordOf(std::string_view name, std::size_t offset, ItemKind kind) {
 
 // What a valuable of kind weighs for want of a weight rolled for it: a gem or a piece of
 // jewelry its kind's, a special treasure nothing known.
-std::int64_t WeightOfKind(ItemKind kind) {
+std::int32_t WeightOfKind(ItemKind kind) {
   if (kind == ItemKind::kGem) return kGemWeightCn;
   return kind == ItemKind::kJewelry ? kJewelryWeightCn : 0;
 }
 
-std::int64_t WeightOf(ItemKind kind, const ValuableList& part, std::size_t i) {
-  return kind == ItemKind::kSpecial ? part.encumbrances[i] : WeightOfKind(kind);
+std::int32_t WeightOf(ItemKind kind, const ValuableList& part, std::size_t i) {
+  return kind == ItemKind::kSpecial ? static_cast<std::int32_t>(part.encumbrances[i])
+                                    : WeightOfKind(kind);
 }
 
 template <typename Started>
@@ -247,10 +249,11 @@ void AppendValuableLines(std::string& text, const ValuableList& part, ItemKind k
     return special ? AppendSpecialLinesWith(text, part, cache, kUnrecorded)
                    : AppendValueLinesWith(text, part, cache, kUnrecorded);
   }
-  const auto record = [&](std::size_t i, std::size_t at) {
+  const auto record = [&](std::size_t i, std::size_t at, const LineCache::Line* cached) {
     ItemRecord& line = records->emplace_back(RecordOf(part.names[i], at, kind));
     line.value = part.values[i];
     line.weight_cn = WeightOf(kind, part, i);
+    if (cached != nullptr) line.line = cached->id;
   };
   return special ? AppendSpecialLinesWith(text, part, cache, record)
                  : AppendValueLinesWith(text, part, cache, record);
@@ -274,9 +277,11 @@ LineCache::Line* LineCache::Find(const LineKey& key, bool& found) {
     if (place == 0) {
       found = false;
       if (lines_.size() == kMostLines) return nullptr;
-      lines_.emplace_back().key = key;
+      Line& kept = lines_.emplace_back();
+      kept.key = key;
+      kept.id = next_id_++;
       place = static_cast<std::uint32_t>(lines_.size());
-      return &lines_.back();
+      return &kept;
     }
     Line& line = lines_[place - 1];
     if (line.key == key) {
@@ -409,6 +414,9 @@ std::vector<int> CopiesOf(ItemLists lists, std::vector<int> copies) {
 // the category of its list.
 std::vector<ItemRecord> MagicItemRecords(ItemLists lists, const std::vector<int>& copies) {
   std::vector<ItemRecord> records;
+  ReserveOnHugePages(
+      records, static_cast<std::size_t>(
+                   std::count_if(copies.begin(), copies.end(), [](int copy) { return copy > 0; })));
   std::size_t at = 0;
   ForEachItem(lists, [&](std::size_t i, std::size_t list, const std::string& item) {
     if (item.empty()) return;
@@ -422,10 +430,12 @@ std::vector<ItemRecord> MagicItemRecords(ItemLists lists, const std::vector<int>
   return records;
 }
 
-// The number that a text of digits only stands for, when it ends with suffix; nothing else.
-std::optional<std::int64_t> NumberBefore(std::string_view text, std::string_view suffix) {
+// The number that a text of digits only stands for, when it ends with suffix and fits Number;
+// nothing else.
+template <typename Number = std::int64_t>
+std::optional<Number> NumberBefore(std::string_view text, std::string_view suffix) {
   if (!text.ends_with(suffix)) return std::nullopt;
-  return WholeNumber<std::int64_t>(text.substr(0, text.size() - suffix.size()));
+  return WholeNumber<Number>(text.substr(0, text.size() - suffix.size()));
 }
 
 // A line of a valuables list read back: "NAME = V gold pieces", for special treasures
@@ -435,13 +445,13 @@ ItemRecord ValuableOfLine(std::string_view line, std::size_t at, ItemKind kind) 
   const std::string_view rest =
       equals == std::string_view::npos ? std::string_view() : line.substr(equals + kEquals.size());
   std::optional<std::int64_t> value;
-  std::optional<std::int64_t> weight = WeightOfKind(kind);
+  std::optional<std::int32_t> weight = WeightOfKind(kind);
   if (kind == ItemKind::kSpecial) {
     const std::size_t middle = rest.find(kEncumbrance);
     value = WholeNumber<std::int64_t>(rest.substr(0, middle));
     weight = middle == std::string_view::npos
                  ? std::nullopt
-                 : NumberBefore(rest.substr(middle + kEncumbrance.size()), kCn);
+                 : NumberBefore<std::int32_t>(rest.substr(middle + kEncumbrance.size()), kCn);
   } else {
     value = NumberBefore(rest, kGoldPieces);
   }

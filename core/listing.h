@@ -82,6 +82,9 @@ class LineCache {
 
   struct Line {
     LineKey key;
+    // Its number among every line the cache kept, counted on past Forget: equal numbers, equal
+    // lines.
+    std::uint32_t id = 0;
     std::size_t length = 0;  // 0 for a line too long to be kept
     std::array<char, kLineBytes> text{};
   };
@@ -102,6 +105,7 @@ class LineCache {
   std::vector<std::uint32_t> places_;  // 0 for none, else 1 + the line's place in lines_
   std::vector<Line> lines_;            // room for kMostLines, made at the first line
   std::vector<const Line*> found_;
+  std::uint32_t next_id_ = 0;
 };
 
 // Appends the lines of part for valuables of kind (special treasures as AppendSpecialLines,

@@ -39,11 +39,19 @@ inline constexpr std::int64_t kJewelryWeightCn = 10;
 // record costs no copy of the text. A magic item of armour with a shield is one entry whose
 // name holds the line break between its two lines.
 struct ItemRecord {
-  std::int64_t value = 0;      // gold pieces; 0 for a magic item, which has none
-  std::int64_t weight_cn = 0;  // a gem 1, jewelry 10, a special treasure as rolled; magic 0
+  static constexpr std::uint32_t kNoLine = 0xffffffff;
+
+  std::int64_t value = 0;  // gold pieces; 0 for a magic item, which has none
+  // A gem 1, jewelry 10, a special treasure as rolled; magic 0. 32 bits, as a record is one
+  // of millions: no encumbrance rolled comes near 2^31 cn.
+  std::int32_t weight_cn = 0;
   std::uint32_t name_offset = 0;
   std::uint32_t name_length = 0;
   std::int32_t count = 1;  // equal magic items merged into the line; 1 for every valuable
+  // For a valuable listed from a cache of its list's lines, the number of its line there:
+  // records of one list with the same number are equal but for where their names stand, so a
+  // writer may write such a line once and copy it. kNoLine for any other.
+  std::uint32_t line = kNoLine;
   ItemKind kind = ItemKind::kGem;
   // The category that rolled a magic item; kCount where it is not known (records read from
   // the fields of a press file); unused for valuables.

@@ -4,6 +4,8 @@
 
 #include <cctype>
 #include <limits>
+#include <map>
+#include <set>
 #include <string>
 
 #include "core/dispatch.h"
@@ -150,6 +152,56 @@ TEST(PressRecords, AreTheSameListedInPartsOrWhole) {
   EXPECT_TRUE(same(parts.jewelry, whole.jewelry));
   EXPECT_TRUE(same(parts.specials, whole.specials));
   EXPECT_EQ(parts.coins, whole.coins);
+}
+
+TEST(PressRecords, OfOneLineAreEqualButForWhereTheirNamesStand) {
+  const Press press = RollPress(13, Mixed(8000, true, true), Records::kKept);
+  const ResultFields& fields = press.state.results;
+  for (const auto* list : {&press.records->gems, &press.records->jewelry, &press.records->specials,
+                           &press.records->magic_items}) {
+    std::map<std::uint32_t, const ItemRecord*> first_of_line;
+    std::size_t numbered = 0;
+    for (const ItemRecord& record : *list) {
+      if (record.line == ItemRecord::kNoLine) continue;
+      ++numbered;
+      const ItemRecord& first = *first_of_line.try_emplace(record.line, &record).first->second;
+      EXPECT_EQ(NameOf(fields, record), NameOf(fields, first));
+      EXPECT_EQ(record.value, first.value);
+      EXPECT_EQ(record.weight_cn, first.weight_cn);
+      EXPECT_EQ(record.count, first.count);
+    }
+    // Magic items have no lines; the gems of a press this large repeat a few thousand.
+    if (list == &press.records->magic_items) {
+      EXPECT_EQ(numbered, 0U);
+    } else {
+      EXPECT_GT(numbered, 0U);
+    }
+    if (list == &press.records->gems) {
+      EXPECT_LT(first_of_line.size(), numbered / 10);
+    }
+  }
+}
+
+TEST(LineCache, NumbersEveryLineItKeepsAnewAfterForgetting) {
+  const std::string name = "Jade";
+  LineCache cache;
+  const auto id_of = [&](std::int64_t value, bool expect_found) {
+    bool found = !expect_found;
+    const LineCache::Line* line = cache.Find({name.data(), name.size(), value, 0}, found);
+    EXPECT_NE(line, nullptr);
+    EXPECT_EQ(found, expect_found) << value;
+    return line == nullptr ? ItemRecord::kNoLine : line->id;
+  };
+  std::set<std::uint32_t> ids;
+  for (int round = 0; round < 2; ++round) {
+    const std::uint32_t ten = id_of(10, false);
+    ids.insert(ten);
+    ids.insert(id_of(20, false));
+    EXPECT_EQ(id_of(10, true), ten);
+    cache.Forget();
+  }
+  // Two lines a round, and none numbered as a line forgotten.
+  EXPECT_EQ(ids.size(), 4U);
 }
 
 // What a record read back from fields says, with its name.

@@ -213,6 +213,40 @@ class RankTournament {
   // The share of the lowest rank.
   std::size_t Lowest() const { return static_cast<std::size_t>(nodes_[1] % kIndices); }
 
+  // Whether every rank of the first shares is below the lowest plus step.
+  bool WithinOneStep(std::size_t shares, Wide step) const {
+    const Wide lowest = nodes_[1];
+    return std::all_of(nodes_.begin() + static_cast<std::ptrdiff_t>(leaves_),
+                       nodes_.begin() + static_cast<std::ptrdiff_t>(leaves_ + shares),
+                       [&](Wide rank) { return rank - lowest < step; });
+  }
+
+  // Hands the valuables at the positions from next to end to the first shares in turns, each
+  // raising its share's rank by step, as RaiseLowest would one by one: where every rank is
+  // below the lowest plus step (WithinOneStep), each share's next rank is above every rank now
+  // held, so the shares take the valuables lowest rank first, round after round.
+  template <typename Position>
+  void HandOutInTurns(std::size_t shares, Wide step, Position next, Position end,
+                      std::vector<std::uint8_t>& holder, std::vector<std::size_t>& held) {
+    std::vector<std::size_t> turns(shares);
+    std::iota(turns.begin(), turns.end(), 0);
+    std::sort(turns.begin(), turns.end(),
+              [this](std::size_t a, std::size_t b) { return Leaf(a) < Leaf(b); });
+    const auto valuables = static_cast<std::size_t>(end - next);
+    for (std::size_t turn = 0; next != end; ++next) {
+      holder[*next] = static_cast<std::uint8_t>(turns[turn]);
+      turn = turn + 1 == shares ? 0 : turn + 1;
+    }
+    for (std::size_t turn = 0; turn < shares; ++turn) {
+      const std::size_t taken = valuables / shares + (turn < valuables % shares ? 1 : 0);
+      held[turns[turn]] += taken;
+      Leaf(turns[turn]) += static_cast<Wide>(taken) * step;
+    }
+    for (std::size_t node = leaves_; node-- > 1;) {
+      nodes_[node] = std::min(nodes_[2 * node], nodes_[2 * node + 1]);
+    }
+  }
+
   // Adds raise to the lowest rank.
   void RaiseLowest(Wide raise) {
     std::size_t node = leaves_ + Lowest();
@@ -225,6 +259,9 @@ class RankTournament {
   }
 
  private:
+  Wide& Leaf(std::size_t share) { return nodes_[leaves_ + share]; }
+  Wide Leaf(std::size_t share) const { return nodes_[leaves_ + share]; }
+
   std::size_t leaves_ = 1;
   // By node: 1 the root, node n's children 2n and 2n + 1, the shares' own from leaves_ on.
   std::vector<Wide> nodes_;
@@ -245,13 +282,28 @@ void HandOutValuables(const PressRecords& records, HoardSplit& split) {
   std::vector<std::uint8_t> holder(ValuableCount(records));
   std::vector<std::size_t> held(parts.size());  // valuables per share
   const HandOutOrder order = LargestFirst(records);
+  // With equal portions a valuable raises every share's rank alike, so that the many
+  // valuables of one value go round the shares in turns once their ranks are close.
+  const bool equal_portions = std::all_of(parts.begin(), parts.end(), [&](const SharePart& part) {
+    return part.share.halves == parts.front().share.halves;
+  });
+  const std::size_t shares = parts.size();
   auto next = order.positions.begin();
   for (const auto& [value, count] : order.values) {
-    for (const auto end = next + count; next != end; ++next) {
-      const std::size_t share = tournament.Lowest();
-      tournament.RaiseLowest(value * steps[share]);
-      holder[*next] = static_cast<std::uint8_t>(share);
-      ++held[share];
+    const auto end = next + count;
+    while (next != end) {
+      if (equal_portions && static_cast<std::size_t>(end - next) > shares &&
+          tournament.WithinOneStep(shares, value * steps[0])) {
+        tournament.HandOutInTurns(shares, value * steps[0], next, end, holder, held);
+        next = end;
+      }
+      // One round one by one, then a look at the ranks again.
+      for (std::size_t round = 0; round < shares && next != end; ++round, ++next) {
+        const std::size_t share = tournament.Lowest();
+        tournament.RaiseLowest(value * steps[share]);
+        holder[*next] = static_cast<std::uint8_t>(share);
+        ++held[share];
+      }
     }
   }
   for (std::size_t share = 0; share < parts.size(); ++share) {

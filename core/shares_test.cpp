@@ -159,7 +159,7 @@ TEST(Portions, AreWrittenAndReadInHalvesFromOneHalfToTen) {
 // Records of a hoard made by hand: its coins, and valuables of these values (and weights).
 struct Valuable {
   std::int64_t value;
-  std::int64_t weight_cn;
+  std::int32_t weight_cn;
 };
 
 PressRecords Hoard(CoinCounts coins, const std::vector<std::int64_t>& gems,

@@ -23,7 +23,7 @@ ValuablesLister::ValuablesLister(ItemKind kind, std::size_t count, std::vector<I
     : kind_(kind), count_(count), records_(records), text_(std::move(room)) {
   text_.clear();
   spares_.reserve(kMostParts);  // so that KeepSpare never allocates
-  if (records_ != nullptr) records_->reserve(count);
+  if (records_ != nullptr) ReserveOnHugePages(*records_, count);
 }
 
 ValuablesLister::~ValuablesLister() { Stop(); }

@@ -87,24 +87,29 @@ void AppendCsvRows(BlockWriter& out, const Press& press, std::optional<std::stri
     AppendWholeNumber(out, records.coins[coin]);  // a coin weighs 1 cn
     out.Append(kRowEnd);
   }
+  const ResultFields& fields = press.state.results;
+  const auto append_row = [&fields](BlockWriter& to, const ItemRecord& record) {
+    to.Append(ItemKindName(record.kind));
+    to.Append(',');
+    to.Append(MagicCategoryName(record.category));  // empty for valuables
+    to.Append(',');
+    AppendField(to, NameOf(fields, record));
+    to.Append(',');
+    AppendWholeNumber(to, record.count);
+    to.Append(',');
+    if (record.kind != ItemKind::kMagic) {
+      AppendWholeNumber(to, record.value);
+      to.Append(',');
+      AppendWholeNumber(to, record.weight_cn);
+    } else {
+      to.Append(',');
+    }
+    to.Append(kRowEnd);
+  };
+  WrittenLines lines;
   ForEachItem(records, [&](const ItemRecord& record) {
     StartRow(out, hoard);
-    out.Append(ItemKindName(record.kind));
-    out.Append(',');
-    out.Append(MagicCategoryName(record.category));  // empty for valuables
-    out.Append(',');
-    AppendField(out, NameOf(press.state.results, record));
-    out.Append(',');
-    AppendWholeNumber(out, record.count);
-    out.Append(',');
-    if (record.kind != ItemKind::kMagic) {
-      AppendWholeNumber(out, record.value);
-      out.Append(',');
-      AppendWholeNumber(out, record.weight_cn);
-    } else {
-      out.Append(',');
-    }
-    out.Append(kRowEnd);
+    lines.Append(out, record, append_row);
   });
 }
 

@@ -1,10 +1,13 @@
 #ifndef HOARD_OUTPUT_DOCUMENTS_H_
 #define HOARD_OUTPUT_DOCUMENTS_H_
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/press.h"
 #include "core/press_records.h"
@@ -41,6 +44,47 @@ void AppendPressRequest(BlockWriter& out, const Press& press, std::string_view i
 // The records a writer reads: the press's own, or, for a press that kept none, those its
 // fields show (RecordsOfFields), made into read_back.
 const PressRecords& RecordsToWrite(const Press& press, std::optional<PressRecords>& read_back);
+
+// The written items of the valuables of a press, each line of a list (ItemRecord::line) written
+// once and copied after: the 1.8 million gems of a large press have a few thousand different
+// lines. What is written of a record must then depend on nothing but its line.
+class WrittenLines {
+ public:
+  WrittenLines() = default;
+  WrittenLines(const WrittenLines&) = delete;
+  WrittenLines& operator=(const WrittenLines&) = delete;
+  ~WrittenLines() = default;
+
+  // Appends what write(writer, record) writes, copied where record's line was written before.
+  template <typename Write>
+  void Append(BlockWriter& out, const ItemRecord& record, Write&& write) {
+    if (record.line == ItemRecord::kNoLine || record.kind == ItemKind::kMagic) {
+      return write(out, record);
+    }
+    List& list = lists_[static_cast<std::size_t>(record.kind)];
+    if (record.line >= list.spans.size()) list.spans.resize(std::size_t{record.line} + 1);
+    Span& span = list.spans[record.line];
+    if (span.length == 0) {
+      span.offset = static_cast<std::size_t>(kept_.tellp());
+      write(writer_, record);
+      writer_.Flush();
+      span.length = static_cast<std::size_t>(kept_.tellp()) - span.offset;
+    }
+    out.Append(kept_.view().substr(span.offset, span.length));
+  }
+
+ private:
+  struct Span {
+    std::size_t offset = 0;
+    std::size_t length = 0;  // 0 while not written
+  };
+  struct List {
+    std::vector<Span> spans;  // by line
+  };
+  std::array<List, 3> lists_;  // gems, jewelry, special treasures
+  std::ostringstream kept_;    // every line written so far
+  BlockWriter writer_{kept_};
+};
 
 // The items document of WriteItems (without its final line break), each line after the first
 // indented by indent more; with a split, its keys "shares" and "leftover" end it.

@@ -47,39 +47,66 @@ constexpr std::string_view TypeOf(MagicCategory category) {
   }
 }
 
+// The end of a valuable's item, by its kind.
+constexpr std::string_view EndOf(ItemKind kind) {
+  if (kind == ItemKind::kGem) return kGemsEnd;
+  return kind == ItemKind::kJewelry ? kJewelryEnd : kSpecialEnd;
+}
+
+// What follows an item's id: its name and type, and the opening of its "system".
+void AppendNamed(BlockWriter& out, std::string_view name, std::string_view type) {
+  out.Append(", \"name\": ");
+  AppendJsonString(out, name);
+  out.Append(", \"type\": \"");
+  out.Append(type);
+  out.Append("\", \"system\": {\"quantity\": {\"value\": ");
+}
+
+// What follows a treasure's id: its count, its worth per piece, its weight per piece in cn,
+// then end, which marks it as treasure and gives its tag.
+void AppendTreasure(BlockWriter& out, std::string_view name, std::int64_t count, std::int64_t cents,
+                    std::int64_t weight_cn, std::string_view end) {
+  AppendNamed(out, name, "item");
+  AppendWholeNumber(out, count);
+  out.Append("}, \"cost\": ");
+  AppendGoldPieces(out, cents);
+  out.Append(", \"weight\": ");
+  AppendWholeNumber(out, weight_cn);
+  out.Append(end);
+}
+
 // Writes the actor's items one a line, each with the next id.
 class ItemWriter {
  public:
   ItemWriter(BlockWriter& out, std::uint64_t seed) : out_(out), seed_(seed) {}
 
-  // Starts an item: its id, name and type, and opens its "system".
-  void Start(std::string_view name, std::string_view type) {
-    out_.Append(items_ == 0 ? "\n    {\"_id\": " : ",\n    {\"_id\": ");
+  // Starts an item: its id.
+  void Open() {
+    // Pieces of a constant length, copied without a call.
+    if (items_ > 0) out_.Append(',');
+    out_.Append("\n    {\"_id\": ");
     ++items_;
     AppendDocumentId(out_, seed_, items_);
-    out_.Append(", \"name\": ");
-    AppendJsonString(out_, name);
-    out_.Append(", \"type\": \"");
-    out_.Append(type);
-    out_.Append("\", \"system\": {\"quantity\": {\"value\": ");
   }
 
-  // A treasure: its count, its worth per piece, its weight per piece in cn, then end, which
-  // marks it as treasure and gives its tag.
-  void Treasure(std::string_view name, std::int64_t count, std::int64_t cents,
-                std::int64_t weight_cn, std::string_view end) {
-    Start(name, "item");
-    AppendWholeNumber(out_, count);
-    out_.Append("}, \"cost\": ");
-    AppendGoldPieces(out_, cents);
-    out_.Append(", \"weight\": ");
-    AppendWholeNumber(out_, weight_cn);
-    out_.Append(end);
+  void Coins(std::size_t coin, std::int64_t count) {
+    Open();
+    AppendTreasure(out_, kCoinNames[coin], count, kCoinCents[coin], 1, kCoinsEnd);
+  }
+
+  // A valuable, whose item but for its id is written once for each of its lines.
+  void Valuable(const ResultFields& fields, const ItemRecord& record) {
+    Open();
+    lines_.Append(out_, record, [&fields](BlockWriter& to, const ItemRecord& valuable) {
+      AppendTreasure(to, NameOf(fields, valuable), 1, valuable.value * kCentsPerGoldPiece,
+                     valuable.weight_cn, EndOf(valuable.kind));
+    });
   }
 
   // A line of a magic item's text, whose whole text (every line) is its description.
   void Magic(std::string_view line, const ItemRecord& record, std::string_view text) {
-    Start(line, TypeOf(record.category));
+    Open();
+    AppendNamed(out_, line, TypeOf(record.category));
     AppendWholeNumber(out_, record.count);
     out_.Append("}, \"description\": \"");
     JsonStringContent html{out_};
@@ -102,6 +129,7 @@ class ItemWriter {
   BlockWriter& out_;
   std::uint64_t seed_;
   std::uint64_t items_ = 0;
+  WrittenLines lines_;
 };
 
 void AppendItems(BlockWriter& out, const Press& press) {
@@ -109,20 +137,11 @@ void AppendItems(BlockWriter& out, const Press& press) {
   const PressRecords& records = RecordsToWrite(press, read_back);
   ItemWriter items(out, press.seed);
   for (std::size_t coin = 0; coin < kCoinKinds.size(); ++coin) {
-    if (records.coins[coin] == 0) continue;
-    items.Treasure(kCoinNames[coin], records.coins[coin], kCoinCents[coin], 1, kCoinsEnd);
+    if (records.coins[coin] != 0) items.Coins(coin, records.coins[coin]);
   }
   const ResultFields& fields = press.state.results;
-  for (const ItemRecord& gem : records.gems) {
-    items.Treasure(NameOf(fields, gem), 1, gem.value * kCentsPerGoldPiece, gem.weight_cn, kGemsEnd);
-  }
-  for (const ItemRecord& piece : records.jewelry) {
-    items.Treasure(NameOf(fields, piece), 1, piece.value * kCentsPerGoldPiece, piece.weight_cn,
-                   kJewelryEnd);
-  }
-  for (const ItemRecord& special : records.specials) {
-    items.Treasure(NameOf(fields, special), 1, special.value * kCentsPerGoldPiece,
-                   special.weight_cn, kSpecialEnd);
+  for (const auto* list : {&records.gems, &records.jewelry, &records.specials}) {
+    for (const ItemRecord& valuable : *list) items.Valuable(fields, valuable);
   }
   // Armour with a shield is two things to take: an item per line, each of the entry's count.
   for (const ItemRecord& magic : records.magic_items) {

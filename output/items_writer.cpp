@@ -209,9 +209,13 @@ void AppendItemsDocument(BlockWriter& out, const Press& press, std::string_view 
                    coin_cents + (valuables[0] + valuables[1] + valuables[2]) * kCentsPerGoldPiece);
   out.Append("}");
   key("\"items\": ");
+  WrittenLines lines;
+  const auto append_item = [&press](BlockWriter& to, const ItemRecord& record) {
+    AppendItem(to, press.state.results, record);
+  };
   AppendArrayOfLines(out, inner, [&](const auto& element) {
     ForEachItem(records, [&](const ItemRecord& record) {
-      element([&] { AppendItem(out, press.state.results, record); });
+      element([&] { lines.Append(out, record, append_item); });
     });
   });
   if (split) {

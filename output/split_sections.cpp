@@ -93,6 +93,17 @@ std::string SentenceOfChange(const HoardSplit& split) {
   return sentence + (sentence.back() == ':' ? " nothing." : ".");
 }
 
+// The number of the group of key, a valuable's of line (ItemRecord::line), kept in line_numbers
+// (by line, the number plus one) the first time that line is seen.
+std::uint32_t NumberOfLine(GroupNumbers& numbers, const GroupKey& key, std::uint32_t line,
+                           std::vector<std::uint32_t>& line_numbers) {
+  if (line == ItemRecord::kNoLine) return numbers.NumberOf(key);
+  if (line >= line_numbers.size()) line_numbers.resize(std::size_t{line} + 1);
+  std::uint32_t& known = line_numbers[line];
+  if (known == 0) known = numbers.NumberOf(key) + 1;
+  return known - 1;
+}
+
 }  // namespace
 
 std::vector<std::vector<ValuableGroup>> GroupedValuables(const ResultFields& fields,
@@ -112,11 +123,14 @@ std::vector<std::vector<ValuableGroup>> GroupedValuables(const ResultFields& fie
   std::vector<std::vector<std::uint32_t>> places(split.parts.size());
   std::size_t position = 0;
   for (const auto* list : {&records.gems, &records.jewelry, &records.specials}) {
+    // By line of the list (ItemRecord::line), its group's number plus one: a valuable of a line
+    // seen before is of its group, without a look at its name.
+    std::vector<std::uint32_t> line_numbers;
     for (const ItemRecord& valuable : *list) {
       const std::uint8_t holder = holders[position++];
       if (holder == 0) continue;
       const GroupKey key{valuable.kind, NameOf(fields, valuable), valuable.value};
-      const std::uint32_t number = numbers.NumberOf(key);
+      const std::uint32_t number = NumberOfLine(numbers, key, valuable.line, line_numbers);
       std::vector<ValuableGroup>& held = groups[holder - 1];
       std::vector<std::uint32_t>& place = places[holder - 1];
       if (place.size() <= number) place.resize(numbers.size());
