@@ -18,6 +18,7 @@
 #include "items/rings.h"
 #include "items/scrolls.h"
 #include "items/wands_staves_rods.h"
+#include "platform/huge_pages.h"
 #include "valuables/gems.h"
 #include "valuables/jewelry.h"
 #include "valuables/special_treasures.h"
@@ -117,13 +118,14 @@ constexpr std::array<ValuableKind<AnyDice>, 3> kValuableKinds{{
 
 // Rolls the magic items category by category, each merged with those before it while its
 // texts are fresh in the caches; the later copies give back their memory before the next
-// category is rolled.
+// category is rolled. The lists of a large press are megabytes each: on huge pages, they cost
+// a few page faults instead of thousands.
 void RollMagicItems(Dice& dice, const PressState& form, const RollTotals& totals,
                     ListedPress& press) {
   ItemMerger merger;
   for (int category = 0; category < kMagicCategoryCount; ++category) {
     std::vector<std::string>& items = press.magic_items[category];
-    items.resize(static_cast<std::size_t>(totals.magic_items[category]));
+    ResizeOnHugePages(items, static_cast<std::size_t>(totals.magic_items[category]));
     if (!items.empty()) kMagicGenerators[category](dice, form, items);
     merger.Add(items);
   }

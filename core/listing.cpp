@@ -303,15 +303,34 @@ void LineCache::Forget() {
 
 namespace {
 
-// A hash of a text's characters, read eight at a time.
+// Eight characters of a text as one word, read at once.
+std::uint64_t WordAt(const char* at) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+// A hash of a text's characters, read eight at a time. The last few are read as the text's last
+// eight, overlapping the word before them, so that every read is one whole word in a register.
 std::uint64_t HashOf(std::string_view text) {
   constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ULL;
-  std::uint64_t hash = text.size() * kMultiplier;
-  for (std::size_t at = 0; at < text.size(); at += sizeof(std::uint64_t)) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, text.data() + at, std::min(sizeof word, text.size() - at));
+  const auto mix = [](std::uint64_t hash, std::uint64_t word) {
     hash = (hash ^ word) * kMultiplier;
-    hash ^= hash >> 29;
+    return hash ^ (hash >> 29);
+  };
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
+  const std::size_t size = text.size();
+  std::uint64_t hash = size * kMultiplier;
+  std::size_t at = 0;
+  for (; at + kWord <= size; at += kWord) hash = mix(hash, WordAt(text.data() + at));
+  if (at < size) {
+    std::uint64_t last = 0;
+    if (size >= kWord) {
+      last = WordAt(text.data() + size - kWord);
+    } else {
+      for (const char c : text) last = last << 8 | static_cast<unsigned char>(c);
+    }
+    hash = mix(hash, last);
   }
   return hash ^ (hash >> 32);
 }
