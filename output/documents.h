@@ -4,7 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <sstream>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,12 +66,12 @@ class WrittenLines {
     if (record.line >= list.spans.size()) list.spans.resize(std::size_t{record.line} + 1);
     Span& span = list.spans[record.line];
     if (span.length == 0) {
-      span.offset = static_cast<std::size_t>(kept_.tellp());
+      span.offset = kept_.text.size();
       write(writer_, record);
       writer_.Flush();
-      span.length = static_cast<std::size_t>(kept_.tellp()) - span.offset;
+      span.length = kept_.text.size() - span.offset;
     }
-    out.Append(kept_.view().substr(span.offset, span.length));
+    out.Append(std::string_view(kept_.text).substr(span.offset, span.length));
   }
 
  private:
@@ -81,9 +82,25 @@ class WrittenLines {
   struct List {
     std::vector<Span> spans;  // by line
   };
+  // The stream of every line written so far, kept as a string to copy the lines from (a
+  // std::ostringstream shows its text without a copy only from C++20's view(), which the web
+  // build's library lacks).
+  struct KeptLines : std::streambuf {
+    std::string text;
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override {
+      text.append(bytes, static_cast<std::size_t>(count));
+      return count;
+    }
+    int_type overflow(int_type c) override {
+      if (!traits_type::eq_int_type(c, traits_type::eof()))
+        text.push_back(traits_type::to_char_type(c));
+      return traits_type::not_eof(c);
+    }
+  };
   std::array<List, 3> lists_;  // gems, jewelry, special treasures
-  std::ostringstream kept_;    // every line written so far
-  BlockWriter writer_{kept_};
+  KeptLines kept_;
+  std::ostream kept_stream_{&kept_};
+  BlockWriter writer_{kept_stream_};
 };
 
 // The items document of WriteItems (without its final line break), each line after the first
