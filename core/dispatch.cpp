@@ -86,8 +86,10 @@ static_assert(std::none_of(kMagicGenerators.begin(), kMagicGenerators.end(),
 
 int CountOf(const std::optional<float>& total) { return static_cast<int>(total.value_or(0.0f)); }
 
-// Empty lists made count entries long. A press rolls its lists in parts of kPartEntries, too
-// small to hold a whole huge page, so none is asked for.
+// Lists made count entries long, for the generators to overwrite every entry: a spare part
+// keeps the entries of the part before, so only those past them are made anew. A press rolls
+// its lists in parts of kPartEntries, too small to hold a whole huge page, so none is asked
+// for.
 void Prepare(ValuableList& list, int count, bool with_encumbrance) {
   list.names.resize(static_cast<std::size_t>(count));
   list.values.resize(static_cast<std::size_t>(count));

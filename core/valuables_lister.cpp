@@ -9,12 +9,9 @@
 namespace hoard {
 namespace {
 
-void Empty(ValuableList& part) {
-  part.names.clear();
-  part.values.clear();
-  part.encumbrances.clear();
-  part.composed_names.Clear();
-}
+// Forgets the names composed for part. Its entries are left as they stand, to be overwritten:
+// clearing them would have the caller fill them with zeros before writing every one again.
+void Empty(ValuableList& part) { part.composed_names.Clear(); }
 
 }  // namespace
 

@@ -38,10 +38,12 @@ class ValuablesLister {
   // Hands over the next part of the list.
   void Add(ValuableList part);
 
-  // A part already listed, for the caller to fill anew (its lists empty, their room kept), or
-  // an empty list while fewer than kMostParts were given out: parts reused stay in the caches
-  // and cost no fresh pages. Once that many are out, waits for the worker to list one, so
-  // that a worker slower than the caller holds a few parts, never the whole list.
+  // A part already listed, for the caller to fill anew, or an empty list while fewer than
+  // kMostParts were given out: parts reused stay in the caches and cost no fresh pages. A part
+  // reused keeps the entries of its last listing, for the caller to resize and overwrite
+  // every one (its names may view composed names that are gone); its composed_names are empty. Once
+  // that many are out, waits for the worker to list one, so that a worker slower than the caller
+  // holds a few parts, never the whole list.
   ValuableList Spare();
 
   // The most parts that are given out, queued or being listed at once.

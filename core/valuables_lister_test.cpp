@@ -51,18 +51,20 @@ TEST(AppendSpecialLines, PartByPartReadsAsTheWholeList) {
             " 4 sticks of rare incense = 61 gold pieces, encumbrance 4 cn");
 }
 
-// Lists count gems in parts of part_size, each filled into a spare part where there is one,
-// as a press does.
+// Lists count gems in parts of part_size, each resized and overwritten in a spare part where
+// there is one, as a press does.
 std::string ListInParts(int count, int part_size) {
   ValuablesLister lister(ItemKind::kGem, static_cast<std::size_t>(count));
   for (int first = 0; first < count; first += part_size) {
     ValuableList part = lister.Spare();
-    EXPECT_TRUE(part.names.empty());
-    EXPECT_TRUE(part.values.empty());
+    EXPECT_TRUE(part.composed_names.empty());
+    EXPECT_EQ(part.names.size(), part.values.size());
     const ValuableList gems = Gems(first, std::min(part_size, count - first));
+    part.names.resize(gems.names.size());
+    part.values.resize(gems.names.size());
     for (std::size_t i = 0; i < gems.names.size(); ++i) {
-      part.names.push_back(part.composed_names.Store({gems.names[i]}));
-      part.values.push_back(gems.values[i]);
+      part.names[i] = part.composed_names.Store({gems.names[i]});
+      part.values[i] = gems.values[i];
     }
     lister.Add(std::move(part));
   }
@@ -76,6 +78,23 @@ TEST(ValuablesLister, ListsThePartsInTheOrderTheyCame) {
   EXPECT_EQ(ListInParts(7, 10), Whole(7));
   EXPECT_EQ(ListInParts(9, 1), Whole(9));
   EXPECT_EQ(ListInParts(100000, 97), Whole(100000));
+}
+
+TEST(ValuablesLister, GivesBackAListedPartWithItsEntriesAndNoComposedNames) {
+  // The first part is listed at once and kept spare, so the next one asked for is that part:
+  // its entries stand, to be overwritten without being filled first.
+  ValuablesLister lister(ItemKind::kGem, 6);
+  lister.Add(Gems(0, 3));
+  ValuableList part = lister.Spare();
+  EXPECT_EQ(part.names.size(), 3U);
+  EXPECT_EQ(part.values.size(), 3U);
+  EXPECT_TRUE(part.composed_names.empty());
+  part.values = {3, 4, 5};
+  part.names = {"Agate", "Agate", "Agate"};
+  lister.Add(std::move(part));
+  EXPECT_EQ(lister.Finish(), Whole(3) +
+                                 "\r\nAgate = 3 gold pieces\r\nAgate = 4 gold pieces\r\n"
+                                 "Agate = 5 gold pieces");
 }
 
 TEST(ValuablesLister, GivesBackNoPartBeforeOneIsListed) {
