@@ -306,15 +306,24 @@ void HandOutValuables(const PressRecords& records, HoardSplit& split) {
       }
     }
   }
-  for (std::size_t share = 0; share < parts.size(); ++share) {
-    parts[share].valuables.reserve(held[share]);
+  // Each share's list sized at once and filled through a pointer, its sums kept side by side.
+  std::vector<std::uint32_t*> ends(shares);
+  std::vector<std::int64_t> values(shares);
+  std::vector<std::int64_t> weights(shares);
+  for (std::size_t share = 0; share < shares; ++share) {
+    parts[share].valuables.resize(held[share]);
+    ends[share] = parts[share].valuables.data();
   }
   ForEachValuable(records, [&](std::uint32_t position, const ItemRecord& valuable) {
-    SharePart& part = parts[holder[position]];
-    part.valuables.push_back(position);
-    part.valuables_value += valuable.value;
-    part.weight_cn += valuable.weight_cn;
+    const std::size_t share = holder[position];
+    *ends[share]++ = position;
+    values[share] += valuable.value;
+    weights[share] += valuable.weight_cn;
   });
+  for (std::size_t share = 0; share < shares; ++share) {
+    parts[share].valuables_value += values[share];
+    parts[share].weight_cn += weights[share];
+  }
 }
 
 }  // namespace
@@ -430,20 +439,25 @@ HoardSplit Split(const PressRecords& records, const std::vector<Share>& shares,
     total_halves += share.halves;
   }
   std::int64_t valuables_value = 0;
-  ForEachValuable(records, [&](std::uint32_t, const ItemRecord& valuable) {
-    valuables_value += valuable.value;
-    split.hoard_weight_cn += valuable.weight_cn;
-  });
-  split.hoard_weight_cn += CountOf(records.coins);
-  split.hoard_value_cents = CentsOf(records.coins) + valuables_value * kCentsPerGoldPiece;
   CoinCounts pools = records.coins;
   if (options.sell_valuables) {
+    ForEachValuable(records, [&](std::uint32_t, const ItemRecord& valuable) {
+      valuables_value += valuable.value;
+      split.hoard_weight_cn += valuable.weight_cn;
+    });
     split.sold_count = static_cast<std::int64_t>(ValuableCount(records));
     split.sold_value = valuables_value;
     pools[kGoldPieces] += valuables_value;
   } else {
+    // The hoard's valuables are those of the shares.
     HandOutValuables(records, split);
+    for (const SharePart& part : split.parts) {
+      valuables_value += part.valuables_value;
+      split.hoard_weight_cn += part.weight_cn;
+    }
   }
+  split.hoard_weight_cn += CountOf(records.coins);
+  split.hoard_value_cents = CentsOf(records.coins) + valuables_value * kCentsPerGoldPiece;
   SplitCoins(pools, total_halves, split);
   std::int64_t experience = 0;
   for (SharePart& part : split.parts) {
