@@ -1,6 +1,7 @@
 #include "core/shares.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <numeric>
 #include <utility>
@@ -152,8 +153,19 @@ HandOutOrder LargestFirst(const PressRecords& records) {
   ValueIndices indices;
   std::vector<std::uint32_t> index_at(ValuableCount(records));  // by position
   std::vector<std::uint32_t> counts;                            // by index
+  // By list and line (ItemRecord::line), the index of its value plus one: the records of a line
+  // have one value, found without a look at the table.
+  std::array<std::vector<std::uint32_t>, 3> line_indices;
+  const auto index_of = [&](const ItemRecord& valuable) {
+    if (valuable.line == ItemRecord::kNoLine) return indices.IndexOf(valuable.value);
+    std::vector<std::uint32_t>& known = line_indices[static_cast<std::size_t>(valuable.kind)];
+    if (valuable.line >= known.size()) known.resize(std::size_t{valuable.line} + 1);
+    std::uint32_t& index = known[valuable.line];
+    if (index == 0) index = indices.IndexOf(valuable.value) + 1;
+    return index - 1;
+  };
   ForEachValuable(records, [&](std::uint32_t position, const ItemRecord& valuable) {
-    const std::uint32_t index = indices.IndexOf(valuable.value);
+    const std::uint32_t index = index_of(valuable);
     if (index == counts.size()) counts.push_back(0);
     ++counts[index];
     index_at[position] = index;
