@@ -1,6 +1,7 @@
 #include "core/shares.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <numeric>
 #include <utility>
@@ -152,8 +153,19 @@ HandOutOrder LargestFirst(const PressRecords& records) {
   ValueIndices indices;
   std::vector<std::uint32_t> index_at(ValuableCount(records));  // by position
   std::vector<std::uint32_t> counts;                            // by index
+  // By list and line (ItemRecord::line), the index of its value plus one: the records of a line
+  // have one value, found without a look at the table.
+  std::array<std::vector<std::uint32_t>, 3> line_indices;
+  const auto index_of = [&](const ItemRecord& valuable) {
+    if (valuable.line == ItemRecord::kNoLine) return indices.IndexOf(valuable.value);
+    std::vector<std::uint32_t>& known = line_indices[static_cast<std::size_t>(valuable.kind)];
+    if (valuable.line >= known.size()) known.resize(std::size_t{valuable.line} + 1);
+    std::uint32_t& index = known[valuable.line];
+    if (index == 0) index = indices.IndexOf(valuable.value) + 1;
+    return index - 1;
+  };
   ForEachValuable(records, [&](std::uint32_t position, const ItemRecord& valuable) {
-    const std::uint32_t index = indices.IndexOf(valuable.value);
+    const std::uint32_t index = index_of(valuable);
     if (index == counts.size()) counts.push_back(0);
     ++counts[index];
     index_at[position] = index;
@@ -306,15 +318,24 @@ void HandOutValuables(const PressRecords& records, HoardSplit& split) {
       }
     }
   }
-  for (std::size_t share = 0; share < parts.size(); ++share) {
-    parts[share].valuables.reserve(held[share]);
+  // Each share's list sized at once and filled through a pointer, its sums kept side by side.
+  std::vector<std::uint32_t*> ends(shares);
+  std::vector<std::int64_t> values(shares);
+  std::vector<std::int64_t> weights(shares);
+  for (std::size_t share = 0; share < shares; ++share) {
+    parts[share].valuables.resize(held[share]);
+    ends[share] = parts[share].valuables.data();
   }
   ForEachValuable(records, [&](std::uint32_t position, const ItemRecord& valuable) {
-    SharePart& part = parts[holder[position]];
-    part.valuables.push_back(position);
-    part.valuables_value += valuable.value;
-    part.weight_cn += valuable.weight_cn;
+    const std::size_t share = holder[position];
+    *ends[share]++ = position;
+    values[share] += valuable.value;
+    weights[share] += valuable.weight_cn;
   });
+  for (std::size_t share = 0; share < shares; ++share) {
+    parts[share].valuables_value += values[share];
+    parts[share].weight_cn += weights[share];
+  }
 }
 
 }  // namespace
@@ -430,20 +451,25 @@ HoardSplit Split(const PressRecords& records, const std::vector<Share>& shares,
     total_halves += share.halves;
   }
   std::int64_t valuables_value = 0;
-  ForEachValuable(records, [&](std::uint32_t, const ItemRecord& valuable) {
-    valuables_value += valuable.value;
-    split.hoard_weight_cn += valuable.weight_cn;
-  });
-  split.hoard_weight_cn += CountOf(records.coins);
-  split.hoard_value_cents = CentsOf(records.coins) + valuables_value * kCentsPerGoldPiece;
   CoinCounts pools = records.coins;
   if (options.sell_valuables) {
+    ForEachValuable(records, [&](std::uint32_t, const ItemRecord& valuable) {
+      valuables_value += valuable.value;
+      split.hoard_weight_cn += valuable.weight_cn;
+    });
     split.sold_count = static_cast<std::int64_t>(ValuableCount(records));
     split.sold_value = valuables_value;
     pools[kGoldPieces] += valuables_value;
   } else {
+    // The hoard's valuables are those of the shares.
     HandOutValuables(records, split);
+    for (const SharePart& part : split.parts) {
+      valuables_value += part.valuables_value;
+      split.hoard_weight_cn += part.weight_cn;
+    }
   }
+  split.hoard_weight_cn += CountOf(records.coins);
+  split.hoard_value_cents = CentsOf(records.coins) + valuables_value * kCentsPerGoldPiece;
   SplitCoins(pools, total_halves, split);
   std::int64_t experience = 0;
   for (SharePart& part : split.parts) {

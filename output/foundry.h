@@ -17,10 +17,15 @@ namespace hoard::output {
 
 // What the Foundry VTT documents share: their ids and their HTML inside JSON strings.
 
+// Foundry's document ids: 16 letters and digits.
+constexpr std::size_t kIdLength = 16;
+
 // Appends the id of document number document of the press rolled from seed as a JSON string:
 // 16 letters and digits, as Foundry's ids are; the same seed and number give the same id,
 // other numbers other ids.
 void AppendDocumentId(BlockWriter& out, std::uint64_t seed, std::uint64_t document);
+// Puts the same id's kIdLength letters, without quotes, at to.
+void PutDocumentId(char* to, std::uint64_t seed, std::uint64_t document);
 
 // HTML written into a JSON string: every piece, markup or text, is escaped for JSON.
 struct JsonStringContent {

@@ -1,5 +1,9 @@
 #include <array>
+#include <cstdint>
+#include <future>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "output/documents.h"
 #include "output/foundry.h"
@@ -75,18 +79,63 @@ void AppendTreasure(BlockWriter& out, std::string_view name, std::int64_t count,
   out.Append(end);
 }
 
+// The ids of documents 1, 2, 3 ... of a seed, in blocks: they draw no dice, so each block is
+// worked out on a thread of its own while the one before it is written (or where no thread
+// can be started, when the writer comes to it).
+class IdsAhead {
+ public:
+  explicit IdsAhead(std::uint64_t seed) : seed_(seed), ahead_(Block(1)) {}
+
+  // The next id's kIdLength letters.
+  const char* Next() {
+    if (at_ == block_.size()) {
+      block_ = ahead_.get();
+      ahead_ = Block(next_ += kBlockIds);
+      at_ = 0;
+    }
+    const char* const id = block_.data() + at_;
+    at_ += kIdLength;
+    return id;
+  }
+
+ private:
+  static constexpr std::uint64_t kBlockIds = 32768;
+
+  std::future<std::vector<char>> Block(std::uint64_t first) const {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    constexpr std::launch kPolicy = std::launch::deferred;  // no threads
+#else
+    constexpr std::launch kPolicy = std::launch::async | std::launch::deferred;
+#endif
+    return std::async(kPolicy, [seed = seed_, first] {
+      std::vector<char> ids(kBlockIds * kIdLength);
+      for (std::uint64_t i = 0; i < kBlockIds; ++i) {
+        PutDocumentId(ids.data() + i * kIdLength, seed, first + i);
+      }
+      return ids;
+    });
+  }
+
+  std::uint64_t seed_;
+  std::uint64_t next_ = 1;  // the first document of ahead_
+  std::vector<char> block_;
+  std::size_t at_ = 0;
+  std::future<std::vector<char>> ahead_;
+};
+
 // Writes the actor's items one a line, each with the next id.
 class ItemWriter {
  public:
-  ItemWriter(BlockWriter& out, std::uint64_t seed) : out_(out), seed_(seed) {}
+  ItemWriter(BlockWriter& out, std::uint64_t seed) : out_(out), ids_(seed) {}
 
   // Starts an item: its id.
   void Open() {
     // Pieces of a constant length, copied without a call.
-    if (items_ > 0) out_.Append(',');
-    out_.Append("\n    {\"_id\": ");
-    ++items_;
-    AppendDocumentId(out_, seed_, items_);
+    if (opened_) out_.Append(',');
+    opened_ = true;
+    out_.Append("\n    {\"_id\": \"");
+    out_.Append(std::string_view(ids_.Next(), kIdLength));
+    out_.Append('"');
   }
 
   void Coins(std::size_t coin, std::int64_t count) {
@@ -127,8 +176,8 @@ class ItemWriter {
 
  private:
   BlockWriter& out_;
-  std::uint64_t seed_;
-  std::uint64_t items_ = 0;
+  IdsAhead ids_;
+  bool opened_ = false;
   WrittenLines lines_;
 };
 

@@ -23,8 +23,6 @@
 namespace hoard::output {
 namespace {
 
-// Foundry's document ids: 16 letters and digits.
-constexpr std::size_t kIdLength = 16;
 constexpr std::string_view kIdAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
@@ -71,13 +69,17 @@ std::uint64_t PutLetters(std::uint64_t bits, char* to, std::index_sequence<kPair
 
 }  // namespace
 
+void PutDocumentId(char* to, std::uint64_t seed, std::uint64_t document) {
+  // 8 letters use 48 of the 64 bits; the rest are mixed again for the other 8.
+  const std::uint64_t rest =
+      PutLetters(Mixed(seed ^ Mixed(document)), to, std::make_index_sequence<kIdLength / 4>());
+  PutLetters(Mixed(rest), to + kIdLength / 2, std::make_index_sequence<kIdLength / 4>());
+}
+
 void AppendDocumentId(BlockWriter& out, std::uint64_t seed, std::uint64_t document) {
   char* const id = out.RoomFor(kIdLength + 2).begin;
   id[0] = '"';
-  // 8 letters use 48 of the 64 bits; the rest are mixed again for the other 8.
-  const std::uint64_t rest =
-      PutLetters(Mixed(seed ^ Mixed(document)), id + 1, std::make_index_sequence<kIdLength / 4>());
-  PutLetters(Mixed(rest), id + 1 + kIdLength / 2, std::make_index_sequence<kIdLength / 4>());
+  PutDocumentId(id + 1, seed, document);
   id[kIdLength + 1] = '"';
   out.Filled(id + kIdLength + 2);
 }

@@ -93,14 +93,19 @@ std::string SentenceOfChange(const HoardSplit& split) {
   return sentence + (sentence.back() == ':' ? " nothing." : ".");
 }
 
-// The number of the group of key, a valuable's of line (ItemRecord::line), kept in line_numbers
-// (by line, the number plus one) the first time that line is seen.
-std::uint32_t NumberOfLine(GroupNumbers& numbers, const GroupKey& key, std::uint32_t line,
-                           std::vector<std::uint32_t>& line_numbers) {
-  if (line == ItemRecord::kNoLine) return numbers.NumberOf(key);
+// The number of the group of valuable, whose name is in fields, kept in line_numbers (by line
+// of its list, ItemRecord::line, the number plus one) the first time that line is seen: a
+// valuable of a line seen before is of its group, without a look at its name.
+std::uint32_t NumberOfLine(GroupNumbers& numbers, const ResultFields& fields,
+                           const ItemRecord& valuable, std::vector<std::uint32_t>& line_numbers) {
+  const auto number = [&] {
+    return numbers.NumberOf({valuable.kind, NameOf(fields, valuable), valuable.value});
+  };
+  const std::uint32_t line = valuable.line;
+  if (line == ItemRecord::kNoLine) return number();
   if (line >= line_numbers.size()) line_numbers.resize(std::size_t{line} + 1);
   std::uint32_t& known = line_numbers[line];
-  if (known == 0) known = numbers.NumberOf(key) + 1;
+  if (known == 0) known = number() + 1;
   return known - 1;
 }
 
@@ -116,32 +121,31 @@ std::vector<std::vector<ValuableGroup>> GroupedValuables(const ResultFields& fie
       holders[position] = static_cast<std::uint8_t>(share + 1);
     }
   }
-  std::vector<std::vector<ValuableGroup>> groups(split.parts.size());
-  // Every group of the hoard gets a number; by share, the place of each group among that
-  // share's groups, plus one (0 while it has none of the group).
+  // Every group of the hoard gets a number; by share, the count of each group (by number) in
+  // it, small enough to stay in the caches, and the numbers of its groups as first seen.
   GroupNumbers numbers;
-  std::vector<std::vector<std::uint32_t>> places(split.parts.size());
+  std::vector<std::vector<std::uint32_t>> counts(split.parts.size());
+  std::vector<std::vector<std::uint32_t>> firsts(split.parts.size());
   std::size_t position = 0;
   for (const auto* list : {&records.gems, &records.jewelry, &records.specials}) {
-    // By line of the list (ItemRecord::line), its group's number plus one: a valuable of a line
-    // seen before is of its group, without a look at its name.
-    std::vector<std::uint32_t> line_numbers;
+    std::vector<std::uint32_t> line_numbers;  // NumberOfLine's, by line of the list
     for (const ItemRecord& valuable : *list) {
       const std::uint8_t holder = holders[position++];
       if (holder == 0) continue;
-      const GroupKey key{valuable.kind, NameOf(fields, valuable), valuable.value};
-      const std::uint32_t number = NumberOfLine(numbers, key, valuable.line, line_numbers);
-      std::vector<ValuableGroup>& held = groups[holder - 1];
-      std::vector<std::uint32_t>& place = places[holder - 1];
-      if (place.size() <= number) place.resize(numbers.size());
-      if (place[number] == 0) {
-        // The name where the hoard's first valuable of the group has it, which the groups of
-        // every share then read, rather than a place anywhere in the lists.
-        held.push_back({key.kind, numbers.KeyOf(number).name, key.value, 1});
-        place[number] = static_cast<std::uint32_t>(held.size());
-      } else {
-        ++held[place[number] - 1].count;
-      }
+      const std::uint32_t number = NumberOfLine(numbers, fields, valuable, line_numbers);
+      std::vector<std::uint32_t>& count = counts[holder - 1];
+      if (count.size() <= number) count.resize(numbers.size());
+      if (count[number]++ == 0) firsts[holder - 1].push_back(number);
+    }
+  }
+  std::vector<std::vector<ValuableGroup>> groups(split.parts.size());
+  for (std::size_t share = 0; share < groups.size(); ++share) {
+    groups[share].reserve(firsts[share].size());
+    for (const std::uint32_t number : firsts[share]) {
+      // The name where the hoard's first valuable of the group has it, which the groups of
+      // every share then read, rather than a place anywhere in the lists.
+      const GroupKey& key = numbers.KeyOf(number);
+      groups[share].push_back({key.kind, key.name, key.value, counts[share][number]});
     }
   }
   return groups;
