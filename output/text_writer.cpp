@@ -1,9 +1,4 @@
 #include <algorithm>
-#include <bit>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "output/documents.h"
 #include "output/press_command.h"
@@ -12,6 +7,7 @@
 #include "output/writers.h"
 #include "text/block_writer.h"
 #include "text/number_forms.h"
+#include "text/sixteen_bytes.h"
 
 namespace hoard::output {
 namespace {
@@ -38,13 +34,7 @@ std::size_t PutLineBytes(const char* from, char* to) {
       (feeds & returns << 1) != returns << 1) {
     return 0;
   }
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(to), bytes);
-  // Without a CR the break and the bytes after it land past the sixteen, to be written over.
-  const auto at = static_cast<std::size_t>(std::countr_zero(returns | 1U << sizeof(__m128i)));
-  std::copy_n("\n  ", 3, to + at);
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at + 3),
-                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at + 2)));
-  return returns == 0 ? sizeof(__m128i) : sizeof(__m128i) + 1;
+  return PutSixteenWithLineBreak(bytes, returns, from, to, "\n  ");
 }
 #endif
 

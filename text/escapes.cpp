@@ -6,9 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "text/sixteen_bytes.h"
 
 namespace hoard {
 namespace {
@@ -129,13 +127,7 @@ std::size_t PutLineBytes(const char* from, char* to) {
   if (feeds != returns << 1 || care_mask != (returns | feeds) || (returns & (returns - 1)) != 0) {
     return 0;
   }
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(to), bytes);
-  // Without a CR the escape and the bytes after it land past the sixteen, to be written over.
-  const auto at = static_cast<std::size_t>(std::countr_zero(returns | 1U << sizeof(__m128i)));
-  std::copy_n("\\r\\n", 4, to + at);
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at + 4),
-                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at + 2)));
-  return returns == 0 ? sizeof(__m128i) : sizeof(__m128i) + 2;
+  return PutSixteenWithLineBreak(bytes, returns, from, to, "\\r\\n");
 }
 #endif
 
