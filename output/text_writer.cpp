@@ -59,13 +59,7 @@ void AppendList(BlockWriter& out, std::string_view list) {
         line_start = false;
       }
 #if defined(__SSE2__)
-      if (last - from >= 2 * static_cast<std::ptrdiff_t>(sizeof(__m128i)) + 2) {
-        if (const std::size_t written = PutLineBytes(from, to); written != 0) {
-          from += sizeof(__m128i);
-          to += written;
-          continue;
-        }
-      }
+      if (StepOverSixteen(PutLineBytes, from, last, to)) continue;
 #endif
       if (line_break_at(from)) {
         *to++ = '\n';

@@ -308,13 +308,7 @@ void AppendJsonEscaped(BlockWriter& out, std::string_view text) {
     char* to = room.begin;
     while (from != last && static_cast<std::size_t>(room.end - to) >= kJsonStepBytes) {
 #if defined(__SSE2__)
-      if (last - from >= 2 * static_cast<std::ptrdiff_t>(sizeof(__m128i)) + 2) {
-        if (const std::size_t written = PutLineBytes(from, to); written != 0) {
-          from += sizeof(__m128i);
-          to += written;
-          continue;
-        }
-      }
+      if (StepOverSixteen(PutLineBytes, from, last, to)) continue;
 #endif
       const std::size_t plain = CopyPlainBytes(from, last, to);
       from += plain;

@@ -31,6 +31,20 @@ std::size_t PutSixteenWithLineBreak(__m128i bytes, unsigned returns, const char*
   return returns == 0 ? sizeof(__m128i) : sizeof(__m128i) + kBreakBytes - 2;
 }
 
+// One step of a writer over a list at from, before last, writing at to: where 34 bytes are left,
+// put (the writer's own step over sixteen bytes, which writes nothing and returns 0 for sixteen
+// bytes it does not take) writes the next sixteen; returns whether it did, with from and to
+// moved past what it read and wrote.
+template <typename PutSixteen>
+bool StepOverSixteen(PutSixteen put, const char*& from, const char* last, char*& to) {
+  if (last - from < 2 * static_cast<std::ptrdiff_t>(sizeof(__m128i)) + 2) return false;
+  const std::size_t written = put(from, to);
+  if (written == 0) return false;
+  from += sizeof(__m128i);
+  to += written;
+  return true;
+}
+
 }  // namespace hoard
 
 #endif  // defined(__SSE2__)
