@@ -86,37 +86,46 @@ class TextForm final : public EachHoardWriter::Form {
   bool written_ = false;
 };
 
-class JsonForm final : public EachHoardWriter::Form {
+// A JSON array with an element per hoard, each element on lines of its own.
+class ArrayForm : public EachHoardWriter::Form {
  public:
   using Form::Form;
-  void Write(const Hoard& hoard) override {
-    out_.Append(written_ ? ",\n  {\n    \"seed\": " : "[\n  {\n    \"seed\": ");
+  void Write(const Hoard& hoard) final {
+    out_.Append(written_ ? ",\n  " : "[\n  ");
+    WriteElement(hoard);
+    written_ = true;
+  }
+  void Finish() final { out_.Append(written_ ? "\n]\n" : "[]\n"); }
+
+ protected:
+  virtual void WriteElement(const Hoard& hoard) = 0;
+
+ private:
+  bool written_ = false;
+};
+
+class JsonForm final : public ArrayForm {
+ public:
+  using ArrayForm::ArrayForm;
+
+ private:
+  void WriteElement(const Hoard& hoard) override {
+    out_.Append("{\n    \"seed\": ");
     AppendJsonString(out_, std::to_string(hoard.press.seed));
     out_.Append(",\n    \"quantities\": {\n      \"");
     out_.Append(TypeLetter(hoard.press));
     out_.Append("\": 1\n    },\n    \"fields\": ");
     AppendJsonFields(out_, hoard.press.state.results, "    ");
     out_.Append("\n  }");
-    written_ = true;
   }
-  void Finish() override { out_.Append(written_ ? "\n]\n" : "[]\n"); }
-
- private:
-  bool written_ = false;
 };
 
-class ItemsForm final : public EachHoardWriter::Form {
+class ItemsForm final : public ArrayForm {
  public:
-  using Form::Form;
-  void Write(const Hoard& hoard) override {
-    out_.Append(written_ ? ",\n  " : "[\n  ");
-    AppendItemsDocument(out_, hoard.press, "  ");
-    written_ = true;
-  }
-  void Finish() override { out_.Append(written_ ? "\n]\n" : "[]\n"); }
+  using ArrayForm::ArrayForm;
 
  private:
-  bool written_ = false;
+  void WriteElement(const Hoard& hoard) override { AppendItemsDocument(out_, hoard.press, "  "); }
 };
 
 class MarkdownForm final : public EachHoardWriter::Form {
