@@ -612,13 +612,20 @@ std::optional<Press> StoredPress(const std::string& from, std::istream& in, std:
   return std::get<Press>(std::move(read));
 }
 
-// The press of stored rolled again from its seed, quantities, switches and title. Where the
-// fields it holds differ from the roll (the tables changed since it was rolled), one line on
-// err names them.
-Press RolledAgain(Press stored, Records records, const std::string& from, std::ostream& err) {
-  const ResultFields stored_fields = std::move(stored.state.results);
+// The press of stored rolled again from its seed, quantities, switches and title, with the
+// list limits of RollPressWithListLimits. Where the fields it holds differ from the roll (the
+// tables changed since it was rolled), one line on err names them; a list the roll left out is not
+// held against the stored one.
+Press RolledAgain(Press stored, Records records, const std::optional<PrintLimits>& list_limits,
+                  const std::string& from, std::ostream& err) {
+  ResultFields stored_fields = std::move(stored.state.results);
   stored.state.results = ResultFields{};
-  Press press = RollPress(stored.seed, std::move(stored.state), records);
+  Press press = RollPressWithListLimits(stored.seed, std::move(stored.state), records, list_limits);
+  if (list_limits) {
+    for (std::string ResultFields::*list : ListsLeftOut(press.state.results, *list_limits)) {
+      stored_fields.*list = press.state.results.*list;
+    }
+  }
   const std::vector<std::string_view> differing =
       DifferingFields(stored_fields, press.state.results);
   if (!differing.empty()) {
@@ -660,9 +667,13 @@ int RollAndWrite(const Request& request, std::istream& in, std::ostream& out, st
   } else {
     const output::SeedOrigin origin =
         request.seed || stored ? output::SeedOrigin::kGiven : output::SeedOrigin::kDrawn;
+    // A press written only as the report lists only what the report prints.
+    const std::optional<PrintLimits> list_limits =
+        output::ListLimitsOf(request.format, request.print_limits);
     const Press press =
-        stored ? RolledAgain(std::move(*stored), records, *request.from, err)
-               : RollPress(request.seed ? *request.seed : FreshSeed(), request.state, records);
+        stored ? RolledAgain(std::move(*stored), records, list_limits, *request.from, err)
+               : RollPressWithListLimits(request.seed ? *request.seed : FreshSeed(), request.state,
+                                         records, list_limits);
     // The split draws no dice: it and the groups of its shares' valuables are made on a thread
     // of their own while the press before them is written (or where no thread can be started,
     // when the writer comes to them).

@@ -478,6 +478,43 @@ TEST(From, NamesTheStoredFieldsThatDifferOnOneLineAndSucceeds) {
   EXPECT_EQ(outcome.out, RunWith({"--json", "--seed", "3", "P=1"}).out);
 }
 
+// The report rolls no list it leaves out, yet writes what the report of the whole press does,
+// rolled anew or from a press file, whose lists are not held against those left out: limits
+// just below, at and just above the counts.
+TEST(Run, ReportLeavesOutTheListsItDoesNotPrintAndWritesTheSame) {
+  const Folder folder;
+  const std::string path = folder.File("lair.hoard.json");
+  const std::vector<std::string> press{"--seed", "5", "A=3", "H=2"};
+  ASSERT_EQ(RunWith(Joined(press, {"--press", "--output", path})).status, 0);
+  PressState form;
+  form.quantities['A' - 'A'] = 3;
+  form.quantities['H' - 'A'] = 2;
+  const Press whole = RollPress(5, form);
+  const PrintLimits counts{std::stoi(whole.state.results.gem_no),
+                           std::stoi(whole.state.results.jewelry_no),
+                           std::stoi(whole.state.results.special_no)};
+  ASSERT_GT(counts[0] * counts[1] * counts[2], 0);
+  for (const PrintLimits& shift :
+       {PrintLimits{-1, -1, -1}, PrintLimits{0, 0, 0}, PrintLimits{1, 1, 1}, PrintLimits{-1, 0, 1},
+        PrintLimits{1, -1, -1}}) {
+    PrintLimits limits{};
+    std::string flag;
+    for (int kind = 0; kind < kPrintLimitCount; ++kind) {
+      limits[kind] = counts[kind] + shift[kind];
+      flag += (kind == 0 ? "" : ",") + std::to_string(limits[kind]);
+    }
+    std::ostringstream expected;
+    output::WriteReport(whole, limits, expected);
+    const Outcome rolled = RunWith(Joined(press, {"--report", "--print-limits", flag}));
+    EXPECT_EQ(rolled.status, 0) << rolled.err;
+    EXPECT_EQ(rolled.out, expected.str()) << flag;
+    const Outcome again = RunWith({"--from", path, "--report", "--print-limits", flag});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.err, "") << flag;
+    EXPECT_EQ(again.out, expected.str()) << flag;
+  }
+}
+
 TEST(From, TakesATitleOfAnyLength) {
   const std::string title = std::string(100000, 'x') + "\xC3\xA9";
   const Outcome press = RunWith({"--press", "--seed", "2", "--title=" + title, "A=1"});

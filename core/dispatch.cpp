@@ -19,6 +19,7 @@
 #include "items/scrolls.h"
 #include "items/wands_staves_rods.h"
 #include "platform/huge_pages.h"
+#include "text/number_forms.h"
 #include "valuables/gems.h"
 #include "valuables/jewelry.h"
 #include "valuables/special_treasures.h"
@@ -118,6 +119,32 @@ constexpr std::array<ValuableKind<AnyDice>, 3> kValuableKinds{{
      &ListedPress::jewelry},
 }};
 
+// Whether the list of kind, its count being the total count, is listed under list_limits: as
+// the report decides it, from the count as its field shows it. The kinds of valuables stand in
+// the order of the print limits.
+bool Listed(const std::optional<PrintLimits>& list_limits, ItemKind kind,
+            const std::optional<float>& count) {
+  static_assert(static_cast<int>(ItemKind::kGem) == 0 &&
+                static_cast<int>(ItemKind::kJewelry) == 1 &&
+                static_cast<int>(ItemKind::kSpecial) == 2);
+  return !list_limits ||
+         ListsOneByOne(PlainForm(count), (*list_limits)[static_cast<std::size_t>(kind)]);
+}
+
+// Rolls a list that is not listed: in parts of part_entries as a listed one is, so that it
+// draws the same, each part rolled into the memory of the one before; only its total value is
+// kept.
+template <typename AnyDice>
+void RollUnlisted(AnyDice& dice, const ValuableKind<AnyDice>& kind, int count, int part_entries,
+                  std::optional<std::int64_t>& total_value) {
+  ValuableList part;
+  for (int start = 0; start < count; start += part_entries) {
+    Prepare(part, std::min(part_entries, count - start), kind.with_encumbrance);
+    kind.roll(dice, part, total_value);
+    part.composed_names.Clear();
+  }
+}
+
 // Rolls the magic items category by category, each merged with those before it while its
 // texts are fresh in the caches; the later copies give back their memory before the next
 // category is rolled. The lists of a large press are megabytes each: on huge pages, they cost
@@ -136,15 +163,21 @@ void RollMagicItems(Dice& dice, const PressState& form, const RollTotals& totals
 
 template <typename AnyDice>
 ListedPress RollListing(AnyDice& dice, const PressState& form, const RollTotals& totals,
-                        int part_entries, Records kept, ListRooms& rooms) {
+                        int part_entries, Records kept, ListRooms& rooms,
+                        const std::optional<PrintLimits>& list_limits) {
   std::array<std::optional<std::int64_t>, 3> total_values;
   std::array<std::vector<ItemRecord>, 3> records;
   std::array<std::optional<ValuablesLister>, 3> listers;
   for (std::size_t k = 0; k < kValuableKinds<AnyDice>.size(); ++k) {
     const ValuableKind<AnyDice>& kind = kValuableKinds<AnyDice>[k];
     const int count = CountOf(totals.*kind.count);
-    listers[k].emplace(kind.kind, static_cast<std::size_t>(count),
+    const bool listed = Listed(list_limits, kind.kind, totals.*kind.count);
+    listers[k].emplace(kind.kind, static_cast<std::size_t>(listed ? count : 0),
                        kept == Records::kKept ? &records[k] : nullptr, std::move(rooms.*kind.room));
+    if (!listed) {
+      RollUnlisted(dice, kind, count, part_entries, total_values[k]);
+      continue;
+    }
     for (int start = 0; start < count; start += part_entries) {
       ValuableList part = listers[k]->Spare();
       Prepare(part, std::min(part_entries, count - start), kind.with_encumbrance);
@@ -164,13 +197,15 @@ ListedPress RollListing(AnyDice& dice, const PressState& form, const RollTotals&
 }  // namespace
 
 ListedPress RollAndList(Dice& dice, const PressState& form, const RollTotals& totals,
-                        int part_entries, Records records, ListRooms rooms) {
-  return RollListing(dice, form, totals, part_entries, records, rooms);
+                        int part_entries, Records records, ListRooms rooms,
+                        const std::optional<PrintLimits>& list_limits) {
+  return RollListing(dice, form, totals, part_entries, records, rooms, list_limits);
 }
 
 ListedPress RollAndList(RandomDice& dice, const PressState& form, const RollTotals& totals,
-                        int part_entries, Records records, ListRooms rooms) {
-  return RollListing(dice, form, totals, part_entries, records, rooms);
+                        int part_entries, Records records, ListRooms rooms,
+                        const std::optional<PrintLimits>& list_limits) {
+  return RollListing(dice, form, totals, part_entries, records, rooms, list_limits);
 }
 
 }  // namespace hoard

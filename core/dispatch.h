@@ -1,11 +1,13 @@
 #ifndef HOARD_CORE_DISPATCH_H_
 #define HOARD_CORE_DISPATCH_H_
 
+#include <optional>
 #include <string>
 
 #include "core/listed_press.h"
 #include "core/press_records.h"
 #include "core/press_state.h"
+#include "core/report.h"
 #include "core/roll_treasure.h"
 #include "dice/dice.h"
 
@@ -33,12 +35,16 @@ inline constexpr int kPartEntries = 1 << 14;
 // each of its lines; what is drawn and listed stays the same. The magic items come merged
 // as they are rolled (ItemMerger): later copies emptied, the counts in magic_copies.
 // The lists are written into the memory of rooms where it fits them (see ValuablesLister).
+// Given list limits, a kind of valuables is listed only where the report under those print
+// limits lists it (ListsOneByOne of its count as its field shows it); a longer list is rolled
+// all the same, draw for draw, and its values count in its total value, but it is neither
+// listed nor kept: its lines are empty, and so are its records.
 ListedPress RollAndList(Dice& dice, const PressState& form, const RollTotals& totals,
                         int part_entries = kPartEntries, Records records = Records::kNone,
-                        ListRooms rooms = {});
+                        ListRooms rooms = {}, const std::optional<PrintLimits>& list_limits = {});
 ListedPress RollAndList(RandomDice& dice, const PressState& form, const RollTotals& totals,
                         int part_entries = kPartEntries, Records records = Records::kNone,
-                        ListRooms rooms = {});
+                        ListRooms rooms = {}, const std::optional<PrintLimits>& list_limits = {});
 
 }  // namespace hoard
 

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "dice/scripted_dice.h"
+#include "testing/roll_case.h"
 
 namespace hoard {
 namespace {
@@ -87,6 +90,61 @@ TEST(RollAndList, TheSpellListSwitchChoosesTheListOfEveryLaterPick) {
   EXPECT_EQ(Items(RollAndList(again, form, totals), MagicCategory::kScroll),
             std::vector<std::string>{"Scroll of Magic User Spells: Adhesion"});
 }
+
+// Valuables of every kind, a magic item after them and part by part: 37 gems, 23 pieces of
+// jewelry and 11 special treasures, rolled in parts of 5.
+RollTotals Valuables() {
+  RollTotals totals = MagicItems(MagicCategory::kPotion, 3);
+  totals.gems = 37.0f;
+  totals.jewelry = 23.0f;
+  totals.specials = 11.0f;
+  return totals;
+}
+constexpr int kSmallParts = 5;
+
+struct ListLimitCase {
+  const char* name;
+  PrintLimits limits;          // gems, jewelry, specials
+  std::array<bool, 3> listed;  // the same order
+};
+
+void PrintTo(const ListLimitCase& c, std::ostream* os) { *os << c.name; }
+
+class ListLimitTest : public ::testing::TestWithParam<ListLimitCase> {};
+
+// A list left out is rolled all the same: its total value, the lists after it, the magic items
+// and the draws after the press are those of the press that lists every list.
+TEST_P(ListLimitTest, ListsOnlyWhatTheReportListsAndDrawsTheSame) {
+  const ListLimitCase& c = GetParam();
+  const PressState form;
+  RandomDice every_dice(26);
+  const ListedPress every = RollAndList(every_dice, form, Valuables(), kSmallParts, Records::kKept);
+  RandomDice limited_dice(26);
+  const ListedPress limited =
+      RollAndList(limited_dice, form, Valuables(), kSmallParts, Records::kKept, {}, c.limits);
+  const std::array<ListedValuables ListedPress::*, 3> kinds{
+      &ListedPress::gems, &ListedPress::jewelry, &ListedPress::specials};
+  for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+    const ListedValuables& whole = every.*kinds[kind];
+    const ListedValuables& listed = limited.*kinds[kind];
+    ASSERT_FALSE(whole.lines.empty());
+    EXPECT_EQ(listed.lines, c.listed[kind] ? whole.lines : "") << "kind " << kind;
+    EXPECT_EQ(listed.records.size(), c.listed[kind] ? whole.records.size() : 0) << "kind " << kind;
+    EXPECT_EQ(listed.total_value, whole.total_value) << "kind " << kind;
+  }
+  EXPECT_EQ(limited.magic_items, every.magic_items);
+  EXPECT_EQ(limited_dice.NextFraction(), every_dice.NextFraction());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, ListLimitTest,
+    ::testing::Values(ListLimitCase{"OneBelowEachCount", {36, 22, 10}, {false, false, false}},
+                      ListLimitCase{"AtEachCount", {37, 23, 11}, {true, true, true}},
+                      ListLimitCase{"OneAboveEachCount", {38, 24, 12}, {true, true, true}},
+                      ListLimitCase{"OnlyTheMiddleKindLeftOut", {37, 22, 11}, {true, false, true}},
+                      ListLimitCase{"OnlyTheFirstRolledListed", {0, 0, 11}, {false, false, true}},
+                      ListLimitCase{"OnlyTheLastRolledListed", {0, 23, 0}, {false, true, false}}),
+    hoard::testing::CaseName());
 
 }  // namespace
 }  // namespace hoard

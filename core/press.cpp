@@ -16,13 +16,18 @@ std::uint64_t FreshSeed() {
 }
 
 Press RollPress(std::uint64_t seed, PressState state, Records records) {
+  return RollPressWithListLimits(seed, std::move(state), records, std::nullopt);
+}
+
+Press RollPressWithListLimits(std::uint64_t seed, PressState state, Records records,
+                              const std::optional<PrintLimits>& list_limits) {
   Press press{seed, std::move(state), std::nullopt};
   if (records == Records::kKept) press.records.emplace();
   RandomDice dice(seed);
   if (press.records) {
-    RollTreasureWithRecords(dice, press.state, *press.records);
+    RollTreasureWithRecords(dice, press.state, *press.records, list_limits);
   } else {
-    RollTreasure(dice, press.state);
+    RollTreasure(dice, press.state, list_limits);
   }
   return press;
 }

@@ -6,6 +6,7 @@
 
 #include "core/press_records.h"
 #include "core/press_state.h"
+#include "core/report.h"
 
 namespace hoard {
 
@@ -27,6 +28,12 @@ std::uint64_t FreshSeed();
 // Rolls state's quantities with its switches on RandomDice(seed) (the reproducible dice) and
 // returns the press, with its records when they are to be kept; state.results is overwritten.
 Press RollPress(std::uint64_t seed, PressState state, Records records = Records::kNone);
+
+// RollPress for a press to be written only as the report under list_limits, its print limits:
+// the lists of valuables the report leaves out (ListsLeftOut) are rolled but not listed, their
+// fields left empty; every other field is as RollPress writes it. Without limits, RollPress.
+Press RollPressWithListLimits(std::uint64_t seed, PressState state, Records records,
+                              const std::optional<PrintLimits>& list_limits);
 
 }  // namespace hoard
 

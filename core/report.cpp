@@ -16,14 +16,33 @@ std::size_t SkipDigits(std::string_view text, std::size_t at) {
   return at;
 }
 
+// One kind of valuables on the report, as its fields show it: its list, its count and its
+// total value, and the words after the count on its count line.
+struct ReportedKind {
+  std::string ResultFields::*list;
+  std::string ResultFields::*count;
+  std::string ResultFields::*value;
+  std::string_view noun;
+};
+
+// The kinds in the order of PrintLimits, which is the order they are reported in.
+constexpr std::array<ReportedKind, kPrintLimitCount> kReportedKinds{{
+    {&ResultFields::gem_print, &ResultFields::gem_no, &ResultFields::gem_value,
+     " gems with a total value of "},
+    {&ResultFields::jewelry_print, &ResultFields::jewelry_no, &ResultFields::jewelry_value,
+     " pieces of jewelry with a total value of "},
+    {&ResultFields::special_print, &ResultFields::special_no, &ResultFields::special_value,
+     " special items with a total value of "},
+}};
+
 // One kind of valuables on the report: its list unless it is longer than the limit, then its
 // count line, both only when the count's text is not "0".
-void AddValuables(const std::function<void(std::string_view)>& step, const std::string& list,
-                  const std::string& count, const std::string& value, std::string_view noun,
-                  int limit) {
+void AddValuables(const std::function<void(std::string_view)>& step, const ResultFields& fields,
+                  const ReportedKind& kind, int limit) {
+  const std::string& count = fields.*kind.count;
   if (count == "0") return;
-  if (LeadingNumber(count) <= limit) step(list);
-  step(Joined({"There are ", count, noun, value, " gp", kLineBreak}));
+  if (ListsOneByOne(count, limit)) step(fields.*kind.list);
+  step(Joined({"There are ", count, kind.noun, fields.*kind.value, " gp", kLineBreak}));
 }
 
 }  // namespace
@@ -63,6 +82,19 @@ double LeadingNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
+bool ListsOneByOne(std::string_view count, int limit) { return LeadingNumber(count) <= limit; }
+
+std::vector<std::string ResultFields::*> ListsLeftOut(const ResultFields& fields,
+                                                      const PrintLimits& limits) {
+  std::vector<std::string ResultFields::*> left_out;
+  for (std::size_t kind = 0; kind < kReportedKinds.size(); ++kind) {
+    if (!ListsOneByOne(fields.*kReportedKinds[kind].count, limits[kind])) {
+      left_out.push_back(kReportedKinds[kind].list);
+    }
+  }
+  return left_out;
+}
+
 void ForEachReportStep(std::string_view title, const ResultFields& fields,
                        const PrintLimits& limits,
                        const std::function<void(std::string_view)>& step) {
@@ -81,12 +113,9 @@ void ForEachReportStep(std::string_view title, const ResultFields& fields,
     step(Joined({"There are ", fields.total_coins, " coins with a total value of ",
                  fields.total_coin_value, " gp", kLineBreak}));
   }
-  AddValuables(step, fields.gem_print, fields.gem_no, fields.gem_value,
-               " gems with a total value of ", limits[0]);
-  AddValuables(step, fields.jewelry_print, fields.jewelry_no, fields.jewelry_value,
-               " pieces of jewelry with a total value of ", limits[1]);
-  AddValuables(step, fields.special_print, fields.special_no, fields.special_value,
-               " special items with a total value of ", limits[2]);
+  for (std::size_t kind = 0; kind < kReportedKinds.size(); ++kind) {
+    AddValuables(step, fields, kReportedKinds[kind], limits[kind]);
+  }
   if (fields.total_value != "0") {
     step(Joined({"The treasure's total value is ", fields.total_value, " gp", kLineBreak}));
   }

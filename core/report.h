@@ -27,6 +27,15 @@ inline constexpr char kPrintQuestion[] = "Print this treasure (Y/N)?";
 // point and exponent ("31", "1.234568E+07"); 0 when the text does not begin with a number.
 double LeadingNumber(std::string_view text);
 
+// Whether the report lists valuables one by one under limit, their count field's text being
+// count: the number it begins with (LeadingNumber) is at most the limit.
+bool ListsOneByOne(std::string_view count, int limit);
+
+// The list fields (gem_print, jewelry_print, special_print) that the report of fields under
+// limits leaves out: those whose count is above its limit (ListsOneByOne).
+std::vector<std::string ResultFields::*> ListsLeftOut(const ResultFields& fields,
+                                                      const PrintLimits& limits);
+
 // The print steps of the report, in order. The printer ends every step with a line break; a
 // step that is followed by an empty line carries one more line break ("\r\n") at its end. List
 // texts are single steps that keep their own line breaks. The fields are read as their texts

@@ -100,6 +100,15 @@ TEST_P(LimitTest, ListsOnlyKindsWhoseCountIsWithinTheirLimit) {
     const bool listed = std::find(steps.begin(), steps.end(), *lists[kind]) != steps.end();
     EXPECT_EQ(listed, c.listed[kind]) << "kind " << kind;
   }
+  // ListsLeftOut names exactly the lists the report leaves out.
+  const std::array<std::string ResultFields::*, 3> list_fields{
+      &ResultFields::gem_print, &ResultFields::jewelry_print, &ResultFields::special_print};
+  const std::vector<std::string ResultFields::*> left_out = ListsLeftOut(fields, c.limits);
+  for (int kind = 0; kind < 3; ++kind) {
+    const bool named =
+        std::find(left_out.begin(), left_out.end(), list_fields[kind]) != left_out.end();
+    EXPECT_EQ(named, !c.listed[kind]) << "kind " << kind;
+  }
   // The count lines are printed whatever the limits.
   EXPECT_NE(
       std::find(steps.begin(), steps.end(),

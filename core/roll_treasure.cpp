@@ -51,7 +51,8 @@ RollTotals RollAll(AnyDice& dice, const std::array<int, kTreasureTypeCount>& qua
 }
 
 template <typename AnyDice>
-void RollTreasureWith(AnyDice& dice, PressState& form, PressRecords* records) {
+void RollTreasureWith(AnyDice& dice, PressState& form, PressRecords* records,
+                      const std::optional<PrintLimits>& list_limits) {
   dice.Reseed();
   // The lists of the last press are tens of megabytes for a large press: holding them while
   // the next press builds its own would double the peak, and giving them back would make the
@@ -71,17 +72,19 @@ void RollTreasureWith(AnyDice& dice, PressState& form, PressRecords* records) {
     totals = RollAll(dice, form.quantities);
   }
   const Records kept = records != nullptr ? Records::kKept : Records::kNone;
-  WriteResultFields(RollAndList(dice, form, totals, kPartEntries, kept, std::move(rooms)),
-                    form.results, records);
+  WriteResultFields(
+      RollAndList(dice, form, totals, kPartEntries, kept, std::move(rooms), list_limits),
+      form.results, records);
 }
 
 // The production dice are told apart once per press, so that the millions of draws of a
 // large press are direct calls instead of virtual ones.
-void RollWithDiceOfItsKind(Dice& dice, PressState& form, PressRecords* records) {
+void RollWithDiceOfItsKind(Dice& dice, PressState& form, PressRecords* records,
+                           const std::optional<PrintLimits>& list_limits) {
   if (auto* const random = dynamic_cast<RandomDice*>(&dice)) {
-    RollTreasureWith(*random, form, records);
+    RollTreasureWith(*random, form, records, list_limits);
   } else {
-    RollTreasureWith(dice, form, records);
+    RollTreasureWith(dice, form, records, list_limits);
   }
 }
 
@@ -91,10 +94,13 @@ RollTotals RollHoards(Dice& dice, const std::array<int, kTreasureTypeCount>& qua
   return RollAll(dice, quantities);
 }
 
-void RollTreasure(Dice& dice, PressState& form) { RollWithDiceOfItsKind(dice, form, nullptr); }
+void RollTreasure(Dice& dice, PressState& form, const std::optional<PrintLimits>& list_limits) {
+  RollWithDiceOfItsKind(dice, form, nullptr, list_limits);
+}
 
-void RollTreasureWithRecords(Dice& dice, PressState& form, PressRecords& records) {
-  RollWithDiceOfItsKind(dice, form, &records);
+void RollTreasureWithRecords(Dice& dice, PressState& form, PressRecords& records,
+                             const std::optional<PrintLimits>& list_limits) {
+  RollWithDiceOfItsKind(dice, form, &records, list_limits);
 }
 
 }  // namespace hoard

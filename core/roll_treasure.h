@@ -8,6 +8,7 @@
 #include "core/allocation.h"
 #include "core/press_records.h"
 #include "core/press_state.h"
+#include "core/report.h"
 #include "core/treasure_types.h"
 #include "dice/dice.h"
 
@@ -30,11 +31,14 @@ RollTotals RollHoards(Dice& dice, const std::array<int, kTreasureTypeCount>& qua
 
 // One press of "Roll Treasure": reseeds the dice, rolls every hoard the form asks for and
 // writes every result field of the form. All draws of the press are made on the calling
-// thread, in order; RandomDice is drawn from directly.
-void RollTreasure(Dice& dice, PressState& form);
+// thread, in order; RandomDice is drawn from directly. Given list limits, the lists of
+// valuables that the report under them leaves out are rolled but not listed (RollAndList):
+// their fields stay empty.
+void RollTreasure(Dice& dice, PressState& form, const std::optional<PrintLimits>& list_limits = {});
 
 // RollTreasure, also writing the press's records: the same draws and the same fields.
-void RollTreasureWithRecords(Dice& dice, PressState& form, PressRecords& records);
+void RollTreasureWithRecords(Dice& dice, PressState& form, PressRecords& records,
+                             const std::optional<PrintLimits>& list_limits = {});
 
 }  // namespace hoard
 

@@ -133,9 +133,13 @@ int main(int argc, char** argv) {
                          [&writer](const hoard::Press& hoard) { writer.Write(hoard); });
     writer.Finish();
   } else {
+    const std::optional<hoard::PrintLimits> list_limits =
+        split_alone ? std::nullopt
+                    : hoard::output::ListLimitsOf(kFormatNames.at(name), hoard::kStartPrintLimits);
     std::optional<hoard::Press> press =
         request.press_file ? PressOfFile(*request.press_file)
-                           : hoard::RollPress(request.press.seed, request.press.state, kept);
+                           : hoard::RollPressWithListLimits(request.press.seed, request.press.state,
+                                                            kept, list_limits);
     if (!press) return Usage(*request.press_file);
     std::optional<hoard::HoardSplit> split;
     if (request.shares) split = hoard::output::SplitPress(*press, *request.shares, request.options);

@@ -121,6 +121,11 @@ void WriteSplit(SplitFormat format, const Press& press, const HoardSplit& split,
   writer.Flush();
 }
 
+std::optional<PrintLimits> ListLimitsOf(Format format, const PrintLimits& limits) {
+  if (format != Format::kReport) return std::nullopt;
+  return limits;
+}
+
 bool WritesEachHoard(Format format) {
   return format != Format::kReport && format != Format::kPressFile &&
          format != Format::kFoundryActor;

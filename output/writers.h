@@ -105,6 +105,11 @@ std::string_view ExtensionOf(Format format);
 // their categories, coins past 2^24 as their fields round them.
 bool NeedsRecords(Format format);
 
+// The list limits (RollPressWithListLimits) of a press to be written only in format with print
+// limits: for kReport the limits, so that the lists it leaves out are not listed; none for the
+// others, which write every list.
+std::optional<PrintLimits> ListLimitsOf(Format format, const PrintLimits& limits);
+
 // The press for people:
 //   Treasure Name: Dragon's lair             (only when the press has a title)
 //   Coins: 9000 cp, 300 sp, 0 ep, 1200 gp, 0 pp
