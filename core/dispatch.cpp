@@ -18,7 +18,6 @@
 #include "items/rings.h"
 #include "items/scrolls.h"
 #include "items/wands_staves_rods.h"
-#include "platform/huge_pages.h"
 #include "valuables/gems.h"
 #include "valuables/jewelry.h"
 #include "valuables/special_treasures.h"
@@ -118,18 +117,25 @@ constexpr std::array<ValuableKind<AnyDice>, 3> kValuableKinds{{
      &ListedPress::jewelry},
 }};
 
-// Rolls the magic items category by category, each merged with those before it while its
-// texts are fresh in the caches; the later copies give back their memory before the next
-// category is rolled. The lists of a large press are megabytes each: on huge pages, they cost
-// a few page faults instead of thousands.
+// The magic items rolled at once into the same strings, whose room serves the next ones: few
+// enough that their texts are still in the caches when they are merged.
+constexpr int kRolledAtOnce = 256;
+
+// Rolls the magic items category by category, a few at a time, merging each with those before
+// it: only the first of equal texts is kept, so a large press, whose items are nine tenths
+// copies, makes a string for the tenth that is not.
 void RollMagicItems(Dice& dice, const PressState& form, const RollTotals& totals,
                     ListedPress& press) {
   ItemMerger merger;
+  std::vector<std::string> rolled(kRolledAtOnce);
   for (int category = 0; category < kMagicCategoryCount; ++category) {
-    std::vector<std::string>& items = press.magic_items[category];
-    ResizeOnHugePages(items, static_cast<std::size_t>(totals.magic_items[category]));
-    if (!items.empty()) kMagicGenerators[category](dice, form, items);
-    merger.Add(items);
+    const int count = totals.magic_items[category];
+    for (int start = 0; start < count; start += kRolledAtOnce) {
+      const std::span<std::string> texts =
+          std::span(rolled).first(static_cast<std::size_t>(std::min(kRolledAtOnce, count - start)));
+      kMagicGenerators[category](dice, form, texts);
+      merger.Add(texts, press.magic_items[category]);
+    }
   }
   press.magic_copies = std::move(merger).Copies();
 }

@@ -31,7 +31,8 @@ inline constexpr int kPartEntries = 1 << 14;
 // threads where the platform has them, while this thread rolls on; every draw stays on the
 // calling thread, in order. With records kept, each kind of valuables also gets the record of
 // each of its lines; what is drawn and listed stays the same. The magic items come merged
-// as they are rolled (ItemMerger): later copies emptied, the counts in magic_copies.
+// as they are rolled (ItemMerger): only the first of equal texts kept, the counts in
+// magic_copies.
 // The lists are written into the memory of rooms where it fits them (see ValuablesLister).
 ListedPress RollAndList(Dice& dice, const PressState& form, const RollTotals& totals,
                         int part_entries = kPartEntries, Records records = Records::kNone,

@@ -335,50 +335,68 @@ std::uint64_t HashOf(std::string_view text) {
   return hash ^ (hash >> 32);
 }
 
-// The first position of every text among the items: open addressing on HashOf, so that the
-// hundreds of thousands of magic items of a large press cost a probe or two each and no
-// allocation of their own. Texts are pointed to, not copied, and a slot is kept small: the
-// set is made while every item of the press is held.
+// Where the first of every text among the items is kept: open addressing on HashOf, so that
+// the hundreds of thousands of magic items of a large press cost a probe or two each and no
+// allocation of their own. A slot is kept small, a text's hash and the number of its first;
+// the first names the list and the place in it where the text stays while the set is used.
 class FirstPositions {
  public:
-  // The position of the first text equal to text, which is position where there is none yet.
-  std::size_t FirstOf(const std::string& text, std::size_t position) {
-    if (2 * (used_ + 1) > slots_.size()) Grow();
-    const auto hash = static_cast<std::uint32_t>(HashOf(text));
-    Slot& slot = SlotOf(hash, text);
-    if (slot.text == nullptr) {
-      slot = {&text, static_cast<std::uint32_t>(position), hash};
-      ++used_;
-    }
-    return slot.position;
+  struct First {
+    const std::vector<std::string>* list;
+    std::uint32_t index;     // in list
+    std::uint32_t position;  // among the counts of the merger
+  };
+
+  // The first text equal to text, or null where there is none yet: then Keep is to be given
+  // where text is kept, before the next call.
+  const First* Find(const std::string& text) {
+    if (2 * (firsts_.size() + 1) > slots_.size()) Grow();
+    hash_ = static_cast<std::uint32_t>(HashOf(text));
+    slot_ = &SlotOf(hash_, text);
+    return slot_->first == 0 ? nullptr : &firsts_[slot_->first - 1];
+  }
+
+  // Makes the text that Find found nothing for the first of its kind.
+  void Keep(const First& first) {
+    firsts_.push_back(first);
+    *slot_ = {hash_, static_cast<std::uint32_t>(firsts_.size())};
   }
 
  private:
   struct Slot {
-    const std::string* text = nullptr;  // null for an empty slot
-    std::uint32_t position = 0;
     std::uint32_t hash = 0;
+    std::uint32_t first = 0;  // 0 for an empty slot, else 1 + the first's place in firsts_
   };
+
+  const std::string& TextOf(const First& first) const { return (*first.list)[first.index]; }
 
   // The slot that holds text, or the empty one where it belongs.
   Slot& SlotOf(std::uint32_t hash, const std::string& text) {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
       Slot& slot = slots_[at];
-      if (slot.text == nullptr || (slot.hash == hash && *slot.text == text)) return slot;
+      if (slot.first == 0 || (slot.hash == hash && TextOf(firsts_[slot.first - 1]) == text)) {
+        return slot;
+      }
     }
   }
 
   void Grow() {
     std::vector<Slot> old(slots_.size() * 2);
     old.swap(slots_);
+    const std::size_t mask = slots_.size() - 1;
     for (const Slot& slot : old) {
-      if (slot.text != nullptr) SlotOf(slot.hash, *slot.text) = slot;
+      if (slot.first == 0) continue;
+      std::size_t at = slot.hash & mask;
+      while (slots_[at].first != 0) at = (at + 1) & mask;
+      slots_[at] = slot;
     }
   }
 
   std::vector<Slot> slots_ = std::vector<Slot>(1024);  // a power of two, at most half used
-  std::size_t used_ = 0;
+  std::vector<First> firsts_;
+  std::uint32_t hash_ = 0;  // of the text Find looked for last
+  Slot* slot_ = nullptr;    // where it belongs
 };
 
 }  // namespace
@@ -396,11 +414,45 @@ void ItemMerger::Add(std::vector<std::string>& list) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     std::string& item = list[i];
     if (item.empty()) continue;
-    const std::size_t first = positions_->first.FirstOf(item, start + i);
-    ++copies_[first];
-    // A later copy gives its memory back at once.
-    if (first != start + i) std::string().swap(item);
+    const std::size_t position = start + i;
+    if (const FirstPositions::First* first = positions_->first.Find(item)) {
+      ++copies_[first->position];
+      // A later copy gives its memory back at once.
+      std::string().swap(item);
+    } else {
+      positions_->first.Keep(
+          {&list, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(position)});
+      copies_[position] = 1;
+    }
   }
+}
+
+void ItemMerger::Add(std::span<const std::string> texts, std::vector<std::string>& firsts) {
+  if (texts.empty()) return;
+  // The entry that stood for the texts left out at the end is no longer at the end.
+  if (left_out_last_ != nullptr) {
+    left_out_last_->pop_back();
+    copies_.pop_back();
+    left_out_last_ = nullptr;
+  }
+  bool last_kept = false;
+  for (const std::string& text : texts) {
+    last_kept = false;
+    if (text.empty()) continue;
+    if (const FirstPositions::First* first = positions_->first.Find(text)) {
+      ++copies_[first->position];
+      continue;
+    }
+    positions_->first.Keep({&firsts, static_cast<std::uint32_t>(firsts.size()),
+                            static_cast<std::uint32_t>(copies_.size())});
+    firsts.push_back(text);
+    copies_.push_back(1);
+    last_kept = true;
+  }
+  if (last_kept) return;
+  firsts.emplace_back();
+  copies_.push_back(0);
+  left_out_last_ = &firsts;
 }
 
 std::vector<int> ItemMerger::Copies() && { return std::move(copies_); }
