@@ -25,8 +25,11 @@
 namespace hoard {
 namespace {
 
-// A generator of one magic category, with the switches of the form that it may read.
-using MagicGenerator = void (*)(Dice& dice, const PressState& form, std::span<std::string> items);
+// A generator of one magic category, with the switches of the form that it may read. Those
+// that draw the most in a press draw directly from the production dice.
+template <typename AnyDice>
+using MagicGenerator = void (*)(AnyDice& dice, const PressState& form,
+                                std::span<std::string> items);
 
 // "Use expanded spell list", read at each roll of the generators that carry spells.
 SpellListKind SpellListOf(const PressState& form) {
@@ -35,28 +38,30 @@ SpellListKind SpellListOf(const PressState& form) {
 
 // One generator per category, each stored at its category's place; a category left without
 // one fails the build.
-constexpr std::array<MagicGenerator, kMagicCategoryCount> kMagicGenerators = [] {
-  std::array<MagicGenerator, kMagicCategoryCount> generators{};
-  auto at = [&generators](MagicCategory category) -> MagicGenerator& {
+template <typename AnyDice>
+constexpr std::array<MagicGenerator<AnyDice>, kMagicCategoryCount> kMagicGenerators = [] {
+  std::array<MagicGenerator<AnyDice>, kMagicCategoryCount> generators{};
+  auto at = [&generators](MagicCategory category) -> MagicGenerator<AnyDice>& {
     return generators[static_cast<std::size_t>(category)];
   };
-  at(MagicCategory::kPotion) = [](Dice& dice, const PressState&, std::span<std::string> items) {
+  at(MagicCategory::kPotion) = [](AnyDice& dice, const PressState&, std::span<std::string> items) {
     RollPotions(dice, items);
   };
-  at(MagicCategory::kScroll) = [](Dice& dice, const PressState& form,
+  at(MagicCategory::kScroll) = [](AnyDice& dice, const PressState& form,
                                   std::span<std::string> items) {
     RollScrolls(dice, SpellListOf(form), items);
   };
-  at(MagicCategory::kWandStaffRod) = [](Dice& dice, const PressState&,
+  at(MagicCategory::kWandStaffRod) = [](AnyDice& dice, const PressState&,
                                         std::span<std::string> items) {
     RollWandsStavesRods(dice, items);
   };
-  at(MagicCategory::kRing) = [](Dice& dice, const PressState& form, std::span<std::string> items) {
+  at(MagicCategory::kRing) = [](AnyDice& dice, const PressState& form,
+                                std::span<std::string> items) {
     RollRings(dice, SpellListOf(form), items);
   };
   // The marvelous catalogue while "Use AC4 - The Book of Marvelous Magic" is checked, else the
   // standard table.
-  at(MagicCategory::kMiscellaneous) = [](Dice& dice, const PressState& form,
+  at(MagicCategory::kMiscellaneous) = [](AnyDice& dice, const PressState& form,
                                          std::span<std::string> items) {
     if (form.marvelous_magic) {
       RollMarvelousItems(dice, items);
@@ -64,24 +69,28 @@ constexpr std::array<MagicGenerator, kMagicCategoryCount> kMagicGenerators = [] 
       RollMiscItems(dice, items);
     }
   };
-  at(MagicCategory::kArmor) = [](Dice& dice, const PressState&, std::span<std::string> items) {
+  at(MagicCategory::kArmor) = [](AnyDice& dice, const PressState&, std::span<std::string> items) {
     RollArmor(dice, items);
   };
-  at(MagicCategory::kMissileWeapon) = [](Dice& dice, const PressState&,
+  at(MagicCategory::kMissileWeapon) = [](AnyDice& dice, const PressState&,
                                          std::span<std::string> items) {
     RollMissileWeapons(dice, items);
   };
-  at(MagicCategory::kSword) = [](Dice& dice, const PressState&, std::span<std::string> items) {
+  at(MagicCategory::kSword) = [](AnyDice& dice, const PressState&, std::span<std::string> items) {
     RollSwords(dice, items);
   };
-  at(MagicCategory::kOtherWeapon) = [](Dice& dice, const PressState&,
+  at(MagicCategory::kOtherWeapon) = [](AnyDice& dice, const PressState&,
                                        std::span<std::string> items) {
     RollMagicWeapons(dice, items);
   };
   return generators;
 }();
-static_assert(std::none_of(kMagicGenerators.begin(), kMagicGenerators.end(),
-                           [](MagicGenerator generator) { return generator == nullptr; }));
+static_assert(std::none_of(kMagicGenerators<Dice>.begin(), kMagicGenerators<Dice>.end(),
+                           [](MagicGenerator<Dice> generator) { return generator == nullptr; }));
+static_assert(std::none_of(kMagicGenerators<RandomDice>.begin(), kMagicGenerators<RandomDice>.end(),
+                           [](MagicGenerator<RandomDice> generator) {
+                             return generator == nullptr;
+                           }));
 
 int CountOf(const std::optional<float>& total) { return static_cast<int>(total.value_or(0.0f)); }
 
@@ -124,7 +133,8 @@ constexpr int kRolledAtOnce = 256;
 // Rolls the magic items category by category, a few at a time, merging each with those before
 // it: only the first of equal texts is kept, so a large press, whose items are nine tenths
 // copies, makes a string for the tenth that is not.
-void RollMagicItems(Dice& dice, const PressState& form, const RollTotals& totals,
+template <typename AnyDice>
+void RollMagicItems(AnyDice& dice, const PressState& form, const RollTotals& totals,
                     ListedPress& press) {
   ItemMerger merger;
   std::vector<std::string> rolled(kRolledAtOnce);
@@ -133,7 +143,7 @@ void RollMagicItems(Dice& dice, const PressState& form, const RollTotals& totals
     for (int start = 0; start < count; start += kRolledAtOnce) {
       const std::span<std::string> texts =
           std::span(rolled).first(static_cast<std::size_t>(std::min(kRolledAtOnce, count - start)));
-      kMagicGenerators[category](dice, form, texts);
+      kMagicGenerators<AnyDice>[category](dice, form, texts);
       merger.Add(texts, press.magic_items[category]);
     }
   }

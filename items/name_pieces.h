@@ -1,6 +1,7 @@
 #ifndef HOARD_ITEMS_NAME_PIECES_H_
 #define HOARD_ITEMS_NAME_PIECES_H_
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,6 +15,13 @@ namespace hoard {
 // The pieces an item's name is written with: a piece before or behind the name, and a count
 // with its unit. Every piece carries its own blanks and punctuation, so these forms only join
 // pieces and never insert a separator.
+
+// Writes the pieces over text, one after the other: a text written again and again for the
+// items of a press keeps its room and is not made anew for each.
+inline void JoinInto(std::string& text, std::initializer_list<std::string_view> pieces) {
+  text.clear();
+  for (const std::string_view piece : pieces) text.append(piece);
+}
 
 // Where a piece goes: in front of the name ("Cursed ", "Chain ") or behind it (" (wolf)").
 enum class Place { kFront, kBehind };

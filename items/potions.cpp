@@ -124,7 +124,9 @@ constexpr std::array<PotionRow, 46> kPotions{{
 }};
 static_assert(CoversDie(kPotions, 100));
 
-std::string RollPotion(Dice& dice) {
+// Writes the name of one potion over text, whose room serves again.
+template <typename AnyDice>
+void RollPotion(AnyDice& dice, std::string& text) {
   std::string_view mark;
   const PotionRow* potion = &RollOn(dice, kPotions);
   while (potion->delusion) {
@@ -137,13 +139,20 @@ std::string RollPotion(Dice& dice) {
     const std::string_view piece = RollOn(dice, potion->pieces->rows).text;
     (potion->pieces->place == Place::kFront ? prefix : suffix) = piece;
   }
-  return Joined({kLeadIn, prefix, potion->name, suffix, mark});
+  JoinInto(text, {kLeadIn, prefix, potion->name, suffix, mark});
+}
+
+template <typename AnyDice>
+void RollAll(AnyDice& dice, std::span<std::string> items) {
+  for (std::string& item : items) RollPotion(dice, item);
 }
 
 }  // namespace
 
-void RollPotions(Dice& dice, std::span<std::string> items) {
-  for (std::string& item : items) item = RollPotion(dice);
+void RollPotions(Dice& dice, std::span<std::string> items) { RollAll(dice, items); }
+
+void RollPotions(RandomDice& dice, std::span<std::string> items) {
+  RollLocally(dice, [&](RandomDice& local) { RollAll(local, items); });
 }
 
 }  // namespace hoard

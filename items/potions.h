@@ -14,6 +14,8 @@ namespace hoard {
 // after each delusion roll), then at most one sub-table roll for a dragon colour, an element, a
 // giant kind, an antidote's strength or a defense bonus.
 void RollPotions(Dice& dice, std::span<std::string> items);
+// The same, drawing directly from the production dice.
+void RollPotions(RandomDice& dice, std::span<std::string> items);
 
 }  // namespace hoard
 

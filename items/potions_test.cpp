@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,12 @@ TEST(RollPotions, EveryRandomPotionIsOneOfTheForms) {
   for (const std::string& item : items) {
     ASSERT_TRUE(std::regex_match(item, form)) << '"' << item << '"';
   }
+}
+
+TEST(RollPotions, DrawingDirectlyFromRandomDiceGivesTheSameTexts) {
+  testing::ExpectDirectDrawsAlike(
+      [](RandomDice& dice, std::span<std::string> items) { RollPotions(dice, items); },
+      [](Dice& dice, std::span<std::string> items) { RollPotions(dice, items); });
 }
 
 }  // namespace

@@ -27,6 +27,42 @@ constexpr std::array<TextRow, 12> kColours{{
 }};
 static_assert(CoversDie(kColours, 12));
 
+template <typename AnyDice>
+void AppendEntryTextWith(AnyDice& dice, const SpellEntry& entry, SpellPickMode mode,
+                         std::string& text) {
+  const bool storing = mode == SpellPickMode::kSpellStoring;
+  switch (entry.kind) {
+    case SpellEntryKind::kPlain:
+      break;
+    case SpellEntryKind::kShared:
+      if (storing) {
+        text += entry.storing;
+        return;
+      }
+      break;
+    case SpellEntryKind::kReversible:
+      if (storing) {
+        const int form = dice.Uniform(2, 1);
+        text += form == 1 ? entry.storing : entry.reversed;
+        return;
+      }
+      break;
+    case SpellEntryKind::kColoured:
+      text += RollOn(dice, kColours).text;
+      break;
+  }
+  text += entry.text;
+}
+
+template <typename AnyDice>
+void AppendPickedSpellWith(AnyDice& dice, SpellClass spell_class, int level, SpellListKind kind,
+                           SpellPickMode mode, std::string& text) {
+  // Every pick mixes the clock in afresh, so spells picked one after another stay independent.
+  dice.Reseed();
+  const SpellEntry& entry = RollOn(dice, SpellList(spell_class, level, kind));
+  AppendEntryTextWith(dice, entry, mode, text);
+}
+
 }  // namespace
 
 std::span<const SpellEntry> SpellList(SpellClass spell_class, int level, SpellListKind kind) {
@@ -34,35 +70,18 @@ std::span<const SpellEntry> SpellList(SpellClass spell_class, int level, SpellLi
                                           : StandardSpellList(spell_class, level);
 }
 
-std::string RollEntryText(Dice& dice, const SpellEntry& entry, SpellPickMode mode) {
-  const bool storing = mode == SpellPickMode::kSpellStoring;
-  switch (entry.kind) {
-    case SpellEntryKind::kPlain:
-      break;
-    case SpellEntryKind::kShared:
-      if (storing) return std::string(entry.storing);
-      break;
-    case SpellEntryKind::kReversible:
-      if (storing) {
-        const int form = dice.Uniform(2, 1);
-        return std::string(form == 1 ? entry.storing : entry.reversed);
-      }
-      break;
-    case SpellEntryKind::kColoured: {
-      std::string text(RollOn(dice, kColours).text);
-      text += entry.text;
-      return text;
-    }
-  }
-  return std::string(entry.text);
+void AppendEntryText(Dice& dice, const SpellEntry& entry, SpellPickMode mode, std::string& text) {
+  AppendEntryTextWith(dice, entry, mode, text);
 }
 
-std::string PickSpell(Dice& dice, SpellClass spell_class, int level, SpellListKind kind,
-                      SpellPickMode mode) {
-  // Every pick mixes the clock in afresh, so spells picked one after another stay independent.
-  dice.Reseed();
-  const SpellEntry& entry = RollOn(dice, SpellList(spell_class, level, kind));
-  return RollEntryText(dice, entry, mode);
+void AppendPickedSpell(Dice& dice, SpellClass spell_class, int level, SpellListKind kind,
+                       SpellPickMode mode, std::string& text) {
+  AppendPickedSpellWith(dice, spell_class, level, kind, mode, text);
+}
+
+void AppendPickedSpell(RandomDice& dice, SpellClass spell_class, int level, SpellListKind kind,
+                       SpellPickMode mode, std::string& text) {
+  AppendPickedSpellWith(dice, spell_class, level, kind, mode, text);
 }
 
 }  // namespace hoard
