@@ -123,15 +123,23 @@ constexpr std::array<PotionRow, 46> kPotions{{
     {100, "Water Breathing"},
 }};
 static_assert(CoversDie(kPotions, 100));
+constexpr auto kPotionOfRoll = RowsByRoll<100>(kPotions);
+
+// Rolls d100 on the potion table, finding the row in one step: a large press rolls it over a
+// hundred thousand times.
+template <typename AnyDice>
+const PotionRow& RollPotionRow(AnyDice& dice) {
+  return kPotions[kPotionOfRoll[static_cast<std::size_t>(dice.D100())]];
+}
 
 // Writes the name of one potion over text, whose room serves again.
 template <typename AnyDice>
 void RollPotion(AnyDice& dice, std::string& text) {
   std::string_view mark;
-  const PotionRow* potion = &RollOn(dice, kPotions);
+  const PotionRow* potion = &RollPotionRow(dice);
   while (potion->delusion) {
     mark = kDelusionMark;
-    potion = &RollOn(dice, kPotions);
+    potion = &RollPotionRow(dice);
   }
   std::string_view prefix;
   std::string_view suffix;

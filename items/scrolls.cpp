@@ -51,6 +51,9 @@ constexpr std::array<ScrollRow, 25> kScrolls{{
     {100, ScrollKind::kTitled, "Truth"},
 }};
 static_assert(CoversDie(kScrolls, 100));
+// The row of every d100 roll, found in one step: a large press rolls scrolls by the tens of
+// thousands.
+constexpr auto kScrollOfRoll = RowsByRoll<100>(kScrolls);
 
 // A scroll with a suffix is looked up again as this roll, which makes it a spell scroll.
 constexpr int kSuffixScrollRoll = 80;
@@ -97,7 +100,7 @@ void RollSpellScroll(AnyDice& dice, SpellListKind list_kind, std::string_view su
 // Writes one scroll over text, whose room serves again.
 template <typename AnyDice>
 void RollScroll(AnyDice& dice, SpellListKind list_kind, std::string& text) {
-  const ScrollRow* row = &RollOn(dice, kScrolls);
+  const ScrollRow* row = &kScrolls[kScrollOfRoll[static_cast<std::size_t>(dice.D100())]];
   std::string_view suffix;
   if (row->kind == ScrollKind::kSuffix) {
     suffix = row->text;
