@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "arms/armor.h"
@@ -31,21 +33,22 @@ template <typename AnyDice>
 using MagicGenerator = void (*)(AnyDice& dice, const PressState& form,
                                 std::span<std::string> items);
 
+// The generator of potions, which only looks their names up.
+template <typename AnyDice>
+constexpr void (*kPotionGenerator)(AnyDice& dice, std::span<std::string_view> names) = RollPotions;
+
 // "Use expanded spell list", read at each roll of the generators that carry spells.
 SpellListKind SpellListOf(const PressState& form) {
   return form.expanded_spells ? SpellListKind::kExpanded : SpellListKind::kStandard;
 }
 
-// One generator per category, each stored at its category's place; a category left without
-// one fails the build.
+// One generator per category but the potions, each stored at its category's place; another
+// category left without one fails the build.
 template <typename AnyDice>
 constexpr std::array<MagicGenerator<AnyDice>, kMagicCategoryCount> kMagicGenerators = [] {
   std::array<MagicGenerator<AnyDice>, kMagicCategoryCount> generators{};
   auto at = [&generators](MagicCategory category) -> MagicGenerator<AnyDice>& {
     return generators[static_cast<std::size_t>(category)];
-  };
-  at(MagicCategory::kPotion) = [](AnyDice& dice, const PressState&, std::span<std::string> items) {
-    RollPotions(dice, items);
   };
   at(MagicCategory::kScroll) = [](AnyDice& dice, const PressState& form,
                                   std::span<std::string> items) {
@@ -85,12 +88,10 @@ constexpr std::array<MagicGenerator<AnyDice>, kMagicCategoryCount> kMagicGenerat
   };
   return generators;
 }();
-static_assert(std::none_of(kMagicGenerators<Dice>.begin(), kMagicGenerators<Dice>.end(),
-                           [](MagicGenerator<Dice> generator) { return generator == nullptr; }));
-static_assert(std::none_of(kMagicGenerators<RandomDice>.begin(), kMagicGenerators<RandomDice>.end(),
-                           [](MagicGenerator<RandomDice> generator) {
-                             return generator == nullptr;
-                           }));
+// Every category but the potions has its generator here.
+static_assert(std::count(kMagicGenerators<Dice>.begin(), kMagicGenerators<Dice>.end(), nullptr) ==
+                  1 &&
+              kMagicGenerators<Dice>[static_cast<std::size_t>(MagicCategory::kPotion)] == nullptr);
 
 int CountOf(const std::optional<float>& total) { return static_cast<int>(total.value_or(0.0f)); }
 
@@ -130,6 +131,20 @@ constexpr std::array<ValuableKind<AnyDice>, 3> kValuableKinds{{
 // enough that their texts are still in the caches when they are merged.
 constexpr int kRolledAtOnce = 256;
 
+// Rolls count magic items a few at a time with roll(dice, entries), which writes one item per
+// entry, each merged with those before it into firsts.
+template <typename Entry, typename AnyDice, typename Roll>
+void RollAndMerge(AnyDice& dice, int count, Roll roll, ItemMerger& merger,
+                  std::vector<std::string>& firsts) {
+  std::array<Entry, kRolledAtOnce> rolled;
+  for (int start = 0; start < count; start += kRolledAtOnce) {
+    const std::span<Entry> entries =
+        std::span(rolled).first(static_cast<std::size_t>(std::min(kRolledAtOnce, count - start)));
+    roll(dice, entries);
+    merger.Add(std::span<const Entry>(entries), firsts);
+  }
+}
+
 // Rolls the magic items category by category, a few at a time, merging each with those before
 // it: only the first of equal texts is kept, so a large press, whose items are nine tenths
 // copies, makes a string for the tenth that is not.
@@ -137,15 +152,17 @@ template <typename AnyDice>
 void RollMagicItems(AnyDice& dice, const PressState& form, const RollTotals& totals,
                     ListedPress& press) {
   ItemMerger merger;
-  std::vector<std::string> rolled(kRolledAtOnce);
   for (int category = 0; category < kMagicCategoryCount; ++category) {
     const int count = totals.magic_items[category];
-    for (int start = 0; start < count; start += kRolledAtOnce) {
-      const std::span<std::string> texts =
-          std::span(rolled).first(static_cast<std::size_t>(std::min(kRolledAtOnce, count - start)));
-      kMagicGenerators<AnyDice>[category](dice, form, texts);
-      merger.Add(texts, press.magic_items[category]);
+    std::vector<std::string>& firsts = press.magic_items[category];
+    if (static_cast<MagicCategory>(category) == MagicCategory::kPotion) {
+      RollAndMerge<std::string_view>(dice, count, kPotionGenerator<AnyDice>, merger, firsts);
+      continue;
     }
+    const auto roll = [&](AnyDice& any_dice, std::span<std::string> items) {
+      kMagicGenerators<AnyDice>[category](any_dice, form, items);
+    };
+    RollAndMerge<std::string>(dice, count, roll, merger, firsts);
   }
   press.magic_copies = std::move(merger).Copies();
 }

@@ -335,47 +335,44 @@ std::uint64_t HashOf(std::string_view text) {
   return hash ^ (hash >> 32);
 }
 
-// Where the first of every text among the items is kept: open addressing on HashOf, so that
-// the hundreds of thousands of magic items of a large press cost a probe or two each and no
-// allocation of their own. A slot is kept small, a text's hash and the number of its first;
-// the first names the list and the place in it where the text stays while the set is used.
+// The first position of every text among the items: open addressing on HashOf, so that the
+// hundreds of thousands of magic items of a large press cost a probe or two each and no
+// allocation of their own. The set keeps a copy of each first text, one after the other in one
+// text, so that a probe reads its slot and then the characters it compares, nothing between.
 class FirstPositions {
  public:
-  struct First {
-    const std::vector<std::string>* list;
-    std::uint32_t index;     // in list
-    std::uint32_t position;  // among the counts of the merger
-  };
-
-  // The first text equal to text, or null where there is none yet: then Keep is to be given
-  // where text is kept, before the next call.
-  const First* Find(const std::string& text) {
-    if (2 * (firsts_.size() + 1) > slots_.size()) Grow();
-    hash_ = static_cast<std::uint32_t>(HashOf(text));
-    slot_ = &SlotOf(hash_, text);
-    return slot_->first == 0 ? nullptr : &firsts_[slot_->first - 1];
-  }
-
-  // Makes the text that Find found nothing for the first of its kind.
-  void Keep(const First& first) {
-    firsts_.push_back(first);
-    *slot_ = {hash_, static_cast<std::uint32_t>(firsts_.size())};
+  // The position of the first text equal to text, which is position where there is none yet.
+  // REQUIRES: text is not empty
+  std::uint32_t FirstOf(std::string_view text, std::uint32_t position) {
+    if (2 * (used_ + 1) > slots_.size()) Grow();
+    const auto hash = static_cast<std::uint32_t>(HashOf(text));
+    Slot& slot = SlotOf(hash, text);
+    if (slot.length == 0) {
+      slot = {hash, position, static_cast<std::uint32_t>(texts_.size()),
+              static_cast<std::uint32_t>(text.size())};
+      texts_.append(text);
+      ++used_;
+    }
+    return slot.position;
   }
 
  private:
+  // No list of a press reaches 4 GiB of texts, so offsets and lengths fit 32 bits.
   struct Slot {
     std::uint32_t hash = 0;
-    std::uint32_t first = 0;  // 0 for an empty slot, else 1 + the first's place in firsts_
+    std::uint32_t position = 0;
+    std::uint32_t offset = 0;  // of the text in texts_
+    std::uint32_t length = 0;  // 0 for an empty slot
   };
 
-  const std::string& TextOf(const First& first) const { return (*first.list)[first.index]; }
-
   // The slot that holds text, or the empty one where it belongs.
-  Slot& SlotOf(std::uint32_t hash, const std::string& text) {
+  Slot& SlotOf(std::uint32_t hash, std::string_view text) {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
       Slot& slot = slots_[at];
-      if (slot.first == 0 || (slot.hash == hash && TextOf(firsts_[slot.first - 1]) == text)) {
+      if (slot.length == 0) return slot;
+      if (slot.hash == hash && slot.length == text.size() &&
+          std::memcmp(texts_.data() + slot.offset, text.data(), text.size()) == 0) {
         return slot;
       }
     }
@@ -386,23 +383,69 @@ class FirstPositions {
     old.swap(slots_);
     const std::size_t mask = slots_.size() - 1;
     for (const Slot& slot : old) {
-      if (slot.first == 0) continue;
+      if (slot.length == 0) continue;
       std::size_t at = slot.hash & mask;
-      while (slots_[at].first != 0) at = (at + 1) & mask;
+      while (slots_[at].length != 0) at = (at + 1) & mask;
       slots_[at] = slot;
     }
   }
 
   std::vector<Slot> slots_ = std::vector<Slot>(1024);  // a power of two, at most half used
-  std::vector<First> firsts_;
-  std::uint32_t hash_ = 0;  // of the text Find looked for last
-  Slot* slot_ = nullptr;    // where it belongs
+  std::size_t used_ = 0;
+  std::string texts_;
+};
+
+// The first position of every name by the address of its characters: a name seen before is
+// found by its address and length alone, without reading or hashing its characters.
+class NamePositions {
+ public:
+  // The position that first_of gives for name, asked only the first time that name's characters
+  // are seen.
+  template <typename FirstOfName>
+  std::uint32_t FirstOf(std::string_view name, FirstOfName first_of) {
+    if (2 * (used_ + 1) > slots_.size()) Grow();
+    Slot& slot = SlotOf(name.data(), name.size());
+    if (slot.data == nullptr) {
+      slot = {name.data(), static_cast<std::uint32_t>(name.size()), first_of()};
+      ++used_;
+    }
+    return slot.position;
+  }
+
+ private:
+  struct Slot {
+    const char* data = nullptr;  // null for an empty slot
+    std::uint32_t size = 0;
+    std::uint32_t position = 0;
+  };
+
+  Slot& SlotOf(const char* data, std::size_t size) {
+    const std::size_t mask = slots_.size() - 1;
+    const std::uint64_t hash =
+        (reinterpret_cast<std::uintptr_t>(data) + size) * 0x9e3779b97f4a7c15ULL;
+    for (auto at = static_cast<std::size_t>(hash >> 40);; at = (at + 1) & mask) {
+      Slot& slot = slots_[at & mask];
+      if (slot.data == nullptr || (slot.data == data && slot.size == size)) return slot;
+    }
+  }
+
+  void Grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    for (const Slot& slot : old) {
+      if (slot.data != nullptr) SlotOf(slot.data, slot.size) = slot;
+    }
+  }
+
+  std::vector<Slot> slots_ = std::vector<Slot>(256);  // a power of two, at most half used
+  std::size_t used_ = 0;
 };
 
 }  // namespace
 
 struct ItemMerger::Positions {
   FirstPositions first;
+  NamePositions names;
 };
 
 ItemMerger::ItemMerger() : positions_(std::make_unique<Positions>()) {}
@@ -414,20 +457,17 @@ void ItemMerger::Add(std::vector<std::string>& list) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     std::string& item = list[i];
     if (item.empty()) continue;
-    const std::size_t position = start + i;
-    if (const FirstPositions::First* first = positions_->first.Find(item)) {
-      ++copies_[first->position];
-      // A later copy gives its memory back at once.
-      std::string().swap(item);
-    } else {
-      positions_->first.Keep(
-          {&list, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(position)});
-      copies_[position] = 1;
-    }
+    const auto position = static_cast<std::uint32_t>(start + i);
+    const std::uint32_t first = positions_->first.FirstOf(item, position);
+    ++copies_[first];
+    // A later copy gives its memory back at once.
+    if (first != position) std::string().swap(item);
   }
 }
 
-void ItemMerger::Add(std::span<const std::string> texts, std::vector<std::string>& firsts) {
+template <typename Text, typename FirstOf>
+void ItemMerger::AddTexts(std::span<const Text> texts, std::vector<std::string>& firsts,
+                          FirstOf first_of) {
   if (texts.empty()) return;
   // The entry that stood for the texts left out at the end is no longer at the end.
   if (left_out_last_ != nullptr) {
@@ -436,16 +476,16 @@ void ItemMerger::Add(std::span<const std::string> texts, std::vector<std::string
     left_out_last_ = nullptr;
   }
   bool last_kept = false;
-  for (const std::string& text : texts) {
+  for (const Text& text : texts) {
     last_kept = false;
     if (text.empty()) continue;
-    if (const FirstPositions::First* first = positions_->first.Find(text)) {
-      ++copies_[first->position];
+    const auto position = static_cast<std::uint32_t>(copies_.size());
+    const std::uint32_t first = first_of(text, position);
+    if (first != position) {
+      ++copies_[first];
       continue;
     }
-    positions_->first.Keep({&firsts, static_cast<std::uint32_t>(firsts.size()),
-                            static_cast<std::uint32_t>(copies_.size())});
-    firsts.push_back(text);
+    firsts.emplace_back(text);
     copies_.push_back(1);
     last_kept = true;
   }
@@ -453,6 +493,19 @@ void ItemMerger::Add(std::span<const std::string> texts, std::vector<std::string
   firsts.emplace_back();
   copies_.push_back(0);
   left_out_last_ = &firsts;
+}
+
+void ItemMerger::Add(std::span<const std::string> texts, std::vector<std::string>& firsts) {
+  AddTexts(texts, firsts, [this](const std::string& text, std::uint32_t position) {
+    return positions_->first.FirstOf(text, position);
+  });
+}
+
+void ItemMerger::Add(std::span<const std::string_view> names, std::vector<std::string>& firsts) {
+  AddTexts(names, firsts, [this](std::string_view name, std::uint32_t position) {
+    return positions_->names.FirstOf(name,
+                                     [&] { return positions_->first.FirstOf(name, position); });
+  });
 }
 
 std::vector<int> ItemMerger::Copies() && { return std::move(copies_); }

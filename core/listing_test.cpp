@@ -9,6 +9,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -253,6 +254,26 @@ TEST(ItemMerger, KeepsOnlyTheFirstOfEqualTextsHandedOverInParts) {
   ResultFields fields;
   WriteResultFields(std::move(merged), fields);
   EXPECT_EQ(fields.magic_item, "3x Sword +1\r\n2x  4 Arrows +1\r\nRing of Invisibility\r\n");
+}
+
+TEST(ItemMerger, NamesMergeAsTheirTextsWhereverTheirCharactersStand) {
+  // Names of one table, and equal names of another whose characters stand elsewhere.
+  const std::string table = "Potion of HealingPotion of Luck";
+  const std::string elsewhere = table;
+  const std::string_view healing = std::string_view(table).substr(0, 17);
+  const std::string_view luck = std::string_view(table).substr(17);
+  const std::string_view other_luck = std::string_view(elsewhere).substr(17);
+  ListedPress merged = EmptyPress();
+  ItemMerger merger;
+  merger.Add(Items{"Sword +1", "Potion of Healing"}, merged.magic_items[0]);
+  const std::vector<std::string_view> names = {healing, luck, healing, other_luck, {}};
+  merger.Add(names, merged.magic_items[1]);
+  merged.magic_copies = std::move(merger).Copies();
+  EXPECT_EQ(merged.magic_items[1], (Items{"Potion of Luck", ""}));
+  EXPECT_EQ(merged.magic_copies, (std::vector<int>{1, 3, 2, 0}));
+  ResultFields fields;
+  WriteResultFields(std::move(merged), fields);
+  EXPECT_EQ(fields.magic_item, "Sword +1\r\n3x Potion of Healing\r\n2x Potion of Luck\r\n");
 }
 
 // The field and the records of the magic items of press, as a press writes them.
