@@ -85,14 +85,14 @@ class EntryPlaces {
 
  private:
   static constexpr int kLevels = 9;  // the most of any class
-  static constexpr std::size_t kListCount = 2 * 3 * kLevels;
+  static constexpr int kListCount = 2 * 3 * kLevels;
 
   static std::size_t NumberOf(SpellClass spell_class, int level, SpellListKind kind) {
     return static_cast<std::size_t>(
         (static_cast<int>(kind) * 3 + static_cast<int>(spell_class)) * kLevels + level - 1);
   }
 
-  std::array<std::vector<std::uint16_t>, kListCount> places_;
+  std::array<std::vector<std::uint16_t>, static_cast<std::size_t>(kListCount)> places_;
 };
 
 const EntryPlaces& Places() {
