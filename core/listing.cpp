@@ -212,19 +212,47 @@ void ForEachItem(ItemLists lists, Visit visit) {
   }
 }
 
-// Empty entries add nothing, but every entry other than the last is followed by a line break.
-std::string MagicItemLines(ItemLists lists) {
+// The line of an item that copies equal texts were merged into: its count ("3x ") where it
+// stands for several, then its text, which drops one blank it begins with where no count goes
+// before it (a merged text keeps its blank: the count's signed-form blank is the one dropped).
+struct ItemLine {
+  std::array<char, 16> count{};  // up to 10 digits and "x "
+  std::size_t count_length = 0;
+  std::string_view text;
+
+  std::string_view Count() const { return {count.data(), count_length}; }
+  std::size_t size() const { return count_length + text.size(); }
+};
+
+ItemLine LineOf(std::string_view item, int copies) {
+  ItemLine line;
+  if (copies > 1) {
+    char* end = std::to_chars(line.count.data(), line.count.data() + line.count.size(), copies).ptr;
+    end = Put(end, "x ");
+    line.count_length = static_cast<std::size_t>(end - line.count.data());
+    line.text = item;
+  } else {
+    line.text = item.starts_with(' ') ? item.substr(1) : item;
+  }
+  return line;
+}
+
+// The lines of the items that copies merged. Empty entries add nothing, but every entry other
+// than the last is followed by a line break.
+std::string MagicItemLines(ItemLists lists, const std::vector<int>& copies) {
   const std::size_t count = ItemCount(lists);
   std::size_t bytes = 0;
   ForEachItem(lists, [&](std::size_t i, std::size_t, const std::string& item) {
-    if (!item.empty()) bytes += item.size() + (i + 1 < count ? kLineBreak.size() : 0);
+    if (item.empty()) return;
+    bytes += LineOf(item, copies[i]).size() + (i + 1 < count ? kLineBreak.size() : 0);
   });
   std::string text;
   ResizeOnHugePages(text, bytes);
   char* out = text.data();
   ForEachItem(lists, [&](std::size_t i, std::size_t, const std::string& item) {
     if (item.empty()) return;
-    out = Put(out, item);
+    const ItemLine line = LineOf(item, copies[i]);
+    out = Put(Put(out, line.Count()), line.text);
     if (i + 1 < count) out = Put(out, kLineBreak);
   });
   return text;
@@ -512,15 +540,12 @@ std::vector<int> ItemMerger::Copies() && { return std::move(copies_); }
 
 namespace {
 
-// The merge's second pass: a merged text starts with its count, whose signed-form blank is the
-// one dropped; any other text drops a blank it begins with itself.
+// The merge's second pass: every text becomes its line.
 void WriteCounts(ItemLists lists, const std::vector<int>& copies) {
   ForEachItem(lists, [&](std::size_t i, std::size_t, std::string& item) {
-    if (copies[i] > 1) {
-      item.insert(0, PlainForm(copies[i]) + "x ");
-    } else if (!item.empty() && item.front() == ' ') {
-      item.erase(0, 1);
-    }
+    if (item.empty()) return;
+    const ItemLine line = LineOf(item, copies[i]);
+    item.replace(0, item.size() - line.text.size(), line.Count());
   });
 }
 
@@ -533,7 +558,7 @@ std::vector<int> CopiesOf(ItemLists lists, std::vector<int> copies) {
   return std::move(merger).Copies();
 }
 
-// The records of the magic items, whose merged texts stand in text one after the other as
+// The records of the magic items, whose lines stand in text one after the other as
 // MagicItemLines writes them: each named without its count and the blanks after it, and of
 // the category of its list.
 std::vector<ItemRecord> MagicItemRecords(ItemLists lists, const std::vector<int>& copies) {
@@ -544,12 +569,12 @@ std::vector<ItemRecord> MagicItemRecords(ItemLists lists, const std::vector<int>
   std::size_t at = 0;
   ForEachItem(lists, [&](std::size_t i, std::size_t list, const std::string& item) {
     if (item.empty()) return;
-    const std::size_t prefix = copies[i] > 1 ? PlainForm(copies[i]).size() + 2 : 0;
-    ItemRecord& record = records.emplace_back(
-        RecordOf(std::string_view(item).substr(prefix), at + prefix, ItemKind::kMagic));
+    const ItemLine line = LineOf(item, copies[i]);
+    ItemRecord& record =
+        records.emplace_back(RecordOf(line.text, at + line.count_length, ItemKind::kMagic));
     record.count = copies[i];
     record.category = static_cast<MagicCategory>(list);
-    at += item.size() + (i + 1 < copies.size() ? kLineBreak.size() : 0);
+    at += line.size() + (i + 1 < copies.size() ? kLineBreak.size() : 0);
   });
   return records;
 }
@@ -676,8 +701,7 @@ void WriteResultFields(ListedPress result, ResultFields& fields, PressRecords* r
 
   const ItemLists items(result.magic_items);
   const std::vector<int> copies = CopiesOf(items, std::move(result.magic_copies));
-  WriteCounts(items, copies);
-  fields.magic_item = MagicItemLines(items);
+  fields.magic_item = MagicItemLines(items, copies);
   if (records == nullptr) return;
   records->coins = totals.exact_coins;
   records->gems = std::move(result.gems.records);
