@@ -68,12 +68,22 @@ inline std::string CountInFront(int count, std::string_view name) {
   return Joined({std::string_view(digit, sizeof digit), name});
 }
 
-// Rolls the count of form and writes it with name on the form's side.
-inline std::string WithCount(Dice& dice, std::string_view name, const CountForm& form) {
+// Rolls the count of form and writes it into text, the name, on the form's side.
+inline void AddCount(Dice& dice, std::string& text, const CountForm& form) {
   const int roll = dice.Uniform(form.highest - form.lowest + 1, form.lowest);
   const int count = roll * form.factor;
-  if (form.place == Place::kFront) return CountInFront(count, name);
-  return CountWithUnit(name, form.joint, count, form.unit);
+  if (form.place == Place::kFront) {
+    text = CountInFront(count, text);
+  } else {
+    text += CountWithUnit({}, form.joint, count, form.unit);
+  }
+}
+
+// Rolls the count of form and writes it with name on the form's side.
+inline std::string WithCount(Dice& dice, std::string_view name, const CountForm& form) {
+  std::string text(name);
+  AddCount(dice, text, form);
+  return text;
 }
 
 }  // namespace hoard
