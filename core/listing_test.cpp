@@ -259,7 +259,7 @@ TEST(ItemMerger, KeepsOnlyTheFirstOfEqualTextsHandedOverInParts) {
 TEST(ItemMerger, NamesMergeAsTheirTextsWhereverTheirCharactersStand) {
   // Names of one table, and equal names of another whose characters stand elsewhere.
   const std::string table = "Potion of HealingPotion of Luck";
-  const std::string elsewhere = table;
+  const std::string elsewhere = "Potion of HealingPotion of Luck";
   const std::string_view healing = std::string_view(table).substr(0, 17);
   const std::string_view luck = std::string_view(table).substr(17);
   const std::string_view other_luck = std::string_view(elsewhere).substr(17);
