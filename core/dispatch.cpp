@@ -33,10 +33,6 @@ template <typename AnyDice>
 using MagicGenerator = void (*)(AnyDice& dice, const PressState& form,
                                 std::span<std::string> items);
 
-// The generator of potions, which only looks their names up.
-template <typename AnyDice>
-constexpr void (*kPotionGenerator)(AnyDice& dice, std::span<std::string_view> names) = RollPotions;
-
 // "Use expanded spell list", read at each roll of the generators that carry spells.
 SpellListKind SpellListOf(const PressState& form) {
   return form.expanded_spells ? SpellListKind::kExpanded : SpellListKind::kStandard;
@@ -152,11 +148,15 @@ template <typename AnyDice>
 void RollMagicItems(AnyDice& dice, const PressState& form, const RollTotals& totals,
                     ListedPress& press) {
   ItemMerger merger;
-  for (int category = 0; category < kMagicCategoryCount; ++category) {
+  for (std::size_t category = 0; category < totals.magic_items.size(); ++category) {
     const int count = totals.magic_items[category];
     std::vector<std::string>& firsts = press.magic_items[category];
-    if (static_cast<MagicCategory>(category) == MagicCategory::kPotion) {
-      RollAndMerge<std::string_view>(dice, count, kPotionGenerator<AnyDice>, merger, firsts);
+    // Potions are only looked up by their names.
+    if (category == static_cast<std::size_t>(MagicCategory::kPotion)) {
+      const auto roll = [](AnyDice& any_dice, std::span<std::string_view> names) {
+        RollPotions(any_dice, names);
+      };
+      RollAndMerge<std::string_view>(dice, count, roll, merger, firsts);
       continue;
     }
     const auto roll = [&](AnyDice& any_dice, std::span<std::string> items) {

@@ -366,7 +366,8 @@ std::uint64_t HashOf(std::string_view text) {
 // The first position of every text among the items: open addressing on HashOf, so that the
 // hundreds of thousands of magic items of a large press cost a probe or two each and no
 // allocation of their own. The set keeps a copy of each first text, one after the other in one
-// text, so that a probe reads its slot and then the characters it compares, nothing between.
+// text that grows as they come, so that a probe reads its slot and then the characters it
+// compares, and the set needs no list to stay where it is.
 class FirstPositions {
  public:
   // The position of the first text equal to text, which is position where there is none yet.

@@ -291,7 +291,7 @@ TEST(ItemMerger, TextsMergedInPartsWriteWhatTheListsMergedInPlaceWrite) {
     ListedPress in_place = EmptyPress();
     ListedPress in_parts = EmptyPress();
     ItemMerger merger;
-    for (int list = 0; list < 3; ++list) {
+    for (std::size_t list = 0; list < 3; ++list) {
       Items items(random() % 6);
       for (std::string& item : items) item = pool[random() % pool.size()];
       in_place.magic_items[list] = items;

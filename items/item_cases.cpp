@@ -37,7 +37,7 @@ void ExpectEntries(ItemGenerator generate, std::vector<ScriptedRoll> rolls,
 }
 
 void ExpectDirectDrawsAlike(DirectItemGenerator direct, ItemGenerator through_dice) {
-  for (const std::uint64_t seed : {1, 2, 3}) {
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
     RandomDice direct_dice(seed);
     RandomDice dice(seed);
     std::vector<std::string> direct_items(3000, std::string(200, '#'));

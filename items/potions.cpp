@@ -10,7 +10,6 @@
 #include "dice/range_table.h"
 #include "items/item_row.h"
 #include "items/name_pieces.h"
-#include "text/number_forms.h"
 
 namespace hoard {
 namespace {
