@@ -111,20 +111,22 @@ constexpr std::string_view kShield = "Shield";
 constexpr int kCurseDie = 8;
 constexpr std::string_view kCursed = " (Cursed)";
 
-// One part of an item, armour or shield, while its pieces are gathered.
+// One part of an item, armour or shield, while its pieces are gathered into its text.
 struct Part {
-  bool present = false;
-  std::string text;
+  bool present;
+  std::string& text;
   int special_chance = 0;
 };
 
-std::string RollOneArmor(Dice& dice) {
+// Writes one item over text, with shield_text for its shield while it is rolled: the rooms of
+// both serve again.
+void RollOneArmor(Dice& dice, std::string& text, std::string& shield_text) {
   const std::string_view wearer = RollOn(dice, kWearerSizes).text;
   const KindRow& kind = RollOn(dice, kKinds);
-  Part armor;
-  armor.present = kind.bonuses != nullptr;
-  Part shield;
-  shield.present = kind.shield;
+  text.clear();
+  shield_text.clear();
+  Part armor{kind.bonuses != nullptr, text};
+  Part shield{kind.shield, shield_text};
 
   // Armour and shield read the same bonus roll, each in its own column.
   const int bonus_roll = dice.D100();
@@ -156,15 +158,18 @@ std::string RollOneArmor(Dice& dice) {
     if (part->present && curse_roll == 1) part->text.append(kCursed);
   }
 
-  if (!armor.present) return std::move(shield.text);
-  if (shield.present) armor.text.append(kLineBreak).append(shield.text);
-  return std::move(armor.text);
+  if (!armor.present) {
+    text.swap(shield_text);
+  } else if (shield.present) {
+    text.append(kLineBreak).append(shield_text);
+  }
 }
 
 }  // namespace
 
 void RollArmor(Dice& dice, std::span<std::string> items) {
-  for (std::string& item : items) item = RollOneArmor(dice);
+  std::string shield_text;
+  for (std::string& item : items) RollOneArmor(dice, item, shield_text);
 }
 
 }  // namespace hoard

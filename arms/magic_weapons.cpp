@@ -114,21 +114,21 @@ static_assert(CoversDie(kPoleArmTable, 13));
 constexpr int kPlusFiveExtraRoll = 90;
 static_assert(Lookup(kWeaponExtraTable, kPlusFiveExtraRoll).opponent_bonus == 0);
 
-std::string RollWeapon(Dice& dice) {
+// Writes one weapon over text, whose room serves again.
+void RollWeapon(Dice& dice, std::string& text) {
   const WeaponRow& weapon = RollOn(dice, kWeaponTable);
-  std::string text;
   Edge edge = weapon.edge;
   switch (weapon.name_roll) {
     case NameRoll::kNone:
-      text = weapon.name;
+      text.assign(weapon.name);
       break;
     case NameRoll::kNetSize:
-      text = RollOn(dice, kNetSizeTable).text;
+      text.assign(RollOn(dice, kNetSizeTable).text);
       text += weapon.name;
       break;
     case NameRoll::kPoleArm: {
       const PoleArmRow& pole_arm = RollOn(dice, kPoleArmTable);
-      text = pole_arm.name;
+      text.assign(pole_arm.name);
       edge = pole_arm.edge;
       break;
     }
@@ -139,13 +139,12 @@ std::string RollWeapon(Dice& dice) {
   const ExtraRules extras{kWeaponExtraTable, edge, kPlusFiveExtraRoll};
   AppendExtra(dice, text, extras, bonus.bonus, bonus.special_chance);
   text += RollIntelligence(dice, kLesserIntelligenceLowering);
-  return text;
 }
 
 }  // namespace
 
 void RollMagicWeapons(Dice& dice, std::span<std::string> items) {
-  for (std::string& item : items) item = RollWeapon(dice);
+  for (std::string& item : items) RollWeapon(dice, item);
 }
 
 }  // namespace hoard

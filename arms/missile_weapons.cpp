@@ -90,10 +90,13 @@ static_assert(CoversDie(kRangeTexts, 9));
 constexpr ExtraRules kLauncherExtras{
     .table = kWeaponExtraTable, .edge = Edge::kWithoutEdge, .plus_five_extra_roll = 0};
 
-std::string RollMissiles(Dice& dice, std::string_view kind) {
+// Writes the missiles over text, whose room serves again, as RollLauncher the launcher.
+void RollMissiles(Dice& dice, std::string_view kind, std::string& text) {
   const MissileBonusRow& bonus = RollOn(dice, kMissileBonuses);
   const int quantity = dice.Uniform(bonus.most - kFewestMissiles + 1, kFewestMissiles);
-  std::string text = SignedForm(quantity);
+  // The signed form of a quantity, which is never negative: " 12".
+  text.assign(1, ' ');
+  AppendPlainForm(text, quantity);
   text += ' ';
   text += kind;
   AppendBonus(text, bonus.bonus);
@@ -102,11 +105,10 @@ std::string RollMissiles(Dice& dice, std::string_view kind) {
     text += power.text;
     if (power.names_opponent) text += RollOpponent(dice);
   }
-  return text;
 }
 
-std::string RollLauncher(Dice& dice, std::string_view kind) {
-  std::string text(kind);
+void RollLauncher(Dice& dice, std::string_view kind, std::string& text) {
+  text.assign(kind);
   const BonusRow& bonus = RollOn(dice, kLauncherBonuses);
   AppendBonus(text, bonus.bonus);
   const int range_roll = dice.Uniform(kRangeDie, 1);
@@ -121,7 +123,6 @@ std::string RollLauncher(Dice& dice, std::string_view kind) {
   }
   text += range;
   text += talents;
-  return text;
 }
 
 }  // namespace
@@ -129,7 +130,11 @@ std::string RollLauncher(Dice& dice, std::string_view kind) {
 void RollMissileWeapons(Dice& dice, std::span<std::string> items) {
   for (std::string& item : items) {
     const KindRow& kind = RollOn(dice, kKinds);
-    item = kind.launcher ? RollLauncher(dice, kind.name) : RollMissiles(dice, kind.name);
+    if (kind.launcher) {
+      RollLauncher(dice, kind.name, item);
+    } else {
+      RollMissiles(dice, kind.name, item);
+    }
   }
 }
 

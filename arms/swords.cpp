@@ -59,10 +59,11 @@ constexpr int kCurseDie = 10;
 // A sword's intelligence roll is the d100 as it falls: swords reach every intelligence.
 constexpr int kSwordIntelligenceLowering = 0;
 
-std::string RollSword(Dice& dice) {
+// Writes one sword over text, whose room serves again.
+void RollSword(Dice& dice, std::string& text) {
   const SwordRow& sword = RollOn(dice, kSwordTable);
   const BonusRow& bonus = RollOn(dice, *sword.bonuses);
-  std::string text(sword.kind);
+  text.assign(sword.kind);
   AppendBonus(text, bonus.bonus);
   AppendExtra(dice, text, kSwordExtras, bonus.bonus, bonus.special_chance);
   const std::string talents = RollIntelligence(dice, kSwordIntelligenceLowering);
@@ -70,13 +71,12 @@ std::string RollSword(Dice& dice) {
   // The curse die is rolled for every sword; an intelligent sword ignores it.
   const bool cursed = dice.Uniform(kCurseDie, 1) == 1;
   if (cursed && talents.empty()) text += " (Cursed)";
-  return text;
 }
 
 }  // namespace
 
 void RollSwords(Dice& dice, std::span<std::string> items) {
-  for (std::string& item : items) item = RollSword(dice);
+  for (std::string& item : items) RollSword(dice, item);
 }
 
 }  // namespace hoard

@@ -174,7 +174,7 @@ TEST(OutOfMemory, AnywhereInThePressEndsWithOneLine) {
   GTEST_SKIP() << "AddressSanitizer's allocator cannot be replaced";
 #endif
   for (const char* format : {"--json", "--report", "--markdown"}) {
-    for (const long first_failing : {300L, 500L, 1000L, 3000L, 10000L, 30000L, 100000L, 300000L}) {
+    for (const long first_failing : {300L, 500L, 1000L, 3000L, 10000L, 30000L, 50000L, 70000L}) {
       SCOPED_TRACE(std::string(format) + ", allocations failing from the " +
                    std::to_string(first_failing) + "th on");
       const Outcome outcome =
@@ -193,7 +193,7 @@ TEST(OutOfMemory, LeavesTheOldFileOfOutput) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "AddressSanitizer's allocator cannot be replaced";
 #endif
-  for (const long first_failing : {300L, 3000L, 300000L}) {
+  for (const long first_failing : {300L, 3000L, 70000L}) {
     SCOPED_TRACE("allocations failing from the " + std::to_string(first_failing) + "th on");
     const Outcome outcome = RunScript(
         "FailingAllocationsToAFile",

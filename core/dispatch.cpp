@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "arms/armor.h"
@@ -18,7 +20,6 @@
 #include "items/rings.h"
 #include "items/scrolls.h"
 #include "items/wands_staves_rods.h"
-#include "platform/huge_pages.h"
 #include "text/number_forms.h"
 #include "valuables/gems.h"
 #include "valuables/jewelry.h"
@@ -27,38 +28,40 @@
 namespace hoard {
 namespace {
 
-// A generator of one magic category, with the switches of the form that it may read.
-using MagicGenerator = void (*)(Dice& dice, const PressState& form, std::span<std::string> items);
+// A generator of one magic category, with the switches of the form that it may read. Those
+// that draw the most in a press draw directly from the production dice.
+template <typename AnyDice>
+using MagicGenerator = void (*)(AnyDice& dice, const PressState& form,
+                                std::span<std::string> items);
 
 // "Use expanded spell list", read at each roll of the generators that carry spells.
 SpellListKind SpellListOf(const PressState& form) {
   return form.expanded_spells ? SpellListKind::kExpanded : SpellListKind::kStandard;
 }
 
-// One generator per category, each stored at its category's place; a category left without
-// one fails the build.
-constexpr std::array<MagicGenerator, kMagicCategoryCount> kMagicGenerators = [] {
-  std::array<MagicGenerator, kMagicCategoryCount> generators{};
-  auto at = [&generators](MagicCategory category) -> MagicGenerator& {
+// One generator per category but the potions, each stored at its category's place; another
+// category left without one fails the build.
+template <typename AnyDice>
+constexpr std::array<MagicGenerator<AnyDice>, kMagicCategoryCount> kMagicGenerators = [] {
+  std::array<MagicGenerator<AnyDice>, kMagicCategoryCount> generators{};
+  auto at = [&generators](MagicCategory category) -> MagicGenerator<AnyDice>& {
     return generators[static_cast<std::size_t>(category)];
   };
-  at(MagicCategory::kPotion) = [](Dice& dice, const PressState&, std::span<std::string> items) {
-    RollPotions(dice, items);
-  };
-  at(MagicCategory::kScroll) = [](Dice& dice, const PressState& form,
+  at(MagicCategory::kScroll) = [](AnyDice& dice, const PressState& form,
                                   std::span<std::string> items) {
     RollScrolls(dice, SpellListOf(form), items);
   };
-  at(MagicCategory::kWandStaffRod) = [](Dice& dice, const PressState&,
+  at(MagicCategory::kWandStaffRod) = [](AnyDice& dice, const PressState&,
                                         std::span<std::string> items) {
     RollWandsStavesRods(dice, items);
   };
-  at(MagicCategory::kRing) = [](Dice& dice, const PressState& form, std::span<std::string> items) {
+  at(MagicCategory::kRing) = [](AnyDice& dice, const PressState& form,
+                                std::span<std::string> items) {
     RollRings(dice, SpellListOf(form), items);
   };
   // The marvelous catalogue while "Use AC4 - The Book of Marvelous Magic" is checked, else the
   // standard table.
-  at(MagicCategory::kMiscellaneous) = [](Dice& dice, const PressState& form,
+  at(MagicCategory::kMiscellaneous) = [](AnyDice& dice, const PressState& form,
                                          std::span<std::string> items) {
     if (form.marvelous_magic) {
       RollMarvelousItems(dice, items);
@@ -66,24 +69,26 @@ constexpr std::array<MagicGenerator, kMagicCategoryCount> kMagicGenerators = [] 
       RollMiscItems(dice, items);
     }
   };
-  at(MagicCategory::kArmor) = [](Dice& dice, const PressState&, std::span<std::string> items) {
+  at(MagicCategory::kArmor) = [](AnyDice& dice, const PressState&, std::span<std::string> items) {
     RollArmor(dice, items);
   };
-  at(MagicCategory::kMissileWeapon) = [](Dice& dice, const PressState&,
+  at(MagicCategory::kMissileWeapon) = [](AnyDice& dice, const PressState&,
                                          std::span<std::string> items) {
     RollMissileWeapons(dice, items);
   };
-  at(MagicCategory::kSword) = [](Dice& dice, const PressState&, std::span<std::string> items) {
+  at(MagicCategory::kSword) = [](AnyDice& dice, const PressState&, std::span<std::string> items) {
     RollSwords(dice, items);
   };
-  at(MagicCategory::kOtherWeapon) = [](Dice& dice, const PressState&,
+  at(MagicCategory::kOtherWeapon) = [](AnyDice& dice, const PressState&,
                                        std::span<std::string> items) {
     RollMagicWeapons(dice, items);
   };
   return generators;
 }();
-static_assert(std::none_of(kMagicGenerators.begin(), kMagicGenerators.end(),
-                           [](MagicGenerator generator) { return generator == nullptr; }));
+// Every category but the potions has its generator here.
+static_assert(std::count(kMagicGenerators<Dice>.begin(), kMagicGenerators<Dice>.end(), nullptr) ==
+                  1 &&
+              kMagicGenerators<Dice>[static_cast<std::size_t>(MagicCategory::kPotion)] == nullptr);
 
 int CountOf(const std::optional<float>& total) { return static_cast<int>(total.value_or(0.0f)); }
 
@@ -145,18 +150,46 @@ void RollUnlisted(AnyDice& dice, const ValuableKind<AnyDice>& kind, int count, i
   }
 }
 
-// Rolls the magic items category by category, each merged with those before it while its
-// texts are fresh in the caches; the later copies give back their memory before the next
-// category is rolled. The lists of a large press are megabytes each: on huge pages, they cost
-// a few page faults instead of thousands.
-void RollMagicItems(Dice& dice, const PressState& form, const RollTotals& totals,
+// The magic items rolled at once into the same strings, whose room serves the next ones: few
+// enough that their texts are still in the caches when they are merged.
+constexpr int kRolledAtOnce = 256;
+
+// Rolls count magic items a few at a time with roll(dice, entries), which writes one item per
+// entry, each merged with those before it into firsts.
+template <typename Entry, typename AnyDice, typename Roll>
+void RollAndMerge(AnyDice& dice, int count, Roll roll, ItemMerger& merger,
+                  std::vector<std::string>& firsts) {
+  std::array<Entry, kRolledAtOnce> rolled;
+  for (int start = 0; start < count; start += kRolledAtOnce) {
+    const std::span<Entry> entries =
+        std::span(rolled).first(static_cast<std::size_t>(std::min(kRolledAtOnce, count - start)));
+    roll(dice, entries);
+    merger.Add(std::span<const Entry>(entries), firsts);
+  }
+}
+
+// Rolls the magic items category by category, a few at a time, merging each with those before
+// it: only the first of equal texts is kept, so a large press, whose items are nine tenths
+// copies, makes a string for the tenth that is not.
+template <typename AnyDice>
+void RollMagicItems(AnyDice& dice, const PressState& form, const RollTotals& totals,
                     ListedPress& press) {
   ItemMerger merger;
-  for (int category = 0; category < kMagicCategoryCount; ++category) {
-    std::vector<std::string>& items = press.magic_items[category];
-    ResizeOnHugePages(items, static_cast<std::size_t>(totals.magic_items[category]));
-    if (!items.empty()) kMagicGenerators[category](dice, form, items);
-    merger.Add(items);
+  for (std::size_t category = 0; category < totals.magic_items.size(); ++category) {
+    const int count = totals.magic_items[category];
+    std::vector<std::string>& firsts = press.magic_items[category];
+    // Potions are only looked up by their names.
+    if (category == static_cast<std::size_t>(MagicCategory::kPotion)) {
+      const auto roll = [](AnyDice& any_dice, std::span<std::string_view> names) {
+        RollPotions(any_dice, names);
+      };
+      RollAndMerge<std::string_view>(dice, count, roll, merger, firsts);
+      continue;
+    }
+    const auto roll = [&](AnyDice& any_dice, std::span<std::string> items) {
+      kMagicGenerators<AnyDice>[category](any_dice, form, items);
+    };
+    RollAndMerge<std::string>(dice, count, roll, merger, firsts);
   }
   press.magic_copies = std::move(merger).Copies();
 }

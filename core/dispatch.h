@@ -33,7 +33,8 @@ inline constexpr int kPartEntries = 1 << 14;
 // threads where the platform has them, while this thread rolls on; every draw stays on the
 // calling thread, in order. With records kept, each kind of valuables also gets the record of
 // each of its lines; what is drawn and listed stays the same. The magic items come merged
-// as they are rolled (ItemMerger): later copies emptied, the counts in magic_copies.
+// as they are rolled (ItemMerger): only the first of equal texts kept, the counts in
+// magic_copies.
 // The lists are written into the memory of rooms where it fits them (see ValuablesLister).
 // Given list limits, a kind of valuables is listed only where the report under those print
 // limits lists it (ListsOneByOne of its count as its field shows it); a longer list is rolled

@@ -30,7 +30,8 @@ struct ListedPress {
   ListedValuables jewelry;
   std::array<std::vector<std::string>, kMagicCategoryCount> magic_items;
   // The counts of an ItemMerger over magic_items, category after category, where they are
-  // merged already; empty where they are not.
+  // merged already (then the lists hold only the first of equal texts, as its Add of texts
+  // leaves them); empty where they are not.
   std::vector<int> magic_copies{};
 };
 

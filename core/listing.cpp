@@ -212,19 +212,47 @@ void ForEachItem(ItemLists lists, Visit visit) {
   }
 }
 
-// Empty entries add nothing, but every entry other than the last is followed by a line break.
-std::string MagicItemLines(ItemLists lists) {
+// The line of an item that copies equal texts were merged into: its count ("3x ") where it
+// stands for several, then its text, which drops one blank it begins with where no count goes
+// before it (a merged text keeps its blank: the count's signed-form blank is the one dropped).
+struct ItemLine {
+  std::array<char, 16> count{};  // up to 10 digits and "x "
+  std::size_t count_length = 0;
+  std::string_view text;
+
+  std::string_view Count() const { return {count.data(), count_length}; }
+  std::size_t size() const { return count_length + text.size(); }
+};
+
+ItemLine LineOf(std::string_view item, int copies) {
+  ItemLine line;
+  if (copies > 1) {
+    char* end = std::to_chars(line.count.data(), line.count.data() + line.count.size(), copies).ptr;
+    end = Put(end, "x ");
+    line.count_length = static_cast<std::size_t>(end - line.count.data());
+    line.text = item;
+  } else {
+    line.text = item.starts_with(' ') ? item.substr(1) : item;
+  }
+  return line;
+}
+
+// The lines of the items that copies merged. Empty entries add nothing, but every entry other
+// than the last is followed by a line break.
+std::string MagicItemLines(ItemLists lists, const std::vector<int>& copies) {
   const std::size_t count = ItemCount(lists);
   std::size_t bytes = 0;
   ForEachItem(lists, [&](std::size_t i, std::size_t, const std::string& item) {
-    if (!item.empty()) bytes += item.size() + (i + 1 < count ? kLineBreak.size() : 0);
+    if (item.empty()) return;
+    bytes += LineOf(item, copies[i]).size() + (i + 1 < count ? kLineBreak.size() : 0);
   });
   std::string text;
   ResizeOnHugePages(text, bytes);
   char* out = text.data();
   ForEachItem(lists, [&](std::size_t i, std::size_t, const std::string& item) {
     if (item.empty()) return;
-    out = Put(out, item);
+    const ItemLine line = LineOf(item, copies[i]);
+    out = Put(Put(out, line.Count()), line.text);
     if (i + 1 < count) out = Put(out, kLineBreak);
   });
   return text;
@@ -337,17 +365,77 @@ std::uint64_t HashOf(std::string_view text) {
 
 // The first position of every text among the items: open addressing on HashOf, so that the
 // hundreds of thousands of magic items of a large press cost a probe or two each and no
-// allocation of their own. Texts are pointed to, not copied, and a slot is kept small: the
-// set is made while every item of the press is held.
+// allocation of their own. The set keeps a copy of each first text, one after the other in one
+// text that grows as they come, so that a probe reads its slot and then the characters it
+// compares, and the set needs no list to stay where it is.
 class FirstPositions {
  public:
   // The position of the first text equal to text, which is position where there is none yet.
-  std::size_t FirstOf(const std::string& text, std::size_t position) {
+  // REQUIRES: text is not empty
+  std::uint32_t FirstOf(std::string_view text, std::uint32_t position) {
     if (2 * (used_ + 1) > slots_.size()) Grow();
     const auto hash = static_cast<std::uint32_t>(HashOf(text));
     Slot& slot = SlotOf(hash, text);
-    if (slot.text == nullptr) {
-      slot = {&text, static_cast<std::uint32_t>(position), hash};
+    if (slot.length == 0) {
+      slot = {hash, position, static_cast<std::uint32_t>(texts_.size()),
+              static_cast<std::uint32_t>(text.size())};
+      texts_.append(text);
+      ++used_;
+    }
+    return slot.position;
+  }
+
+ private:
+  // No list of a press reaches 4 GiB of texts, so offsets and lengths fit 32 bits.
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t position = 0;
+    std::uint32_t offset = 0;  // of the text in texts_
+    std::uint32_t length = 0;  // 0 for an empty slot
+  };
+
+  // The slot that holds text, or the empty one where it belongs.
+  Slot& SlotOf(std::uint32_t hash, std::string_view text) {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+      Slot& slot = slots_[at];
+      if (slot.length == 0) return slot;
+      if (slot.hash == hash && slot.length == text.size() &&
+          std::memcmp(texts_.data() + slot.offset, text.data(), text.size()) == 0) {
+        return slot;
+      }
+    }
+  }
+
+  void Grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot& slot : old) {
+      if (slot.length == 0) continue;
+      std::size_t at = slot.hash & mask;
+      while (slots_[at].length != 0) at = (at + 1) & mask;
+      slots_[at] = slot;
+    }
+  }
+
+  std::vector<Slot> slots_ = std::vector<Slot>(1024);  // a power of two, at most half used
+  std::size_t used_ = 0;
+  std::string texts_;
+};
+
+// The first position of every name by the address of its characters: a name seen before is
+// found by its address and length alone, without reading or hashing its characters.
+class NamePositions {
+ public:
+  // The position that first_of gives for name, asked only the first time that name's characters
+  // are seen.
+  template <typename FirstOfName>
+  std::uint32_t FirstOf(std::string_view name, FirstOfName first_of) {
+    if (2 * (used_ + 1) > slots_.size()) Grow();
+    Slot& slot = SlotOf(name.data(), name.size());
+    if (slot.data == nullptr) {
+      slot = {name.data(), static_cast<std::uint32_t>(name.size()), first_of()};
       ++used_;
     }
     return slot.position;
@@ -355,17 +443,18 @@ class FirstPositions {
 
  private:
   struct Slot {
-    const std::string* text = nullptr;  // null for an empty slot
+    const char* data = nullptr;  // null for an empty slot
+    std::uint32_t size = 0;
     std::uint32_t position = 0;
-    std::uint32_t hash = 0;
   };
 
-  // The slot that holds text, or the empty one where it belongs.
-  Slot& SlotOf(std::uint32_t hash, const std::string& text) {
+  Slot& SlotOf(const char* data, std::size_t size) {
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-      Slot& slot = slots_[at];
-      if (slot.text == nullptr || (slot.hash == hash && *slot.text == text)) return slot;
+    const std::uint64_t hash =
+        (reinterpret_cast<std::uintptr_t>(data) + size) * 0x9e3779b97f4a7c15ULL;
+    for (auto at = static_cast<std::size_t>(hash >> 40);; at = (at + 1) & mask) {
+      Slot& slot = slots_[at & mask];
+      if (slot.data == nullptr || (slot.data == data && slot.size == size)) return slot;
     }
   }
 
@@ -373,11 +462,11 @@ class FirstPositions {
     std::vector<Slot> old(slots_.size() * 2);
     old.swap(slots_);
     for (const Slot& slot : old) {
-      if (slot.text != nullptr) SlotOf(slot.hash, *slot.text) = slot;
+      if (slot.data != nullptr) SlotOf(slot.data, slot.size) = slot;
     }
   }
 
-  std::vector<Slot> slots_ = std::vector<Slot>(1024);  // a power of two, at most half used
+  std::vector<Slot> slots_ = std::vector<Slot>(256);  // a power of two, at most half used
   std::size_t used_ = 0;
 };
 
@@ -385,6 +474,7 @@ class FirstPositions {
 
 struct ItemMerger::Positions {
   FirstPositions first;
+  NamePositions names;
 };
 
 ItemMerger::ItemMerger() : positions_(std::make_unique<Positions>()) {}
@@ -396,26 +486,67 @@ void ItemMerger::Add(std::vector<std::string>& list) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     std::string& item = list[i];
     if (item.empty()) continue;
-    const std::size_t first = positions_->first.FirstOf(item, start + i);
+    const auto position = static_cast<std::uint32_t>(start + i);
+    const std::uint32_t first = positions_->first.FirstOf(item, position);
     ++copies_[first];
     // A later copy gives its memory back at once.
-    if (first != start + i) std::string().swap(item);
+    if (first != position) std::string().swap(item);
   }
+}
+
+template <typename Text, typename FirstOf>
+void ItemMerger::AddTexts(std::span<const Text> texts, std::vector<std::string>& firsts,
+                          FirstOf first_of) {
+  if (texts.empty()) return;
+  // The entry that stood for the texts left out at the end is no longer at the end.
+  if (left_out_last_ != nullptr) {
+    left_out_last_->pop_back();
+    copies_.pop_back();
+    left_out_last_ = nullptr;
+  }
+  bool last_kept = false;
+  for (const Text& text : texts) {
+    last_kept = false;
+    if (text.empty()) continue;
+    const auto position = static_cast<std::uint32_t>(copies_.size());
+    const std::uint32_t first = first_of(text, position);
+    if (first != position) {
+      ++copies_[first];
+      continue;
+    }
+    firsts.emplace_back(text);
+    copies_.push_back(1);
+    last_kept = true;
+  }
+  if (last_kept) return;
+  firsts.emplace_back();
+  copies_.push_back(0);
+  left_out_last_ = &firsts;
+}
+
+void ItemMerger::Add(std::span<const std::string> texts, std::vector<std::string>& firsts) {
+  AddTexts(texts, firsts, [this](const std::string& text, std::uint32_t position) {
+    return positions_->first.FirstOf(text, position);
+  });
+}
+
+void ItemMerger::Add(std::span<const std::string_view> names, std::vector<std::string>& firsts) {
+  AddTexts(names, firsts, [this](std::string_view name, std::uint32_t position) {
+    return positions_->names.FirstOf(name,
+                                     [&] { return positions_->first.FirstOf(name, position); });
+  });
 }
 
 std::vector<int> ItemMerger::Copies() && { return std::move(copies_); }
 
 namespace {
 
-// The merge's second pass: a merged text starts with its count, whose signed-form blank is the
-// one dropped; any other text drops a blank it begins with itself.
+// The merge's second pass: every text becomes its line.
 void WriteCounts(ItemLists lists, const std::vector<int>& copies) {
   ForEachItem(lists, [&](std::size_t i, std::size_t, std::string& item) {
-    if (copies[i] > 1) {
-      item.insert(0, PlainForm(copies[i]) + "x ");
-    } else if (!item.empty() && item.front() == ' ') {
-      item.erase(0, 1);
-    }
+    if (item.empty()) return;
+    const ItemLine line = LineOf(item, copies[i]);
+    item.replace(0, item.size() - line.text.size(), line.Count());
   });
 }
 
@@ -428,7 +559,7 @@ std::vector<int> CopiesOf(ItemLists lists, std::vector<int> copies) {
   return std::move(merger).Copies();
 }
 
-// The records of the magic items, whose merged texts stand in text one after the other as
+// The records of the magic items, whose lines stand in text one after the other as
 // MagicItemLines writes them: each named without its count and the blanks after it, and of
 // the category of its list.
 std::vector<ItemRecord> MagicItemRecords(ItemLists lists, const std::vector<int>& copies) {
@@ -439,12 +570,12 @@ std::vector<ItemRecord> MagicItemRecords(ItemLists lists, const std::vector<int>
   std::size_t at = 0;
   ForEachItem(lists, [&](std::size_t i, std::size_t list, const std::string& item) {
     if (item.empty()) return;
-    const std::size_t prefix = copies[i] > 1 ? PlainForm(copies[i]).size() + 2 : 0;
-    ItemRecord& record = records.emplace_back(
-        RecordOf(std::string_view(item).substr(prefix), at + prefix, ItemKind::kMagic));
+    const ItemLine line = LineOf(item, copies[i]);
+    ItemRecord& record =
+        records.emplace_back(RecordOf(line.text, at + line.count_length, ItemKind::kMagic));
     record.count = copies[i];
     record.category = static_cast<MagicCategory>(list);
-    at += item.size() + (i + 1 < copies.size() ? kLineBreak.size() : 0);
+    at += line.size() + (i + 1 < copies.size() ? kLineBreak.size() : 0);
   });
   return records;
 }
@@ -571,8 +702,7 @@ void WriteResultFields(ListedPress result, ResultFields& fields, PressRecords* r
 
   const ItemLists items(result.magic_items);
   const std::vector<int> copies = CopiesOf(items, std::move(result.magic_copies));
-  WriteCounts(items, copies);
-  fields.magic_item = MagicItemLines(items);
+  fields.magic_item = MagicItemLines(items, copies);
   if (records == nullptr) return;
   records->coins = totals.exact_coins;
   records->gems = std::move(result.gems.records);

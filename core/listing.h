@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/listed_press.h"
@@ -35,14 +36,36 @@ class ItemMerger {
   // emptied, its memory given back, and counted as a copy of the first.
   void Add(std::vector<std::string>& list);
 
+  // Merges the next texts into firsts, which holds only the first of equal texts: a text
+  // unlike every one before it is copied to its end, a copy or an empty text is only counted.
+  // Where the texts handed over so far end with one left out, firsts ends with an empty entry
+  // in its stead, so that the lists read as the merged lists of Add with their emptied entries
+  // left out, save the last. A press rolls its items a few hundred at a time into the same
+  // strings and keeps only what this leaves in firsts.
+  // REQUIRES: every call with a list comes before the first call with the next list, and the
+  // lists are not moved while merged; a merger merges either with this or with Add.
+  void Add(std::span<const std::string> texts, std::vector<std::string>& firsts);
+
+  // The same for names that view characters which stay where they are while the merger is used,
+  // the same characters for equal names wherever that can be (the names of one table): a name
+  // whose characters were seen before is merged without reading them.
+  void Add(std::span<const std::string_view> names, std::vector<std::string>& firsts);
+
   // How many equal texts each item stands for, position by position over every list added: 0
   // for an emptied or empty one.
   std::vector<int> Copies() &&;
 
  private:
   struct Positions;
+
+  // Merges texts into firsts as Add does, with first_of(text, position) the position of the
+  // first text equal to text, which becomes position where there is none yet.
+  template <typename Text, typename FirstOf>
+  void AddTexts(std::span<const Text> texts, std::vector<std::string>& firsts, FirstOf first_of);
+
   std::unique_ptr<Positions> positions_;
   std::vector<int> copies_;
+  std::vector<std::string>* left_out_last_ = nullptr;  // the list that ends with that entry
 };
 
 // The gold-piece value of coin totals: cp / 100 + sp / 10 + ep / 2 + gp + pp × 5, in single

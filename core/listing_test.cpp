@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <ostream>
 #include <random>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -229,6 +232,87 @@ TEST(ItemMerger, MergesListAfterListAsTheirItemsOneAfterTheOther) {
   WriteResultFields(std::move(unmerged), unmerged_fields);
   EXPECT_EQ(merged_fields.magic_item, "3x Sword +1\r\n2x  4 Arrows +1\r\nRing of Invisibility\r\n");
   EXPECT_EQ(merged_fields.magic_item, unmerged_fields.magic_item);
+}
+
+TEST(ItemMerger, KeepsOnlyTheFirstOfEqualTextsHandedOverInParts) {
+  // The lists of the test above, the first handed over in two parts: a copy at the end stands
+  // as one empty entry, gone again when texts follow.
+  ListedPress merged = EmptyPress();
+  ItemMerger merger;
+  const Items first_part = {"Sword +1", " 4 Arrows +1"};
+  const Items second_part = {"Sword +1"};
+  merger.Add(first_part, merged.magic_items[0]);
+  merger.Add(second_part, merged.magic_items[0]);
+  EXPECT_EQ(merged.magic_items[0], (Items{"Sword +1", " 4 Arrows +1", ""}));
+  merger.Add(Items{"", " 4 Arrows +1", "Ring of Invisibility"}, merged.magic_items[1]);
+  EXPECT_EQ(merged.magic_items[0], (Items{"Sword +1", " 4 Arrows +1"}));
+  merger.Add(Items{"Sword +1"}, merged.magic_items[2]);
+  merged.magic_copies = std::move(merger).Copies();
+  EXPECT_EQ(merged.magic_items[1], (Items{"Ring of Invisibility"}));
+  EXPECT_EQ(merged.magic_items[2], (Items{""}));
+  EXPECT_EQ(merged.magic_copies, (std::vector<int>{3, 2, 1, 0}));
+  ResultFields fields;
+  WriteResultFields(std::move(merged), fields);
+  EXPECT_EQ(fields.magic_item, "3x Sword +1\r\n2x  4 Arrows +1\r\nRing of Invisibility\r\n");
+}
+
+TEST(ItemMerger, NamesMergeAsTheirTextsWhereverTheirCharactersStand) {
+  // Names of one table, and equal names of another whose characters stand elsewhere.
+  const std::string table = "Potion of HealingPotion of Luck";
+  const std::string elsewhere = "Potion of HealingPotion of Luck";
+  const std::string_view healing = std::string_view(table).substr(0, 17);
+  const std::string_view luck = std::string_view(table).substr(17);
+  const std::string_view other_luck = std::string_view(elsewhere).substr(17);
+  ListedPress merged = EmptyPress();
+  ItemMerger merger;
+  merger.Add(Items{"Sword +1", "Potion of Healing"}, merged.magic_items[0]);
+  const std::vector<std::string_view> names = {healing, luck, healing, other_luck, {}};
+  merger.Add(names, merged.magic_items[1]);
+  merged.magic_copies = std::move(merger).Copies();
+  EXPECT_EQ(merged.magic_items[1], (Items{"Potion of Luck", ""}));
+  EXPECT_EQ(merged.magic_copies, (std::vector<int>{1, 3, 2, 0}));
+  ResultFields fields;
+  WriteResultFields(std::move(merged), fields);
+  EXPECT_EQ(fields.magic_item, "Sword +1\r\n3x Potion of Healing\r\n2x Potion of Luck\r\n");
+}
+
+// The field and the records of the magic items of press, as a press writes them.
+std::pair<std::string, std::vector<ItemRecord>> MagicItemsWritten(ListedPress press) {
+  ResultFields fields;
+  PressRecords records;
+  WriteResultFields(std::move(press), fields, &records);
+  return {fields.magic_item, records.magic_items};
+}
+
+TEST(ItemMerger, TextsMergedInPartsWriteWhatTheListsMergedInPlaceWrite) {
+  const Items pool = {"Potion of Healing", " 10 Arrows +1", "Sword +1", "", "Ring of Fire"};
+  std::mt19937 random(7);
+  for (int round = 0; round < 300; ++round) {
+    ListedPress in_place = EmptyPress();
+    ListedPress in_parts = EmptyPress();
+    ItemMerger merger;
+    for (std::size_t list = 0; list < 3; ++list) {
+      Items items(random() % 6);
+      for (std::string& item : items) item = pool[random() % pool.size()];
+      in_place.magic_items[list] = items;
+      for (std::size_t start = 0; start < items.size();) {
+        const std::size_t part = std::min<std::size_t>(1 + random() % 3, items.size() - start);
+        merger.Add(std::span(items).subspan(start, part), in_parts.magic_items[list]);
+        start += part;
+      }
+    }
+    in_parts.magic_copies = std::move(merger).Copies();
+    const auto [expected_field, expected_records] = MagicItemsWritten(std::move(in_place));
+    const auto [field, records] = MagicItemsWritten(std::move(in_parts));
+    ASSERT_EQ(field, expected_field) << "round " << round;
+    ASSERT_EQ(records.size(), expected_records.size()) << "round " << round;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      EXPECT_EQ(records[i].name_offset, expected_records[i].name_offset) << round << " " << i;
+      EXPECT_EQ(records[i].name_length, expected_records[i].name_length) << round << " " << i;
+      EXPECT_EQ(records[i].count, expected_records[i].count) << round << " " << i;
+      EXPECT_EQ(records[i].category, expected_records[i].category) << round << " " << i;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -38,22 +38,32 @@ constexpr std::array<LevelRow, 7> kPriestlyLevels{{
 }};
 static_assert(CoversDie(kPriestlyLevels, 100));
 
-int RollSpellLevel(Dice& dice, SpellClass spell_class) {
+template <typename AnyDice>
+int RollSpellLevel(AnyDice& dice, SpellClass spell_class) {
   if (spell_class == SpellClass::kMagicUser) return RollOn(dice, kMagicUserLevels).level;
   return RollOn(dice, kPriestlyLevels).level;
 }
 
-}  // namespace
-
-std::string RollCarriedSpells(Dice& dice, SpellClass spell_class, int count,
-                              SpellListKind list_kind, SpellPickMode mode) {
-  std::string spells;
+template <typename AnyDice>
+void AppendAll(AnyDice& dice, SpellClass spell_class, int count, SpellListKind list_kind,
+               SpellPickMode mode, std::string& text) {
   for (int spell = 1; spell <= count; ++spell) {
     const int level = RollSpellLevel(dice, spell_class);
-    spells += PickSpell(dice, spell_class, level, list_kind, mode);
-    if (spell < count) spells += ", ";
+    AppendPickedSpell(dice, spell_class, level, list_kind, mode, text);
+    if (spell < count) text += ", ";
   }
-  return spells;
+}
+
+}  // namespace
+
+void AppendCarriedSpells(Dice& dice, SpellClass spell_class, int count, SpellListKind list_kind,
+                         SpellPickMode mode, std::string& text) {
+  AppendAll(dice, spell_class, count, list_kind, mode, text);
+}
+
+void AppendCarriedSpells(RandomDice& dice, SpellClass spell_class, int count,
+                         SpellListKind list_kind, SpellPickMode mode, std::string& text) {
+  AppendAll(dice, spell_class, count, list_kind, mode, text);
 }
 
 }  // namespace hoard

@@ -20,7 +20,7 @@ struct LevelCase {
   std::string first_spell;
 };
 
-TEST(RollCarriedSpells, EveryBoundaryOfTheLevelTables) {
+TEST(AppendCarriedSpells, EveryBoundaryOfTheLevelTables) {
   const LevelCase cases[] = {
       {kMagicUser, 1, 13, "Analyze"},
       {kMagicUser, 28, 13, "Analyze"},
@@ -59,18 +59,20 @@ TEST(RollCarriedSpells, EveryBoundaryOfTheLevelTables) {
   for (const LevelCase& c : cases) {
     SCOPED_TRACE(c.level_roll);
     testing::ScriptedDice dice{D(100, c.level_roll), D(c.list_die, 1)};
-    EXPECT_EQ(
-        RollCarriedSpells(dice, c.spell_class, 1, SpellListKind::kStandard, SpellPickMode::kScroll),
-        c.first_spell);
+    std::string text;
+    AppendCarriedSpells(dice, c.spell_class, 1, SpellListKind::kStandard, SpellPickMode::kScroll,
+                        text);
+    EXPECT_EQ(text, c.first_spell);
   }
 }
 
-TEST(RollCarriedSpells, RollsALevelAndPicksForEachSpellAndJoinsThem) {
+TEST(AppendCarriedSpells, RollsALevelAndPicksForEachSpellAndJoinsThemAfterTheText) {
   testing::ScriptedDice dice{D(100, 1), D(13, 12),  D(100, 100), D(12, 3),
                              D(2, 2),   D(100, 50), D(13, 4)};
-  EXPECT_EQ(RollCarriedSpells(dice, kMagicUser, 3, SpellListKind::kStandard,
-                              SpellPickMode::kSpellStoring),
-            "Sleep, Close Gate, Fireball");
+  std::string text = "Spell Storing: ";
+  AppendCarriedSpells(dice, kMagicUser, 3, SpellListKind::kStandard, SpellPickMode::kSpellStoring,
+                      text);
+  EXPECT_EQ(text, "Spell Storing: Sleep, Close Gate, Fireball");
   EXPECT_EQ(dice.reseeds(), 3);
 }
 

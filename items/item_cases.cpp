@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace hoard::testing {
 
 void ExpectTexts(ItemGenerator generate, std::span<const TextCase> cases) {
@@ -32,6 +34,19 @@ void ExpectEntries(ItemGenerator generate, std::vector<ScriptedRoll> rolls,
   }
   ScriptedDice no_dice{};
   generate(no_dice, {});
+}
+
+void ExpectDirectDrawsAlike(DirectItemGenerator direct, ItemGenerator through_dice) {
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    RandomDice direct_dice(seed);
+    RandomDice dice(seed);
+    std::vector<std::string> direct_items(3000, std::string(200, '#'));
+    std::vector<std::string> items(direct_items.size());
+    direct(direct_dice, direct_items);
+    through_dice(dice, items);
+    EXPECT_EQ(direct_items, items) << "seed " << seed;
+    EXPECT_EQ(direct_dice.NextFraction(), dice.NextFraction()) << "seed " << seed;
+  }
 }
 
 }  // namespace hoard::testing

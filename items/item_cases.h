@@ -31,6 +31,14 @@ void ExpectBothEnds(ItemGenerator generate, std::span<const RangeRow> rows,
 void ExpectEntries(ItemGenerator generate, std::vector<ScriptedRoll> rolls,
                    const std::vector<std::string>& texts);
 
+// A generator that draws directly from the production dice.
+using DirectItemGenerator = void (*)(RandomDice& dice, std::span<std::string> items);
+
+// Expects the generator drawing directly from RandomDice to give the texts it gives drawing
+// through Dice from the same seed, over entries that held longer texts before, and to leave the
+// dice where drawing through Dice leaves them.
+void ExpectDirectDrawsAlike(DirectItemGenerator direct, ItemGenerator through_dice);
+
 }  // namespace hoard::testing
 
 #endif  // HOARD_ITEMS_ITEM_CASES_H_

@@ -4,11 +4,10 @@
 
 namespace hoard {
 
-std::string ComposeItem(Dice& dice, const ItemRow& row) {
-  std::string text(row.name);
+void ComposeItem(Dice& dice, const ItemRow& row, std::string& text) {
+  text.assign(row.name);
   if (!row.subtable.empty()) text += RollOn(dice, row.subtable).text;
-  if (row.charges != nullptr) return WithCount(dice, text, *row.charges);
-  return text;
+  if (row.charges != nullptr) AddCount(dice, text, *row.charges);
 }
 
 }  // namespace hoard

@@ -21,8 +21,9 @@ struct ItemRow {
   const CountForm* charges = nullptr;   // null when the item carries no charges
 };
 
-// The text of the item row stands for: draws the sub-table roll, then the charges roll.
-std::string ComposeItem(Dice& dice, const ItemRow& row);
+// Writes over text the text of the item row stands for: draws the sub-table roll, then the
+// charges roll. A text written again and again keeps its room.
+void ComposeItem(Dice& dice, const ItemRow& row, std::string& text);
 
 }  // namespace hoard
 

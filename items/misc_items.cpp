@@ -85,7 +85,7 @@ static_assert(CoversDie(kMiscItems, 100));
 }  // namespace
 
 void RollMiscItems(Dice& dice, std::span<std::string> items) {
-  for (std::string& item : items) item = ComposeItem(dice, RollOn(dice, kMiscItems));
+  for (std::string& item : items) ComposeItem(dice, RollOn(dice, kMiscItems), item);
 }
 
 }  // namespace hoard

@@ -1,6 +1,7 @@
 #ifndef HOARD_ITEMS_NAME_PIECES_H_
 #define HOARD_ITEMS_NAME_PIECES_H_
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,6 +15,13 @@ namespace hoard {
 // The pieces an item's name is written with: a piece before or behind the name, and a count
 // with its unit. Every piece carries its own blanks and punctuation, so these forms only join
 // pieces and never insert a separator.
+
+// Writes the pieces over text, one after the other: a text written again and again for the
+// items of a press keeps its room and is not made anew for each.
+inline void JoinInto(std::string& text, std::initializer_list<std::string_view> pieces) {
+  text.clear();
+  for (const std::string_view piece : pieces) text.append(piece);
+}
 
 // Where a piece goes: in front of the name ("Cursed ", "Chain ") or behind it (" (wolf)").
 enum class Place { kFront, kBehind };
@@ -60,12 +68,22 @@ inline std::string CountInFront(int count, std::string_view name) {
   return Joined({std::string_view(digit, sizeof digit), name});
 }
 
-// Rolls the count of form and writes it with name on the form's side.
-inline std::string WithCount(Dice& dice, std::string_view name, const CountForm& form) {
+// Rolls the count of form and writes it into text, the name, on the form's side.
+inline void AddCount(Dice& dice, std::string& text, const CountForm& form) {
   const int roll = dice.Uniform(form.highest - form.lowest + 1, form.lowest);
   const int count = roll * form.factor;
-  if (form.place == Place::kFront) return CountInFront(count, name);
-  return CountWithUnit(name, form.joint, count, form.unit);
+  if (form.place == Place::kFront) {
+    text = CountInFront(count, text);
+  } else {
+    text += CountWithUnit({}, form.joint, count, form.unit);
+  }
+}
+
+// Rolls the count of form and writes it with name on the form's side.
+inline std::string WithCount(Dice& dice, std::string_view name, const CountForm& form) {
+  std::string text(name);
+  AddCount(dice, text, form);
+  return text;
 }
 
 }  // namespace hoard

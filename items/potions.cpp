@@ -1,12 +1,15 @@
 #include "items/potions.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "dice/range_table.h"
 #include "items/item_row.h"
 #include "items/name_pieces.h"
-#include "text/number_forms.h"
 
 namespace hoard {
 namespace {
@@ -123,27 +126,83 @@ constexpr std::array<PotionRow, 46> kPotions{{
     {100, "Water Breathing"},
 }};
 static_assert(CoversDie(kPotions, 100));
+constexpr auto kPotionOfRoll = RowsByRoll<100>(kPotions);
 
-std::string RollPotion(Dice& dice) {
-  std::string_view mark;
-  const PotionRow* potion = &RollOn(dice, kPotions);
-  while (potion->delusion) {
-    mark = kDelusionMark;
-    potion = &RollOn(dice, kPotions);
+// The most rows of a sub-table.
+constexpr std::size_t kMostPieces = 8;
+static_assert(std::all_of(kPotions.begin(), kPotions.end(), [](const PotionRow& potion) {
+  return potion.pieces == nullptr || potion.pieces->rows.size() <= kMostPieces;
+}));
+
+// The name of every potion a roll can give, by its row, the row of its sub-table (0 for a
+// potion without one) and its delusion mark: a potion's name is only looked up, never
+// composed while a press rolls, and stays valid for as long as the program runs.
+class PotionNames {
+ public:
+  PotionNames() {
+    std::vector<std::size_t> ends;
+    for (const PotionRow& potion : kPotions) {
+      for (std::size_t piece = 0; piece < kMostPieces; ++piece) {
+        for (const std::string_view mark : {std::string_view(), kDelusionMark}) {
+          std::string_view prefix;
+          std::string_view suffix;
+          if (potion.pieces != nullptr && piece < potion.pieces->rows.size()) {
+            (potion.pieces->place == Place::kFront ? prefix : suffix) =
+                potion.pieces->rows[piece].text;
+          }
+          text_.append(kLeadIn).append(prefix).append(potion.name).append(suffix).append(mark);
+          ends.push_back(text_.size());
+        }
+      }
+    }
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+      names_[i] = std::string_view(text_).substr(start, ends[i] - start);
+      start = ends[i];
+    }
   }
-  std::string_view prefix;
-  std::string_view suffix;
-  if (potion->pieces != nullptr) {
-    const std::string_view piece = RollOn(dice, potion->pieces->rows).text;
-    (potion->pieces->place == Place::kFront ? prefix : suffix) = piece;
+
+  std::string_view Name(std::size_t row, std::size_t piece, bool delusion) const {
+    return names_[(row * kMostPieces + piece) * 2 + (delusion ? 1 : 0)];
   }
-  return Joined({kLeadIn, prefix, potion->name, suffix, mark});
+
+ private:
+  std::string text_;
+  std::array<std::string_view, kPotions.size() * kMostPieces * 2> names_;
+};
+
+const PotionNames& Names() {
+  static const PotionNames names;
+  return names;
+}
+
+// Rolls one potion and returns its name.
+template <typename AnyDice>
+std::string_view RollPotion(AnyDice& dice) {
+  bool delusion = false;
+  std::size_t row = kPotionOfRoll[static_cast<std::size_t>(dice.D100())];
+  while (kPotions[row].delusion) {
+    delusion = true;
+    row = kPotionOfRoll[static_cast<std::size_t>(dice.D100())];
+  }
+  std::size_t piece = 0;
+  if (const PieceTable* pieces = kPotions[row].pieces) {
+    piece = static_cast<std::size_t>(&RollOn(dice, pieces->rows) - pieces->rows.data());
+  }
+  return Names().Name(row, piece, delusion);
+}
+
+template <typename AnyDice>
+void RollAll(AnyDice& dice, std::span<std::string_view> names) {
+  for (std::string_view& name : names) name = RollPotion(dice);
 }
 
 }  // namespace
 
-void RollPotions(Dice& dice, std::span<std::string> items) {
-  for (std::string& item : items) item = RollPotion(dice);
+void RollPotions(Dice& dice, std::span<std::string_view> names) { RollAll(dice, names); }
+
+void RollPotions(RandomDice& dice, std::span<std::string_view> names) {
+  RollLocally(dice, [&](RandomDice& local) { RollAll(local, names); });
 }
 
 }  // namespace hoard

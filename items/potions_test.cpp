@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <regex>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dice/scripted_dice.h"
@@ -15,6 +19,16 @@ namespace {
 using testing::D;
 using testing::RangeRow;
 using testing::TextCase;
+
+// The names RollPotions gives, as texts.
+template <typename AnyDice>
+void PotionTexts(AnyDice& dice, std::span<std::string> items) {
+  std::vector<std::string_view> names(items.size());
+  RollPotions(dice, names);
+  std::copy(names.begin(), names.end(), items.begin());
+}
+
+constexpr testing::ItemGenerator kPotions = PotionTexts<Dice>;
 
 TEST(RollPotions, EveryPlainRowAtBothEndsOfItsRange) {
   const RangeRow rows[] = {
@@ -59,7 +73,7 @@ TEST(RollPotions, EveryPlainRowAtBothEndsOfItsRange) {
       {98, 98, "Potion of Undead Control"},
       {99, 100, "Potion of Water Breathing"},
   };
-  testing::ExpectBothEnds(RollPotions, rows);
+  testing::ExpectBothEnds(kPotions, rows);
 }
 
 TEST(RollPotions, SubTablesJoinTheirPiecesWithTheBlanksTheNamesCarry) {
@@ -113,7 +127,7 @@ TEST(RollPotions, SubTablesJoinTheirPiecesWithTheBlanksTheNamesCarry) {
       {.rolls = {D(100, 46), D(20, 19)}, .expected = "Potion of Cloud Giant Control"},
       {.rolls = {D(100, 46), D(20, 20)}, .expected = "Potion of Storm Giant Control"},
   };
-  testing::ExpectTexts(RollPotions, cases);
+  testing::ExpectTexts(kPotions, cases);
 }
 
 TEST(RollPotions, DelusionRollsMarkOnceAndNameAnotherPotion) {
@@ -132,12 +146,12 @@ TEST(RollPotions, DelusionRollsMarkOnceAndNameAnotherPotion) {
       {.rolls = {D(100, 18), D(10, 1)}, .expected = "Potion of Defense +1"},
       {.rolls = {D(100, 23)}, .expected = "Potion of Diminution"},
   };
-  testing::ExpectTexts(RollPotions, cases);
+  testing::ExpectTexts(kPotions, cases);
 }
 
 TEST(RollPotions, FillsEveryEntryInOrderAndNothingForNoPotions) {
   testing::ExpectEntries(
-      RollPotions, {D(100, 52), D(100, 19), D(100, 33), D(100, 29), D(4, 3)},
+      kPotions, {D(100, 52), D(100, 19), D(100, 33), D(100, 29), D(4, 3)},
       {"Potion of Healing", "Potion of Ethereality, Delusion", "Potion of Fire Elemental Form"});
 }
 
@@ -156,11 +170,18 @@ TEST(RollPotions, EveryRandomPotionIsOneOfTheForms) {
       "(Hill|Stone|Frost|Fire|Mountain|Sea|Cloud|Storm) Giant Control"
       ")(, Delusion)?");
   RandomDice dice(5);
-  std::vector<std::string> items(20000);
-  RollPotions(dice, items);
-  for (const std::string& item : items) {
-    ASSERT_TRUE(std::regex_match(item, form)) << '"' << item << '"';
+  std::vector<std::string_view> names(20000);
+  RollPotions(dice, names);
+  std::map<std::string_view, const char*> characters;
+  for (const std::string_view name : names) {
+    ASSERT_TRUE(std::regex_match(name.begin(), name.end(), form)) << '"' << name << '"';
+    // Equal names view the same characters.
+    EXPECT_EQ(characters.emplace(name, name.data()).first->second, name.data()) << name;
   }
+}
+
+TEST(RollPotions, DrawingDirectlyFromRandomDiceGivesTheSameTexts) {
+  testing::ExpectDirectDrawsAlike(PotionTexts<RandomDice>, PotionTexts<Dice>);
 }
 
 }  // namespace

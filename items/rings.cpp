@@ -151,8 +151,10 @@ std::string RollRing(Dice& dice, SpellListKind list_kind) {
 std::string RollSpellStoring(Dice& dice, SpellListKind list_kind) {
   const int count = dice.Uniform(kMostStoredSpells, 1);
   const StoringClassRow& storing_class = RollOn(dice, kStoringClasses);
-  return "Spell Storing: " + RollCarriedSpells(dice, storing_class.spell_class, count, list_kind,
-                                               SpellPickMode::kSpellStoring);
+  std::string text("Spell Storing: ");
+  AppendCarriedSpells(dice, storing_class.spell_class, count, list_kind,
+                      SpellPickMode::kSpellStoring, text);
+  return text;
 }
 
 void RollRings(Dice& dice, SpellListKind list_kind, std::span<std::string> items) {

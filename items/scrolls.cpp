@@ -5,6 +5,7 @@
 
 #include "dice/range_table.h"
 #include "items/carried_spells.h"
+#include "items/name_pieces.h"
 
 namespace hoard {
 namespace {
@@ -50,6 +51,9 @@ constexpr std::array<ScrollRow, 25> kScrolls{{
     {100, ScrollKind::kTitled, "Truth"},
 }};
 static_assert(CoversDie(kScrolls, 100));
+// The row of every d100 roll, found in one step: a large press rolls scrolls by the tens of
+// thousands.
+constexpr auto kScrollOfRoll = RowsByRoll<100>(kScrolls);
 
 // A scroll with a suffix is looked up again as this roll, which makes it a spell scroll.
 constexpr int kSuffixScrollRoll = 80;
@@ -81,21 +85,22 @@ static_assert(CoversDie(kScrollClasses, 100));
 
 constexpr std::string_view kLeadIn = "Scroll of ";
 
-std::string RollSpellScroll(Dice& dice, SpellListKind list_kind, std::string_view suffix) {
+template <typename AnyDice>
+void RollSpellScroll(AnyDice& dice, SpellListKind list_kind, std::string_view suffix,
+                     std::string& text) {
   const int count_roll = dice.D100();
   const int count = Lookup(kSpellCounts, suffix.empty() ? count_roll : kSuffixCountRoll).count;
   const ScrollClassRow& scroll_class = RollOn(dice, kScrollClasses);
-  std::string text(kLeadIn);
-  text += scroll_class.label;
-  text += " Spells: ";
-  text +=
-      RollCarriedSpells(dice, scroll_class.spell_class, count, list_kind, SpellPickMode::kScroll);
+  JoinInto(text, {kLeadIn, scroll_class.label, " Spells: "});
+  AppendCarriedSpells(dice, scroll_class.spell_class, count, list_kind, SpellPickMode::kScroll,
+                      text);
   text += suffix;
-  return text;
 }
 
-std::string RollScroll(Dice& dice, SpellListKind list_kind) {
-  const ScrollRow* row = &RollOn(dice, kScrolls);
+// Writes one scroll over text, whose room serves again.
+template <typename AnyDice>
+void RollScroll(AnyDice& dice, SpellListKind list_kind, std::string& text) {
+  const ScrollRow* row = &kScrolls[kScrollOfRoll[static_cast<std::size_t>(dice.D100())]];
   std::string_view suffix;
   if (row->kind == ScrollKind::kSuffix) {
     suffix = row->text;
@@ -103,20 +108,29 @@ std::string RollScroll(Dice& dice, SpellListKind list_kind) {
   }
   switch (row->kind) {
     case ScrollKind::kTitled:
-      return std::string(kLeadIn) + std::string(row->text);
+      return JoinInto(text, {kLeadIn, row->text});
     case ScrollKind::kBare:
-      return std::string(row->text);
+      return JoinInto(text, {row->text});
     case ScrollKind::kSuffix:
     case ScrollKind::kSpells:
       break;
   }
-  return RollSpellScroll(dice, list_kind, suffix);
+  RollSpellScroll(dice, list_kind, suffix, text);
+}
+
+template <typename AnyDice>
+void RollAll(AnyDice& dice, SpellListKind list_kind, std::span<std::string> items) {
+  for (std::string& item : items) RollScroll(dice, list_kind, item);
 }
 
 }  // namespace
 
 void RollScrolls(Dice& dice, SpellListKind list_kind, std::span<std::string> items) {
-  for (std::string& item : items) item = RollScroll(dice, list_kind);
+  RollAll(dice, list_kind, items);
+}
+
+void RollScrolls(RandomDice& dice, SpellListKind list_kind, std::span<std::string> items) {
+  RollLocally(dice, [&](RandomDice& local) { RollAll(local, list_kind, items); });
 }
 
 }  // namespace hoard

@@ -13,6 +13,8 @@ namespace hoard {
 // "Cursed Scroll", a bare treasure map, or a spell scroll of one to three spells of one class
 // in scroll form from the lists of list_kind, "Scroll of Clerical Spells: Bless* (Delay)".
 void RollScrolls(Dice& dice, SpellListKind list_kind, std::span<std::string> items);
+// The same, drawing directly from the production dice.
+void RollScrolls(RandomDice& dice, SpellListKind list_kind, std::span<std::string> items);
 
 }  // namespace hoard
 

@@ -4,10 +4,12 @@
 
 #include <array>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "dice/scripted_dice.h"
+#include "items/item_cases.h"
 #include "testing/roll_case.h"
 
 namespace hoard {
@@ -145,6 +147,16 @@ TEST(RollScrolls, FillsEveryEntryAndClearsTheSuffixForEachScroll) {
   EXPECT_EQ(items, (std::array<std::string, 3>{"Scroll of Magic User Spells: Analyze (Delay)",
                                                "Scroll of Magic User Spells: Analyze",
                                                "Map to Special Treasure"}));
+}
+
+TEST(RollScrolls, DrawingDirectlyFromRandomDiceGivesTheSameTexts) {
+  testing::ExpectDirectDrawsAlike(
+      [](RandomDice& dice, std::span<std::string> items) {
+        RollScrolls(dice, SpellListKind::kExpanded, items);
+      },
+      [](Dice& dice, std::span<std::string> items) {
+        RollScrolls(dice, SpellListKind::kExpanded, items);
+      });
 }
 
 }  // namespace

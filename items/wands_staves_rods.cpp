@@ -70,7 +70,7 @@ static_assert(CoversDie(kWandsStavesRods, 100));
 }  // namespace
 
 void RollWandsStavesRods(Dice& dice, std::span<std::string> items) {
-  for (std::string& item : items) item = ComposeItem(dice, RollOn(dice, kWandsStavesRods));
+  for (std::string& item : items) ComposeItem(dice, RollOn(dice, kWandsStavesRods), item);
 }
 
 }  // namespace hoard

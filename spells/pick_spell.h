@@ -19,17 +19,21 @@ constexpr int MaxSpellLevel(SpellClass spell_class) {
 // REQUIRES: 1 <= level <= MaxSpellLevel(spell_class)
 std::span<const SpellEntry> SpellList(SpellClass spell_class, int level, SpellListKind kind);
 
-// The text of entry in mode, with the rolls the entry makes after the list roll: the d2 of a
-// reversible entry in spell-storing form (1 normal, 2 reversed) and the d12 colour of a
-// coloured entry. The scroll form never names a reversed spell nor carries a class mark; the
-// spell-storing form never ends in "*".
-std::string RollEntryText(Dice& dice, const SpellEntry& entry, SpellPickMode mode);
+// Appends the text of entry in mode to text, with the rolls the entry makes after the list
+// roll: the d2 of a reversible entry in spell-storing form (1 normal, 2 reversed) and the d12
+// colour of a coloured entry. The scroll form never names a reversed spell nor carries a class
+// mark; the spell-storing form never ends in "*".
+void AppendEntryText(Dice& dice, const SpellEntry& entry, SpellPickMode mode, std::string& text);
 
-// Draws one spell of class and level from the list of kind and returns its text in mode.
-// Reseeds the dice first, then rolls the list's die and the entry's own rolls; keeps nothing.
+// Draws one spell of class and level from the list of kind and appends its text in mode to
+// text. Reseeds the dice first, then rolls the list's die and the entry's own rolls; keeps
+// nothing. Appending lets the texts of a press's items keep their room.
 // REQUIRES: 1 <= level <= MaxSpellLevel(spell_class)
-std::string PickSpell(Dice& dice, SpellClass spell_class, int level, SpellListKind kind,
-                      SpellPickMode mode);
+void AppendPickedSpell(Dice& dice, SpellClass spell_class, int level, SpellListKind kind,
+                       SpellPickMode mode, std::string& text);
+// The same, drawing directly from the production dice.
+void AppendPickedSpell(RandomDice& dice, SpellClass spell_class, int level, SpellListKind kind,
+                       SpellPickMode mode, std::string& text);
 
 }  // namespace hoard
 

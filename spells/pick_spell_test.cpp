@@ -18,6 +18,15 @@ using testing::D;
 using enum SpellClass;
 using enum SpellPickMode;
 
+// The text AppendPickedSpell appends to an empty one, drawn from dice of its own type.
+template <typename AnyDice>
+std::string Picked(AnyDice& dice, SpellClass spell_class, int level, SpellListKind kind,
+                   SpellPickMode mode) {
+  std::string text;
+  AppendPickedSpell(dice, spell_class, level, kind, mode, text);
+  return text;
+}
+
 struct PickCase {
   const char* name;
   SpellClass spell_class;
@@ -35,7 +44,7 @@ class PickSpellTest : public ::testing::TestWithParam<PickCase> {};
 TEST_P(PickSpellTest, GivesTheEntryTextForTheMode) {
   const PickCase& c = GetParam();
   testing::ScriptedDice dice(c.rolls);
-  EXPECT_EQ(PickSpell(dice, c.spell_class, c.level, SpellListKind::kStandard, c.mode), c.spell);
+  EXPECT_EQ(Picked(dice, c.spell_class, c.level, SpellListKind::kStandard, c.mode), c.spell);
   EXPECT_EQ(dice.reseeds(), 1);
 }
 
@@ -120,8 +129,8 @@ class RecordingDice final : public Dice {
 
 TEST(PickSpell, ReseedsBeforeEveryPickAndRollsTheFormAfterTheList) {
   RecordingDice dice({7, 2, 12});
-  EXPECT_EQ(PickSpell(dice, kCleric, 1, SpellListKind::kStandard, kSpellStoring), "Cause Fear");
-  EXPECT_EQ(PickSpell(dice, kMagicUser, 1, SpellListKind::kStandard, kScroll), "Sleep");
+  EXPECT_EQ(Picked(dice, kCleric, 1, SpellListKind::kStandard, kSpellStoring), "Cause Fear");
+  EXPECT_EQ(Picked(dice, kMagicUser, 1, SpellListKind::kStandard, kScroll), "Sleep");
   EXPECT_EQ(dice.log(), (std::vector<std::string>{"reseed", "d8", "d2", "reseed", "d13"}));
 }
 
@@ -130,7 +139,7 @@ TEST(PickSpell, PicksWithinOneClockTickAreIndependent) {
     RandomDice dice(seed, [] { return std::uint64_t{42}; });
     std::set<std::string> spells;
     for (int pick = 0; pick < 10; ++pick) {
-      spells.insert(PickSpell(dice, kMagicUser, 1, SpellListKind::kStandard, kScroll));
+      spells.insert(Picked(dice, kMagicUser, 1, SpellListKind::kStandard, kScroll));
     }
     EXPECT_GT(spells.size(), 1u) << "seed " << seed;
   }
@@ -142,7 +151,7 @@ struct ColouredCase {
   std::string spell;
 };
 
-TEST(RollEntryText, ColouredEntryTakesItsColourInBothForms) {
+TEST(AppendEntryText, ColouredEntryTakesItsColourInBothForms) {
   constexpr SpellEntry kBreath = Coloured(74, " Dragon Breath");
   const ColouredCase cases[] = {
       {kScroll, 1, "Black Dragon Breath"},
@@ -151,7 +160,9 @@ TEST(RollEntryText, ColouredEntryTakesItsColourInBothForms) {
   };
   for (const ColouredCase& c : cases) {
     testing::ScriptedDice dice{D(12, c.colour_roll)};
-    EXPECT_EQ(RollEntryText(dice, kBreath, c.mode), c.spell);
+    std::string text = "Pick: ";
+    AppendEntryText(dice, kBreath, c.mode, text);
+    EXPECT_EQ(text, "Pick: " + c.spell);
   }
 }
 

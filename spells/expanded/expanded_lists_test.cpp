@@ -18,6 +18,15 @@ namespace {
 
 using testing::D;
 
+// The text AppendPickedSpell appends to an empty one, drawn from dice of its own type.
+template <typename AnyDice>
+std::string Picked(AnyDice& dice, SpellClass spell_class, int level, SpellListKind kind,
+                   SpellPickMode mode) {
+  std::string text;
+  AppendPickedSpell(dice, spell_class, level, kind, mode, text);
+  return text;
+}
+
 struct Members {
   SpellClass spell_class;
   int level;
@@ -129,22 +138,22 @@ TEST_P(TellingRowTest, PicksItsTextsAtBothEndsOfItsRange) {
     SCOPED_TRACE(roll);
     {
       testing::ScriptedDice dice{D(die, roll)};
-      EXPECT_EQ(PickSpell(dice, row.spell_class, row.level, SpellListKind::kExpanded,
-                          SpellPickMode::kScroll),
+      EXPECT_EQ(Picked(dice, row.spell_class, row.level, SpellListKind::kExpanded,
+                       SpellPickMode::kScroll),
                 row.scroll);
       EXPECT_EQ(dice.reseeds(), 1);
     }
     if (row.reversed == nullptr) {
       testing::ScriptedDice dice{D(die, roll)};
-      EXPECT_EQ(PickSpell(dice, row.spell_class, row.level, SpellListKind::kExpanded,
-                          SpellPickMode::kSpellStoring),
+      EXPECT_EQ(Picked(dice, row.spell_class, row.level, SpellListKind::kExpanded,
+                       SpellPickMode::kSpellStoring),
                 row.storing);
       continue;
     }
     for (int form : {1, 2}) {
       testing::ScriptedDice dice{D(die, roll), D(2, form)};
-      EXPECT_EQ(PickSpell(dice, row.spell_class, row.level, SpellListKind::kExpanded,
-                          SpellPickMode::kSpellStoring),
+      EXPECT_EQ(Picked(dice, row.spell_class, row.level, SpellListKind::kExpanded,
+                       SpellPickMode::kSpellStoring),
                 form == 1 ? row.storing : row.reversed);
     }
   }
@@ -198,10 +207,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PickSpell, DragonBreathCarriesItsColourInBothForms) {
   for (SpellPickMode mode : {SpellPickMode::kScroll, SpellPickMode::kSpellStoring}) {
     testing::ScriptedDice dice{D(356, 74), D(12, 11)};
-    EXPECT_EQ(PickSpell(dice, kM, 7, SpellListKind::kExpanded, mode), "Sapphire Dragon Breath");
+    EXPECT_EQ(Picked(dice, kM, 7, SpellListKind::kExpanded, mode), "Sapphire Dragon Breath");
   }
   testing::ScriptedDice first{D(356, 74), D(12, 1)};
-  EXPECT_EQ(PickSpell(first, kM, 7, SpellListKind::kExpanded, SpellPickMode::kScroll),
+  EXPECT_EQ(Picked(first, kM, 7, SpellListKind::kExpanded, SpellPickMode::kScroll),
             "Black Dragon Breath");
 }
 
@@ -221,8 +230,7 @@ TEST(PickSpell, HeavierEntriesComeUpMoreOften) {
   int giant_insect = 0;
   int bear_hug = 0;
   for (int i = 0; i < kPicks; ++i) {
-    const std::string spell =
-        PickSpell(dice, kD, 4, SpellListKind::kExpanded, SpellPickMode::kScroll);
+    const std::string spell = Picked(dice, kD, 4, SpellListKind::kExpanded, SpellPickMode::kScroll);
     giant_insect += spell == "Giant Insect*" ? 1 : 0;
     bear_hug += spell == "Bear Hug" ? 1 : 0;
   }
