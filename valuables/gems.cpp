@@ -157,25 +157,87 @@ GemKind RollKind(AnyDice& dice) {
   }
 }
 
-// Rolls a size or quality word, changes the value by it and returns its place in kGemWords.
-template <typename AnyDice>
-int RollWord(AnyDice& dice, std::int64_t& value) {
-  const int place = kWordOfRoll[static_cast<std::size_t>(dice.Uniform(DieOf(kGemWords), 1))];
-  value = value >> kGemWords[place].down << kGemWords[place].up;
-  return place;
+// How many word rolls a description roll of 1 to 20 calls for.
+constexpr std::array<int, 21> kWordRollsOf = [] {
+  std::array<int, 21> rolls{};
+  for (int description = 1; description <= kSizeAndQuality; ++description) {
+    rolls[static_cast<std::size_t>(description)] = description <= kQualityOnly ? 1 : 2;
+  }
+  return rolls;
+}();
+
+// The number of the words of a gem (see kSizeAlone) by its description roll and the rolls of
+// its first and second word, each 1 where it is not rolled. The first word is the size, or the
+// quality where it stands alone.
+constexpr int WordsOf(int description, int first, int second) {
+  const int first_place = kWordOfRoll[static_cast<std::size_t>(first)];
+  if (description > kSizeAndQuality) return 0;
+  if (description <= kSizeOnly) return kSizeAlone + first_place;
+  if (description <= kQualityOnly) return kQualityAlone + first_place;
+  return kBothWords + kWordOfRoll[static_cast<std::size_t>(second)] * kWordCount + first_place;
 }
 
-// Rolls the size and quality words of a gem and changes its value by them, in the order the
-// words are added; returns the number of the words (see kSizeAlone).
+// WordsOf of every description and word roll, looked up.
+constexpr auto kWordsOf = [] {
+  std::array<std::array<std::array<std::uint8_t, 11>, 11>, 21> words{};
+  for (int description = 1; description <= 20; ++description) {
+    for (int first = 1; first <= DieOf(kGemWords); ++first) {
+      for (int second = 1; second <= DieOf(kGemWords); ++second) {
+        words[static_cast<std::size_t>(description)][static_cast<std::size_t>(first)]
+             [static_cast<std::size_t>(second)] =
+                 static_cast<std::uint8_t>(WordsOf(description, first, second));
+      }
+    }
+  }
+  return words;
+}();
+
+// How words change a gem's value, in the order they are added, as one whole-number division
+// by 2^down and a multiplication by 2^up after it.
+struct ValueShift {
+  int down = 0;
+  int up = 0;
+
+  // Then the change of word: a division after a multiplication by a smaller power of two
+  // is one division by their quotient, exactly.
+  constexpr ValueShift Then(const GemWord& word) const {
+    if (word.up > 0) return {down, up + word.up};
+    if (up >= word.down) return {down, up - word.down};
+    return {down + word.down - up, 0};
+  }
+};
+
+// The change of the words of number words: the size before the quality.
+constexpr ValueShift ShiftOf(int words) {
+  const auto word = [](int place) { return kGemWords[static_cast<std::size_t>(place)]; };
+  if (words == 0) return {};
+  if (words < kQualityAlone) return ValueShift{}.Then(word(words - kSizeAlone));
+  if (words < kBothWords) return ValueShift{}.Then(word(words - kQualityAlone));
+  const int both = words - kBothWords;
+  return ValueShift{}.Then(word(both % kWordCount)).Then(word(both / kWordCount));
+}
+
+constexpr std::array<ValueShift, kWordsCount> kValueShifts = [] {
+  std::array<ValueShift, kWordsCount> shifts{};
+  for (int words = 0; words < kWordsCount; ++words) {
+    shifts[static_cast<std::size_t>(words)] = ShiftOf(words);
+  }
+  return shifts;
+}();
+
+// Rolls the size and quality words of a gem and changes its value by them; returns the number
+// of the words. How many words are rolled hangs on the description just rolled, so they are
+// rolled without a branch on it, and what they make of the gem is looked up.
 template <typename AnyDice>
 int RollWords(AnyDice& dice, std::int64_t& value) {
-  const int description = dice.Uniform(20, 1);
-  if (description > kSizeAndQuality) return 0;
-  // The first word is the size, or the quality where it stands alone.
-  const int word_place = RollWord(dice, value);
-  if (description <= kSizeOnly) return kSizeAlone + word_place;
-  if (description <= kQualityOnly) return kQualityAlone + word_place;
-  return kBothWords + RollWord(dice, value) * kWordCount + word_place;
+  const auto description = static_cast<std::size_t>(dice.Uniform(20, 1));
+  const auto [first, second] =
+      dice.template UniformUpTo<2>(kWordRollsOf[description], DieOf(kGemWords), 1);
+  const int words =
+      kWordsOf[description][static_cast<std::size_t>(first)][static_cast<std::size_t>(second)];
+  const ValueShift& shift = kValueShifts[static_cast<std::size_t>(words)];
+  value = value >> shift.down << shift.up;
+  return words;
 }
 
 template <typename AnyDice>

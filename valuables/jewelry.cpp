@@ -68,25 +68,51 @@ constexpr int kHighestOrdinary = 6;
 
 // Every band value is a multiple of 100, so percentages give whole gold pieces; computing in
 // hundredths keeps 2500 × 0.85 at exactly 2125.
-std::int64_t ApplyPercent(std::int64_t value, std::int64_t percent) {
+constexpr std::int64_t ApplyPercent(std::int64_t value, std::int64_t percent) {
   return (value * percent + 50) / 100;
 }
+
+// How many factor rolls a condition roll of 1 to 9 calls for: one for a worn or a fine piece.
+constexpr std::array<int, 10> kFactorRollsOf = [] {
+  std::array<int, 10> rolls{};
+  for (int condition = 1; condition <= 9; ++condition) {
+    rolls[static_cast<std::size_t>(condition)] =
+        condition <= kHighestWorn || condition > kHighestOrdinary ? 1 : 0;
+  }
+  return rolls;
+}();
+
+// The value of a piece by its band, its condition roll and its factor roll (1 where none is
+// rolled): looked up, so that a piece is valued without a branch on its condition.
+constexpr auto kValues = [] {
+  std::array<std::array<std::array<std::int64_t, 7>, 10>, kValueBands.size()> values{};
+  for (std::size_t band = 0; band < kValueBands.size(); ++band) {
+    for (int condition = 1; condition <= 9; ++condition) {
+      for (int factor_roll = 1; factor_roll <= DieOf(kConditionFactors); ++factor_roll) {
+        const ConditionFactor& factor = Lookup(kConditionFactors, factor_roll);
+        const std::int64_t value = kValueBands[band].value;
+        values[band][static_cast<std::size_t>(condition)][static_cast<std::size_t>(factor_roll)] =
+            condition <= kHighestWorn      ? ApplyPercent(value, factor.worn_percent)
+            : condition > kHighestOrdinary ? ApplyPercent(value, factor.fine_percent)
+                                           : value;
+      }
+    }
+  }
+  return values;
+}();
 
 template <typename AnyDice>
 void RollAll(AnyDice& dice, std::span<std::string_view> names, std::span<std::int64_t> values,
              std::optional<std::int64_t>& total_value) {
   std::int64_t total = 0;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    const ValueBand& band = kValueBands[kBandOfRoll[static_cast<std::size_t>(dice.D100())]];
-    const auto& kinds = *band.kinds;
+    const std::size_t band = kBandOfRoll[static_cast<std::size_t>(dice.D100())];
+    const auto& kinds = *kValueBands[band].kinds;
     const int kind_roll = dice.Uniform(static_cast<int>(kinds.size()), 1);
-    const int condition = dice.Uniform(9, 1);
-    std::int64_t value = band.value;
-    if (condition <= kHighestWorn || condition > kHighestOrdinary) {
-      const ConditionFactor& factor = RollOn(dice, kConditionFactors);
-      value = ApplyPercent(value,
-                           condition <= kHighestWorn ? factor.worn_percent : factor.fine_percent);
-    }
+    const auto condition = static_cast<std::size_t>(dice.Uniform(9, 1));
+    const auto [factor_roll] =
+        dice.template UniformUpTo<1>(kFactorRollsOf[condition], DieOf(kConditionFactors), 1);
+    const std::int64_t value = kValues[band][condition][static_cast<std::size_t>(factor_roll)];
     total += value;
     names[i] = kinds[static_cast<std::size_t>(kind_roll - 1)];
     values[i] = value;
