@@ -19,34 +19,50 @@ int RollAmount(AnyDice& dice, const TreasureEntry& entry) {
   return roll * entry.factor;
 }
 
-void Add(std::optional<float>& total, float amount) { total = total.value_or(0.0f) + amount; }
+// The sums of the hoard loop. Every hoard adds to every sum, so after the first hoard every
+// total has a value: the loop keeps plain numbers, which stay in registers, and the totals
+// get them once it is done.
+struct HoardSums {
+  // The coins, then the gems, the jewelry and the special treasures.
+  std::array<float, kCoinColumnCount + 3> counts{};
+  std::array<std::int64_t, kCoinColumnCount> exact_coins{};
+  std::array<int, kMagicCategoryCount> magic_items{};
+};
 
 template <typename AnyDice>
-void RollHoard(AnyDice& dice, const TreasureTypeRow& row, RollTotals& totals) {
+void RollHoard(AnyDice& dice, const TreasureTypeRow& row, HoardSums& sums) {
   std::array<int, kTreasureColumnCount> amounts{};
   for (int column = 0; column < kTreasureColumnCount; ++column) {
     amounts[column] = RollAmount(dice, row.entries[column]);
   }
-  for (int coin = 0; coin < kCoinColumnCount; ++coin) {
-    Add(totals.coins[coin], static_cast<float>(amounts[coin]));
-    totals.exact_coins[coin] += amounts[coin];
+  for (int coin = 0; coin < kCoinColumnCount; ++coin) sums.exact_coins[coin] += amounts[coin];
+  // The columns up to the special treasures are counted in order.
+  for (int column = 0; column <= static_cast<int>(TreasureColumn::kSpecials); ++column) {
+    sums.counts[column] += static_cast<float>(amounts[column]);
   }
-  Add(totals.gems, static_cast<float>(amounts[static_cast<int>(TreasureColumn::kGems)]));
-  Add(totals.jewelry, static_cast<float>(amounts[static_cast<int>(TreasureColumn::kJewelry)]));
-  Add(totals.specials, static_cast<float>(amounts[static_cast<int>(TreasureColumn::kSpecials)]));
   const int magic_items = amounts[static_cast<int>(TreasureColumn::kMagicItems)];
   for (int item = 1; item <= magic_items; ++item) {
-    ++totals.magic_items[static_cast<int>(AllocateMagicItem(dice, row.rule, item))];
+    ++sums.magic_items[static_cast<int>(AllocateMagicItem(dice, row.rule, item))];
   }
 }
 
 template <typename AnyDice>
 RollTotals RollAll(AnyDice& dice, const std::array<int, kTreasureTypeCount>& quantities) {
-  RollTotals totals;
+  HoardSums sums;
+  bool rolled = false;
   for (int type = 0; type < kTreasureTypeCount; ++type) {
     const TreasureTypeRow& row = kTreasureTypeTable[type];
-    for (int hoard = 0; hoard < quantities[type]; ++hoard) RollHoard(dice, row, totals);
+    for (int hoard = 0; hoard < quantities[type]; ++hoard) RollHoard(dice, row, sums);
+    rolled = rolled || quantities[type] > 0;
   }
+  RollTotals totals;
+  totals.exact_coins = sums.exact_coins;
+  totals.magic_items = sums.magic_items;
+  if (!rolled) return totals;
+  for (int coin = 0; coin < kCoinColumnCount; ++coin) totals.coins[coin] = sums.counts[coin];
+  totals.gems = sums.counts[static_cast<int>(TreasureColumn::kGems)];
+  totals.jewelry = sums.counts[static_cast<int>(TreasureColumn::kJewelry)];
+  totals.specials = sums.counts[static_cast<int>(TreasureColumn::kSpecials)];
   return totals;
 }
 
