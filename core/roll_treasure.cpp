@@ -1,5 +1,8 @@
 #include "core/roll_treasure.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
@@ -9,15 +12,6 @@
 
 namespace hoard {
 namespace {
-
-template <typename AnyDice>
-int RollAmount(AnyDice& dice, const TreasureEntry& entry) {
-  if (!entry.present) return 0;
-  if (entry.tested && !dice.Chance(entry.chance)) return 0;
-  if (entry.fixed) return entry.lowest;
-  const int roll = dice.Uniform(entry.highest - entry.lowest + 1, entry.lowest);
-  return roll * entry.factor;
-}
 
 // The sums of the hoard loop. Every hoard adds to every sum, so after the first hoard every
 // total has a value: the loop keeps plain numbers, which stay in registers, and the totals
@@ -29,36 +23,58 @@ struct HoardSums {
   std::array<int, kMagicCategoryCount> magic_items{};
 };
 
-template <typename AnyDice>
-void RollHoard(AnyDice& dice, const TreasureTypeRow& row, HoardSums& sums) {
-  std::array<int, kTreasureColumnCount> amounts{};
-  for (int column = 0; column < kTreasureColumnCount; ++column) {
-    amounts[column] = RollAmount(dice, row.entries[column]);
+// The amount of an entry of the table. The entry is known when the program is built, so the
+// tests and rolls it does without leave no code behind.
+template <TreasureEntry kEntry, typename AnyDice>
+int RollAmount(AnyDice& dice) {
+  if constexpr (!kEntry.present) {
+    return 0;
+  } else {
+    if (kEntry.tested && !dice.Chance(kEntry.chance)) return 0;
+    if constexpr (kEntry.fixed) {
+      return kEntry.lowest;
+    } else {
+      return dice.Uniform(kEntry.highest - kEntry.lowest + 1, kEntry.lowest) * kEntry.factor;
+    }
   }
-  for (int coin = 0; coin < kCoinColumnCount; ++coin) sums.exact_coins[coin] += amounts[coin];
-  // The columns up to the special treasures are counted in order.
-  for (int column = 0; column <= static_cast<int>(TreasureColumn::kSpecials); ++column) {
-    sums.counts[column] += static_cast<float>(amounts[column]);
-  }
-  const int magic_items = amounts[static_cast<int>(TreasureColumn::kMagicItems)];
-  for (int item = 1; item <= magic_items; ++item) {
-    ++sums.magic_items[static_cast<int>(AllocateMagicItem(dice, row.rule, item))];
+}
+
+// Rolls quantity hoards of type kType, each with the code of its own row.
+template <int kType, typename AnyDice>
+void RollHoardsOfType(AnyDice& dice, int quantity, HoardSums& sums) {
+  static constexpr const TreasureTypeRow& kRow = kTreasureTypeTable[kType];
+  for (int hoard = 0; hoard < quantity; ++hoard) {
+    // The elements of a braced list are worked out in order: the columns are rolled in order.
+    const auto amounts = [&dice]<std::size_t... kColumn>(std::index_sequence<kColumn...>) {
+      return std::array<int, kTreasureColumnCount>{RollAmount<kRow.entries[kColumn]>(dice)...};
+    }
+    (std::make_index_sequence<kTreasureColumnCount>());
+    for (int coin = 0; coin < kCoinColumnCount; ++coin) sums.exact_coins[coin] += amounts[coin];
+    // The columns up to the special treasures are counted in order.
+    for (int column = 0; column <= static_cast<int>(TreasureColumn::kSpecials); ++column) {
+      sums.counts[column] += static_cast<float>(amounts[column]);
+    }
+    const int magic_items = amounts[static_cast<int>(TreasureColumn::kMagicItems)];
+    for (int item = 1; item <= magic_items; ++item) {
+      ++sums.magic_items[static_cast<int>(AllocateMagicItem(dice, kRow.rule, item))];
+    }
   }
 }
 
 template <typename AnyDice>
 RollTotals RollAll(AnyDice& dice, const std::array<int, kTreasureTypeCount>& quantities) {
   HoardSums sums;
-  bool rolled = false;
-  for (int type = 0; type < kTreasureTypeCount; ++type) {
-    const TreasureTypeRow& row = kTreasureTypeTable[type];
-    for (int hoard = 0; hoard < quantities[type]; ++hoard) RollHoard(dice, row, sums);
-    rolled = rolled || quantities[type] > 0;
+  // The types in letter order: a fold over the comma runs left to right.
+  [&]<int... kType>(std::integer_sequence<int, kType...>) {
+    (RollHoardsOfType<kType>(dice, quantities[kType], sums), ...);
   }
+  (std::make_integer_sequence<int, kTreasureTypeCount>());
   RollTotals totals;
   totals.exact_coins = sums.exact_coins;
   totals.magic_items = sums.magic_items;
-  if (!rolled) return totals;
+  if (std::all_of(quantities.begin(), quantities.end(), [](int q) { return q == 0; })) {
+    return totals;
+  }
   for (int coin = 0; coin < kCoinColumnCount; ++coin) totals.coins[coin] = sums.counts[coin];
   totals.gems = sums.counts[static_cast<int>(TreasureColumn::kGems)];
   totals.jewelry = sums.counts[static_cast<int>(TreasureColumn::kJewelry)];
