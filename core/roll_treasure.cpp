@@ -23,12 +23,28 @@ struct HoardSums {
   std::array<int, kMagicCategoryCount> magic_items{};
 };
 
+// Whether the test of entry is one whose outcome is hard to foresee: a branch on it would be
+// mispredicted often, and each misprediction stalls every draw after it.
+constexpr bool HardToForesee(const TreasureEntry& entry) {
+  return entry.tested && entry.chance >= 30 && entry.chance <= 70;
+}
+
 // The amount of an entry of the table. The entry is known when the program is built, so the
-// tests and rolls it does without leave no code behind.
+// tests and rolls it does without leave no code behind, and a test hard to foresee is made
+// without a branch on it.
 template <TreasureEntry kEntry, typename AnyDice>
 int RollAmount(AnyDice& dice) {
   if constexpr (!kEntry.present) {
     return 0;
+  } else if constexpr (HardToForesee(kEntry)) {
+    const int found = -static_cast<int>(dice.Chance(kEntry.chance));  // all bits, or none
+    if constexpr (kEntry.fixed) {
+      return kEntry.lowest & found;
+    } else {
+      const auto [roll] = dice.template UniformUpTo<1>(
+          found & 1, kEntry.highest - kEntry.lowest + 1, kEntry.lowest);
+      return (roll * kEntry.factor) & found;
+    }
   } else {
     if (kEntry.tested && !dice.Chance(kEntry.chance)) return 0;
     if constexpr (kEntry.fixed) {
