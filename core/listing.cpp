@@ -67,22 +67,27 @@ char* PutAll(char* out, const Pieces& pieces) {
   return out;
 }
 
-// The cached line of key (a LineKey, or the number of a numbered line), made of pieces (its
-// name first), cached now if it was not; nullptr without a cache or for a line too long to be
-// cached.
-template <typename Key, typename Pieces>
-const LineCache::Line* CachedLine(LineCache* cache, const Key& key, const Pieces& pieces) {
+// Keeps the line made of pieces (its name first) in line; a line too long to keep is kept with
+// length 0.
+template <typename Pieces>
+void KeepLine(LineCache::Line& line, const Pieces& pieces) {
+  const std::size_t length = LengthOf(pieces);
+  // A number is written with room for its longest form after it.
+  const bool fits = length + kMaxNumberLength <= LineCache::kLineBytes;
+  if (fits) PutAll(line.text.data(), pieces);
+  line.length = fits ? length : 0;
+}
+
+// The cached line of key (a LineKey, or the number of a numbered line), cached now from the
+// pieces pieces_of() returns if it was not; nullptr without a cache or for a line too long to
+// be cached. The pieces are only made for a line not found.
+template <typename Key, typename PiecesOf>
+const LineCache::Line* CachedLine(LineCache* cache, const Key& key, PiecesOf pieces_of) {
   if (cache == nullptr) return nullptr;
   bool found = false;
   LineCache::Line* const line = cache->Find(key, found);
   if (line == nullptr) return nullptr;
-  if (!found) {
-    const std::size_t length = LengthOf(pieces);
-    // A number is written with room for its longest form after it.
-    const bool fits = length + kMaxNumberLength <= LineCache::kLineBytes;
-    if (fits) PutAll(line->text.data(), pieces);
-    line->length = fits ? length : 0;
-  }
+  if (!found) KeepLine(*line, pieces_of());
   return line->length > 0 ? line : nullptr;
 }
 
@@ -102,10 +107,9 @@ void AppendLines(std::string& text, std::size_t count, LineCache* cache, KeyOf k
   const std::span<const LineCache::Line*> found =
       cache != nullptr ? cache->Found(count) : std::span<const LineCache::Line*>();
   for (std::size_t i = 0; i < count; ++i) {
-    const auto pieces = pieces_of(i);
-    const LineCache::Line* const line = CachedLine(cache, key_of(i), pieces);
+    const LineCache::Line* const line = CachedLine(cache, key_of(i), [&] { return pieces_of(i); });
     if (cache != nullptr) found[i] = line;
-    bytes += line != nullptr ? line->length : LengthOf(pieces);
+    bytes += line != nullptr ? line->length : LengthOf(pieces_of(i));
   }
   const std::size_t room = start + bytes + std::max(kMaxNumberLength, LineCache::kLineBytes);
   if (room > text.capacity()) {
