@@ -75,14 +75,11 @@ constexpr std::int64_t ApplyPercent(std::int64_t value, std::int64_t percent) {
 }
 
 // How many factor rolls a condition roll of 1 to 9 calls for: one for a worn or a fine piece.
-constexpr std::array<int, 10> kFactorRollsOf = [] {
-  std::array<int, 10> rolls{};
-  for (int condition = 1; condition <= 9; ++condition) {
-    rolls[static_cast<std::size_t>(condition)] =
-        condition <= kHighestWorn || condition > kHighestOrdinary ? 1 : 0;
-  }
-  return rolls;
-}();
+// Worked out rather than looked up, as the next piece's rolls wait for it.
+constexpr int FactorRollsOf(int condition) {
+  return static_cast<int>(condition <= kHighestWorn) |
+         static_cast<int>(condition > kHighestOrdinary);
+}
 
 // The conditions of a piece: ordinary, then worn by each factor row, then fine by each.
 constexpr int kFactorCount = static_cast<int>(kConditionFactors.size());
@@ -158,8 +155,8 @@ void RollAll(AnyDice& dice, std::span<std::uint16_t> lines,
     const std::size_t band = kBandOfRoll[static_cast<std::size_t>(dice.D100())];
     const int kind_roll = dice.Uniform(kKindsPerBand, 1);
     const auto condition = static_cast<std::size_t>(dice.Uniform(9, 1));
-    const auto [factor_roll] =
-        dice.template UniformUpTo<1>(kFactorRollsOf[condition], DieOf(kConditionFactors), 1);
+    const auto [factor_roll] = dice.template UniformUpTo<1>(
+        FactorRollsOf(static_cast<int>(condition)), DieOf(kConditionFactors), 1);
     const int number =
         LineOf(band, kind_roll, kConditionOf[condition][static_cast<std::size_t>(factor_roll)]);
     total += kLineValues[static_cast<std::size_t>(number)];
