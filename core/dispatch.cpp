@@ -95,19 +95,24 @@ int CountOf(const std::optional<float>& total) { return static_cast<int>(total.v
 // Lists made count entries long, for the generators to overwrite every entry: a spare part
 // keeps the entries of the part before, so only those past them are made anew. A press rolls
 // its lists in parts of kPartEntries, too small to hold a whole huge page, so none is asked
-// for.
-void Prepare(ValuableList& list, int count, bool with_encumbrance) {
-  list.names.resize(static_cast<std::size_t>(count));
-  list.values.resize(static_cast<std::size_t>(count));
-  if (with_encumbrance) list.encumbrances.resize(static_cast<std::size_t>(count));
+// for. Gems and jewelry are held by the numbers of their lines, special treasures whole.
+void Prepare(ValuableList& list, int count, bool numbered) {
+  const auto entries = static_cast<std::size_t>(count);
+  if (numbered) {
+    list.lines.resize(entries);
+    return;
+  }
+  list.names.resize(entries);
+  list.values.resize(entries);
+  list.encumbrances.resize(entries);
 }
 
-// One kind of valuables: how many the totals call for, whether they have an encumbrance, how
-// they are rolled and which lines list them.
+// One kind of valuables: how many the totals call for, whether they are held by the numbers of
+// their lines, how they are rolled and which lines list them.
 template <typename AnyDice>
 struct ValuableKind {
   std::optional<float> RollTotals::*count;
-  bool with_encumbrance;
+  bool numbered;
   void (*roll)(AnyDice& dice, ValuableList& list, std::optional<std::int64_t>& total_value);
   ItemKind kind;
   std::string ListRooms::*room;
@@ -117,10 +122,10 @@ struct ValuableKind {
 // The kinds in the order they are rolled.
 template <typename AnyDice>
 constexpr std::array<ValuableKind<AnyDice>, 3> kValuableKinds{{
-    {&RollTotals::specials, true, RollSpecialTreasures, ItemKind::kSpecial, &ListRooms::specials,
+    {&RollTotals::specials, false, RollSpecialTreasures, ItemKind::kSpecial, &ListRooms::specials,
      &ListedPress::specials},
-    {&RollTotals::gems, false, RollGems, ItemKind::kGem, &ListRooms::gems, &ListedPress::gems},
-    {&RollTotals::jewelry, false, RollJewelry, ItemKind::kJewelry, &ListRooms::jewelry,
+    {&RollTotals::gems, true, RollGems, ItemKind::kGem, &ListRooms::gems, &ListedPress::gems},
+    {&RollTotals::jewelry, true, RollJewelry, ItemKind::kJewelry, &ListRooms::jewelry,
      &ListedPress::jewelry},
 }};
 
@@ -213,7 +218,7 @@ ListedPress RollListing(AnyDice& dice, const PressState& form, const RollTotals&
     }
     for (int start = 0; start < count; start += part_entries) {
       ValuableList part = listers[k]->Spare();
-      Prepare(part, std::min(part_entries, count - start), kind.with_encumbrance);
+      Prepare(part, std::min(part_entries, count - start), kind.numbered);
       kind.roll(dice, part, total_values[k]);
       listers[k]->Add(std::move(part));
     }

@@ -18,6 +18,8 @@
 #include "platform/huge_pages.h"
 #include "text/lines.h"
 #include "text/number_forms.h"
+#include "valuables/gems.h"
+#include "valuables/jewelry.h"
 
 namespace hoard {
 namespace {
@@ -65,21 +67,27 @@ char* PutAll(char* out, const Pieces& pieces) {
   return out;
 }
 
-// The cached line of key, made of pieces (its name first), cached now if it was not; nullptr
-// without a cache or for a line too long to be cached.
+// Keeps the line made of pieces (its name first) in line; a line too long to keep is kept with
+// length 0.
 template <typename Pieces>
-const LineCache::Line* CachedLine(LineCache* cache, const LineKey& key, const Pieces& pieces) {
+void KeepLine(LineCache::Line& line, const Pieces& pieces) {
+  const std::size_t length = LengthOf(pieces);
+  // A number is written with room for its longest form after it.
+  const bool fits = length + kMaxNumberLength <= LineCache::kLineBytes;
+  if (fits) PutAll(line.text.data(), pieces);
+  line.length = fits ? length : 0;
+}
+
+// The cached line of key (a LineKey, or the number of a numbered line), cached now from the
+// pieces pieces_of() returns if it was not; nullptr without a cache or for a line too long to
+// be cached. The pieces are only made for a line not found.
+template <typename Key, typename PiecesOf>
+const LineCache::Line* CachedLine(LineCache* cache, const Key& key, PiecesOf pieces_of) {
   if (cache == nullptr) return nullptr;
   bool found = false;
   LineCache::Line* const line = cache->Find(key, found);
   if (line == nullptr) return nullptr;
-  if (!found) {
-    const std::size_t length = LengthOf(pieces);
-    // A number is written with room for its longest form after it.
-    const bool fits = length + kMaxNumberLength <= LineCache::kLineBytes;
-    if (fits) PutAll(line->text.data(), pieces);
-    line->length = fits ? length : 0;
-  }
+  if (!found) KeepLine(*line, pieces_of());
   return line->length > 0 ? line : nullptr;
 }
 
@@ -99,10 +107,9 @@ void AppendLines(std::string& text, std::size_t count, LineCache* cache, KeyOf k
   const std::span<const LineCache::Line*> found =
       cache != nullptr ? cache->Found(count) : std::span<const LineCache::Line*>();
   for (std::size_t i = 0; i < count; ++i) {
-    const auto pieces = pieces_of(i);
-    const LineCache::Line* const line = CachedLine(cache, key_of(i), pieces);
+    const LineCache::Line* const line = CachedLine(cache, key_of(i), [&] { return pieces_of(i); });
     if (cache != nullptr) found[i] = line;
-    bytes += line != nullptr ? line->length : LengthOf(pieces);
+    bytes += line != nullptr ? line->length : LengthOf(pieces_of(i));
   }
   const std::size_t room = start + bytes + std::max(kMaxNumberLength, LineCache::kLineBytes);
   if (room > text.capacity()) {
@@ -163,6 +170,25 @@ std::int32_t WeightOf(ItemKind kind, const ValuableList& part, std::size_t i) {
                                     : WeightOfKind(kind);
 }
 
+// The lines of the valuables of kind that a part may hold by number: of gems or of jewelry
+// (special treasures are never numbered).
+const NumberedLines& NumberedLinesOf(ItemKind kind) {
+  return kind == ItemKind::kGem ? GemLines() : JewelryLines();
+}
+
+// The name and the value of valuable i of part, either way the part holds them.
+struct ValuableOf {
+  const ValuableList& part;
+  const NumberedLines& numbered;
+
+  std::string_view Name(std::size_t i) const {
+    return part.lines.empty() ? part.names[i] : numbered.names[part.lines[i]];
+  }
+  std::int64_t Value(std::size_t i) const {
+    return part.lines.empty() ? part.values[i] : numbered.values[part.lines[i]];
+  }
+};
+
 template <typename Started>
 void AppendValueLinesWith(std::string& text, const ValuableList& part, LineCache* cache,
                           Started started) {
@@ -173,6 +199,20 @@ void AppendValueLinesWith(std::string& text, const ValuableList& part, LineCache
       },
       [&](std::size_t i) {
         return std::tuple(part.names[i], kEquals, part.values[i], kGoldPieces);
+      },
+      started);
+}
+
+// The same for a part that holds its valuables by the numbers of their lines, which key the
+// cache.
+template <typename Started>
+void AppendNumberedLinesWith(std::string& text, const ValuableList& part,
+                             const NumberedLines& numbered, LineCache* cache, Started started) {
+  AppendLines(
+      text, part.lines.size(), cache, [&](std::size_t i) { return std::uint32_t{part.lines[i]}; },
+      [&](std::size_t i) {
+        const std::uint16_t line = part.lines[i];
+        return std::tuple(numbered.names[line], kEquals, numbered.values[line], kGoldPieces);
       },
       started);
 }
@@ -272,26 +312,23 @@ void AppendValuableLines(std::string& text, const ValuableList& part, ItemKind k
                          std::vector<ItemRecord>* records, LineCache* cache) {
   // A composed name may stand where one of an earlier part stood.
   if (cache != nullptr && !part.composed_names.empty()) cache->Forget();
-  const bool special = kind == ItemKind::kSpecial;
-  if (records == nullptr) {
-    return special ? AppendSpecialLinesWith(text, part, cache, kUnrecorded)
-                   : AppendValueLinesWith(text, part, cache, kUnrecorded);
-  }
-  const auto record = [&](std::size_t i, std::size_t at, const LineCache::Line* cached) {
-    ItemRecord& line = records->emplace_back(RecordOf(part.names[i], at, kind));
-    line.value = part.values[i];
+  const ValuableOf valuable{part, NumberedLinesOf(kind)};
+  const auto append = [&](auto started) {
+    if (kind == ItemKind::kSpecial) return AppendSpecialLinesWith(text, part, cache, started);
+    if (part.lines.empty()) return AppendValueLinesWith(text, part, cache, started);
+    AppendNumberedLinesWith(text, part, valuable.numbered, cache, started);
+  };
+  if (records == nullptr) return append(kUnrecorded);
+  append([&](std::size_t i, std::size_t at, const LineCache::Line* cached) {
+    ItemRecord& line = records->emplace_back(RecordOf(valuable.Name(i), at, kind));
+    line.value = valuable.Value(i);
     line.weight_cn = WeightOf(kind, part, i);
     if (cached != nullptr) line.line = cached->id;
-  };
-  return special ? AppendSpecialLinesWith(text, part, cache, record)
-                 : AppendValueLinesWith(text, part, cache, record);
+  });
 }
 
 LineCache::Line* LineCache::Find(const LineKey& key, bool& found) {
-  if (places_.empty()) {
-    places_.resize(std::size_t{1} << kPlaceBits);
-    lines_.reserve(kMostLines);
-  }
+  if (places_.empty()) places_.resize(std::size_t{1} << kPlaceBits);
   // Each part is multiplied in before the next comes, so that no two keys of nearby names and
   // small numbers cancel out.
   std::uint64_t hash =
@@ -304,12 +341,9 @@ LineCache::Line* LineCache::Find(const LineKey& key, bool& found) {
     std::uint32_t& place = places_[at];
     if (place == 0) {
       found = false;
-      if (lines_.size() == kMostLines) return nullptr;
-      Line& kept = lines_.emplace_back();
-      kept.key = key;
-      kept.id = next_id_++;
-      place = static_cast<std::uint32_t>(lines_.size());
-      return &kept;
+      Line* const kept = Keep(place);
+      if (kept != nullptr) kept->key = key;
+      return kept;
     }
     Line& line = lines_[place - 1];
     if (line.key == key) {
@@ -319,6 +353,22 @@ LineCache::Line* LineCache::Find(const LineKey& key, bool& found) {
   }
 }
 
+LineCache::Line* LineCache::Find(std::uint32_t number, bool& found) {
+  if (numbered_places_.size() <= number) numbered_places_.resize(std::size_t{number} + 1);
+  std::uint32_t& place = numbered_places_[number];
+  found = place != 0;
+  return found ? &lines_[place - 1] : Keep(place);
+}
+
+LineCache::Line* LineCache::Keep(std::uint32_t& place) {
+  if (lines_.empty()) lines_.reserve(kMostLines);
+  if (lines_.size() == kMostLines) return nullptr;
+  Line& kept = lines_.emplace_back();
+  kept.id = next_id_++;
+  place = static_cast<std::uint32_t>(lines_.size());
+  return &kept;
+}
+
 std::span<const LineCache::Line*> LineCache::Found(std::size_t count) {
   if (found_.size() < count) found_.resize(count);
   return std::span(found_).first(count);
@@ -326,6 +376,7 @@ std::span<const LineCache::Line*> LineCache::Found(std::size_t count) {
 
 void LineCache::Forget() {
   std::fill(places_.begin(), places_.end(), 0);
+  std::fill(numbered_places_.begin(), numbered_places_.end(), 0);
   lines_.clear();
 }
 

@@ -94,17 +94,18 @@ struct LineKey {
 };
 
 // The lines of one list as they were written, to be copied again: the 1.8 million gems of a
-// large press have a few thousand different lines. Lines are kept by their keys, up to
-// kMostLines of them; later ones are written piece by piece. A line is known by the address
-// of its name, so the cache serves one list, whose names keep their characters while it is
-// listed, except those composed for one part (which forget every line before them).
+// large press have a few thousand different lines. Lines are kept by their keys, or by their
+// numbers for valuables held by number, up to kMostLines of them; later ones are written piece
+// by piece. A line is known by the address of its name, so the cache serves one list, whose
+// names keep their characters while it is listed, except those composed for one part (which
+// forget every line before them).
 class LineCache {
  public:
   static constexpr std::size_t kLineBytes = 80;  // the bytes copied for a kept line
   static constexpr std::size_t kMostLines = 8192;
 
   struct Line {
-    LineKey key;
+    LineKey key;  // unset for a numbered line
     // Its number among every line the cache kept, counted on past Forget: equal numbers, equal
     // lines.
     std::uint32_t id = 0;
@@ -115,6 +116,9 @@ class LineCache {
   // The line of key, with found set, or the line to keep it in, with found cleared: its key
   // is set, the rest is the caller's to write. nullptr where no more lines can be kept.
   Line* Find(const LineKey& key, bool& found);
+  // The same for the line of number among the NumberedLines of the list's valuables, found in
+  // one step.
+  Line* Find(std::uint32_t number, bool& found);
 
   // Forgets every line kept so far.
   void Forget();
@@ -125,8 +129,13 @@ class LineCache {
  private:
   static constexpr int kPlaceBits = 14;  // twice kMostLines: the places are never half full
 
-  std::vector<std::uint32_t> places_;  // 0 for none, else 1 + the line's place in lines_
-  std::vector<Line> lines_;            // room for kMostLines, made at the first line
+  // A new line, its place written to place; nullptr where no more lines can be kept.
+  Line* Keep(std::uint32_t& place);
+
+  // 0 for none, else 1 + the line's place in lines_: by hash of key, and by number.
+  std::vector<std::uint32_t> places_;
+  std::vector<std::uint32_t> numbered_places_;
+  std::vector<Line> lines_;  // room for kMostLines, made at the first line
   std::vector<const Line*> found_;
   std::uint32_t next_id_ = 0;
 };

@@ -15,6 +15,8 @@
 
 #include "core/valuables_lister.h"
 #include "testing/roll_case.h"
+#include "valuables/gems.h"
+#include "valuables/jewelry.h"
 
 namespace hoard {
 namespace {
@@ -106,12 +108,12 @@ ListedPress EmptyPress() {
 TEST(WriteResultFields, WritesValuableLinesWithTheirForms) {
   ListedPress press = EmptyPress();
   press.totals.gems = 2.0f;
-  press.gems = Listed({{"Star Opal", "Very poor, very small Agate"}, {2000, 0}, {}, {}}, 2000);
+  press.gems = Listed({{"Star Opal", "Very poor, very small Agate"}, {2000, 0}, {}, {}, {}}, 2000);
   press.totals.jewelry = 1.0f;
-  press.jewelry = Listed({{"Crown"}, {20000}, {}, {}}, 20000);
+  press.jewelry = Listed({{"Crown"}, {20000}, {}, {}, {}}, 20000);
   press.totals.specials = 2.0f;
-  press.specials = Listed({{" 4 sticks of rare incense", "Statuette"}, {61, 700}, {4, 35}, {}}, 761,
-                          AppendSpecialLines);
+  press.specials = Listed({{" 4 sticks of rare incense", "Statuette"}, {61, 700}, {4, 35}, {}, {}},
+                          761, AppendSpecialLines);
   ResultFields fields;
   WriteResultFields(std::move(press), fields);
   EXPECT_EQ(fields.gem_print,
@@ -127,6 +129,49 @@ TEST(WriteResultFields, WritesValuableLinesWithTheirForms) {
   EXPECT_EQ(fields.special_no, "2");
   EXPECT_EQ(fields.special_value, "761");
   EXPECT_EQ(fields.total_value, "22761");
+}
+
+// Gems and jewelry held by the numbers of their lines list and record as the same valuables
+// held by name: with and without a cache, a line cached in one part copied in the next.
+TEST(AppendValuableLines, ListsValuablesHeldByNumberAsByName) {
+  for (const ItemKind kind : {ItemKind::kGem, ItemKind::kJewelry}) {
+    const NumberedLines& numbered = kind == ItemKind::kGem ? GemLines() : JewelryLines();
+    const std::vector<std::uint16_t> lines = {
+        0, 7, 0, static_cast<std::uint16_t>(numbered.names.size() - 1), 7};
+    ValuableList by_number;
+    by_number.lines = lines;
+    ValuableList by_name;
+    for (const std::uint16_t line : lines) {
+      by_name.names.push_back(numbered.names[line]);
+      by_name.values.push_back(numbered.values[line]);
+    }
+    for (const bool cached : {false, true}) {
+      SCOPED_TRACE(cached);
+      std::string text_by_number;
+      std::string text_by_name;
+      std::vector<ItemRecord> records_by_number;
+      std::vector<ItemRecord> records_by_name;
+      LineCache number_cache;
+      LineCache name_cache;
+      for (int part = 0; part < 2; ++part) {
+        AppendValuableLines(text_by_number, by_number, kind, &records_by_number,
+                            cached ? &number_cache : nullptr);
+        AppendValuableLines(text_by_name, by_name, kind, &records_by_name,
+                            cached ? &name_cache : nullptr);
+      }
+      EXPECT_EQ(text_by_number, text_by_name);
+      ASSERT_EQ(records_by_number.size(), records_by_name.size());
+      for (std::size_t i = 0; i < records_by_name.size(); ++i) {
+        const ItemRecord& number = records_by_number[i];
+        const ItemRecord& name = records_by_name[i];
+        EXPECT_EQ(number.name_offset, name.name_offset) << i;
+        EXPECT_EQ(number.name_length, name.name_length) << i;
+        EXPECT_EQ(number.value, name.value) << i;
+        EXPECT_EQ(number.weight_cn, name.weight_cn) << i;
+        EXPECT_EQ(number.line, name.line) << i;
+      }
+    }
+  }
 }
 
 TEST(WriteResultFields, WritesEveryLengthOfNumberInFull) {
@@ -179,7 +224,7 @@ TEST(WriteResultFields, CountsEveryKindOfCoinAtItsWorth) {
     SCOPED_TRACE(c.total_value);
     ListedPress press = EmptyPress();
     for (int coin = 0; coin < kCoinColumnCount; ++coin) press.totals.coins[coin] = c.coins[coin];
-    press.gems = Listed({{"Diamond"}, {c.valuables}, {}, {}}, c.valuables);
+    press.gems = Listed({{"Diamond"}, {c.valuables}, {}, {}, {}}, c.valuables);
     ResultFields fields;
     WriteResultFields(std::move(press), fields);
     EXPECT_EQ(fields.total_coins, c.total_coins);

@@ -1,5 +1,8 @@
 #include "core/roll_treasure.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
@@ -10,43 +13,88 @@
 namespace hoard {
 namespace {
 
-template <typename AnyDice>
-int RollAmount(AnyDice& dice, const TreasureEntry& entry) {
-  if (!entry.present) return 0;
-  if (entry.tested && !dice.Chance(entry.chance)) return 0;
-  if (entry.fixed) return entry.lowest;
-  const int roll = dice.Uniform(entry.highest - entry.lowest + 1, entry.lowest);
-  return roll * entry.factor;
+// The sums of the hoard loop. Every hoard adds to every sum, so after the first hoard every
+// total has a value: the loop keeps plain numbers, which stay in registers, and the totals
+// get them once it is done.
+struct HoardSums {
+  // The coins, then the gems, the jewelry and the special treasures.
+  std::array<float, kCoinColumnCount + 3> counts{};
+  std::array<std::int64_t, kCoinColumnCount> exact_coins{};
+  std::array<int, kMagicCategoryCount> magic_items{};
+};
+
+// Whether the test of entry is one whose outcome is hard to foresee: a branch on it would be
+// mispredicted often, and each misprediction stalls every draw after it.
+constexpr bool HardToForesee(const TreasureEntry& entry) {
+  return entry.tested && entry.chance >= 30 && entry.chance <= 70;
 }
 
-void Add(std::optional<float>& total, float amount) { total = total.value_or(0.0f) + amount; }
+// The amount of an entry of the table. The entry is known when the program is built, so the
+// tests and rolls it does without leave no code behind, and a test hard to foresee is made
+// without a branch on it.
+template <TreasureEntry kEntry, typename AnyDice>
+int RollAmount(AnyDice& dice) {
+  if constexpr (!kEntry.present) {
+    return 0;
+  } else if constexpr (HardToForesee(kEntry)) {
+    const int found = -static_cast<int>(dice.Chance(kEntry.chance));  // all bits, or none
+    if constexpr (kEntry.fixed) {
+      return kEntry.lowest & found;
+    } else {
+      const auto [roll] = dice.template UniformUpTo<1>(
+          found & 1, kEntry.highest - kEntry.lowest + 1, kEntry.lowest);
+      return (roll * kEntry.factor) & found;
+    }
+  } else {
+    if (kEntry.tested && !dice.Chance(kEntry.chance)) return 0;
+    if constexpr (kEntry.fixed) {
+      return kEntry.lowest;
+    } else {
+      return dice.Uniform(kEntry.highest - kEntry.lowest + 1, kEntry.lowest) * kEntry.factor;
+    }
+  }
+}
 
-template <typename AnyDice>
-void RollHoard(AnyDice& dice, const TreasureTypeRow& row, RollTotals& totals) {
-  std::array<int, kTreasureColumnCount> amounts{};
-  for (int column = 0; column < kTreasureColumnCount; ++column) {
-    amounts[column] = RollAmount(dice, row.entries[column]);
-  }
-  for (int coin = 0; coin < kCoinColumnCount; ++coin) {
-    Add(totals.coins[coin], static_cast<float>(amounts[coin]));
-    totals.exact_coins[coin] += amounts[coin];
-  }
-  Add(totals.gems, static_cast<float>(amounts[static_cast<int>(TreasureColumn::kGems)]));
-  Add(totals.jewelry, static_cast<float>(amounts[static_cast<int>(TreasureColumn::kJewelry)]));
-  Add(totals.specials, static_cast<float>(amounts[static_cast<int>(TreasureColumn::kSpecials)]));
-  const int magic_items = amounts[static_cast<int>(TreasureColumn::kMagicItems)];
-  for (int item = 1; item <= magic_items; ++item) {
-    ++totals.magic_items[static_cast<int>(AllocateMagicItem(dice, row.rule, item))];
+// Rolls quantity hoards of type kType, each with the code of its own row.
+template <int kType, typename AnyDice>
+void RollHoardsOfType(AnyDice& dice, int quantity, HoardSums& sums) {
+  static constexpr const TreasureTypeRow& kRow = kTreasureTypeTable[kType];
+  for (int hoard = 0; hoard < quantity; ++hoard) {
+    // The elements of a braced list are worked out in order: the columns are rolled in order.
+    const auto amounts = [&dice]<std::size_t... kColumn>(std::index_sequence<kColumn...>) {
+      return std::array<int, kTreasureColumnCount>{RollAmount<kRow.entries[kColumn]>(dice)...};
+    }
+    (std::make_index_sequence<kTreasureColumnCount>());
+    for (int coin = 0; coin < kCoinColumnCount; ++coin) sums.exact_coins[coin] += amounts[coin];
+    // The columns up to the special treasures are counted in order.
+    for (int column = 0; column <= static_cast<int>(TreasureColumn::kSpecials); ++column) {
+      sums.counts[column] += static_cast<float>(amounts[column]);
+    }
+    const int magic_items = amounts[static_cast<int>(TreasureColumn::kMagicItems)];
+    for (int item = 1; item <= magic_items; ++item) {
+      ++sums.magic_items[static_cast<int>(AllocateMagicItem(dice, kRow.rule, item))];
+    }
   }
 }
 
 template <typename AnyDice>
 RollTotals RollAll(AnyDice& dice, const std::array<int, kTreasureTypeCount>& quantities) {
-  RollTotals totals;
-  for (int type = 0; type < kTreasureTypeCount; ++type) {
-    const TreasureTypeRow& row = kTreasureTypeTable[type];
-    for (int hoard = 0; hoard < quantities[type]; ++hoard) RollHoard(dice, row, totals);
+  HoardSums sums;
+  // The types in letter order: a fold over the comma runs left to right.
+  [&]<int... kType>(std::integer_sequence<int, kType...>) {
+    (RollHoardsOfType<kType>(dice, quantities[kType], sums), ...);
   }
+  (std::make_integer_sequence<int, kTreasureTypeCount>());
+  RollTotals totals;
+  totals.exact_coins = sums.exact_coins;
+  totals.magic_items = sums.magic_items;
+  if (std::all_of(quantities.begin(), quantities.end(), [](int q) { return q == 0; })) {
+    return totals;
+  }
+  for (int coin = 0; coin < kCoinColumnCount; ++coin) totals.coins[coin] = sums.counts[coin];
+  totals.gems = sums.counts[static_cast<int>(TreasureColumn::kGems)];
+  totals.jewelry = sums.counts[static_cast<int>(TreasureColumn::kJewelry)];
+  totals.specials = sums.counts[static_cast<int>(TreasureColumn::kSpecials)];
   return totals;
 }
 

@@ -26,12 +26,12 @@ ValuablesLister::ValuablesLister(ItemKind kind, std::size_t count, std::vector<I
 ValuablesLister::~ValuablesLister() { Stop(); }
 
 void ValuablesLister::Add(ValuableList part) {
-  handed_ += part.names.size();
+  handed_ += part.size();
   if (!worker_.joinable()) {
     // The first part is listed at once, and a list of one part wholly: a thread would cost
     // more than it saves. The room of the text and of the cache are then made on this thread,
     // so that the worker allocates nothing and keeps no memory of its own.
-    const bool first = handed_ == part.names.size();
+    const bool first = handed_ == part.size();
     last_handed_ = handed_ >= count_;
     List(part);
     Empty(part);
@@ -113,11 +113,11 @@ void ValuablesLister::KeepSpare(ValuableList part) {
 
 void ValuablesLister::List(const ValuableList& part) {
   // A list of one part is too short for its lines to be worth caching.
-  AppendValuableLines(text_, part, kind_, records_, count_ > part.names.size() ? &lines_ : nullptr);
-  listed_ += part.names.size();
+  AppendValuableLines(text_, part, kind_, records_, count_ > part.size() ? &lines_ : nullptr);
+  listed_ += part.size();
   // The lines kept for the list are of no use once it is listed.
   if (listed_ == count_) lines_ = LineCache();
-  if (listed_ != part.names.size() || listed_ == 0) return;
+  if (listed_ != part.size() || listed_ == 0) return;
   // The lines of the first part, scaled to the whole list and an eighth more, make room for
   // the rest: its lines are alike, so the text is rarely grown and copied again.
   const std::size_t estimate = text_.size() / listed_ * count_;

@@ -43,11 +43,14 @@ class ValuablesLister {
   // reused keeps the entries of its last listing, for the caller to resize and overwrite
   // every one (its names may view composed names that are gone); its composed_names are empty. Once
   // that many are out, waits for the worker to list one, so that a worker slower than the caller
-  // holds a few parts, never the whole list.
+  // holds a bounded number of parts.
   ValuableList Spare();
 
-  // The most parts that are given out, queued or being listed at once.
-  static constexpr std::size_t kMostParts = 8;
+  // The most parts that are given out, queued or being listed at once. Gems and jewelry are two
+  // bytes a valuable, so that many parts of them are a few megabytes: enough to hold the whole
+  // list of the largest press, so that the caller rolls on while a worker slowed by fresh pages
+  // catches up.
+  static constexpr std::size_t kMostParts = 128;
 
   // The lines of every part handed over, once all are written; rethrows what the worker threw
   // (std::bad_alloc). Call once, after the last Add.

@@ -1,6 +1,8 @@
 #ifndef HOARD_DICE_DICE_H_
 #define HOARD_DICE_DICE_H_
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <pcg_random.hpp>
 
@@ -25,6 +27,18 @@ class Dice {
 
   // Succeeds when a fresh D100 roll is at most percent: 0 never succeeds, 100 always does.
   bool Chance(int percent) { return D100() <= percent; }
+
+  // kMost rolls of Uniform(count, lowest) of which only the first drawn are drawn, in order;
+  // the others are lowest.
+  // REQUIRES: count >= 1, 0 <= drawn <= kMost
+  template <std::size_t kMost>
+  std::array<int, kMost> UniformUpTo(int drawn, int count, int lowest) {
+    std::array<int, kMost> rolls;
+    for (std::size_t i = 0; i < kMost; ++i) {
+      rolls[i] = static_cast<int>(i) < drawn ? Uniform(count, lowest) : lowest;
+    }
+    return rolls;
+  }
 };
 
 // The number of bits of every fraction the random source yields.
@@ -67,11 +81,55 @@ class RandomDice final : public Dice {
   int D100() { return Uniform(100, 1); }
   bool Chance(int percent) { return D100() <= percent; }
 
+  // Dice's own UniformUpTo, without a branch: how many rolls are drawn often hangs on a roll
+  // just drawn, so a branch on it would be mispredicted as often as not, and every
+  // misprediction stalls the sequence of every draw after it. Every roll is worked out, and
+  // those not drawn are masked to lowest.
+  template <std::size_t kMost>
+  std::array<int, kMost> UniformUpTo(int drawn, int count, int lowest) {
+    const std::array<std::uint32_t, kMost> outputs = engine_.NextUpTo<kMost>(drawn);
+    std::array<int, kMost> rolls;
+    for (std::size_t i = 0; i < kMost; ++i) {
+      const int roll = UniformFromFraction(outputs[i] >> (32 - kFractionBits), count, 0);
+      rolls[i] = lowest + (roll & MaskOf(static_cast<int>(i) < drawn));
+    }
+    return rolls;
+  }
+
   // The next fraction of the sequence, scaled by 2^24: a number from 0 to 2^24 - 1.
   std::uint32_t NextFraction() { return engine_() >> (32 - kFractionBits); }
 
  private:
-  pcg32 engine_;
+  // All bits set where held, else none: masks, not choices, keep the compiler from turning a
+  // choice back into a branch.
+  template <typename Word = int>
+  static constexpr Word MaskOf(bool held) {
+    return static_cast<Word>(Word{0} - static_cast<Word>(held));
+  }
+
+  // pcg32 that can also draw a number of outputs without a branch on the number.
+  class Engine : public pcg32 {
+   public:
+    using pcg32::pcg32;
+
+    // The next kMost outputs of the sequence; the state moves past the first drawn of them.
+    template <std::size_t kMost>
+    std::array<std::uint32_t, kMost> NextUpTo(int drawn) {
+      std::array<std::uint32_t, kMost> outputs;
+      // The states past every output are worked out while drawn is, and then one is kept.
+      std::uint64_t state = state_;
+      std::uint64_t kept = state & MaskOf<std::uint64_t>(drawn == 0);
+      for (std::size_t i = 0; i < kMost; ++i) {
+        outputs[i] = output(state);
+        state = bump(state);
+        kept |= state & MaskOf<std::uint64_t>(static_cast<int>(i) + 1 == drawn);
+      }
+      state_ = kept;
+      return outputs;
+    }
+  };
+
+  Engine engine_;
   Clock clock_;  // null in reproducible mode
   std::uint64_t reseed_count_ = 0;
 };

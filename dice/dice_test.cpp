@@ -111,6 +111,27 @@ TEST(RandomDice, SameSeedRepeatsWholeRunsWithReseeds) {
   EXPECT_NE(Draws(other, 20), Draws(again, 20));
 }
 
+TEST(UniformUpTo, DrawsOnlyTheRollsAskedForAndLeavesTheRestAtLowest) {
+  testing::ScriptedDice dice{testing::D(6, 4), testing::Between(3, 5, 5), testing::D(6, 2)};
+  EXPECT_EQ(dice.UniformUpTo<2>(1, 6, 1), (std::array<int, 2>{4, 1}));
+  EXPECT_EQ(dice.UniformUpTo<2>(0, 6, 1), (std::array<int, 2>{1, 1}));
+  EXPECT_EQ(dice.UniformUpTo<1>(1, 3, 3), (std::array<int, 1>{5}));
+  EXPECT_EQ(dice.UniformUpTo<3>(1, 6, 1), (std::array<int, 3>{2, 1, 1}));
+}
+
+TEST(RandomDice, UniformUpToRollsAndMovesOnAsItsRollsDrawnOneByOne) {
+  // Every count of rolls drawn, with a roll drawn before so the sequence is under way.
+  for (int drawn = 0; drawn <= 3; ++drawn) {
+    RandomDice direct(11);
+    RandomDice up_to(11);
+    EXPECT_EQ(up_to.Uniform(20, 1), direct.Uniform(20, 1));
+    std::array<int, 3> expected{7, 7, 7};
+    for (int i = 0; i < drawn; ++i) expected[static_cast<std::size_t>(i)] = direct.Uniform(9, 7);
+    EXPECT_EQ(up_to.UniformUpTo<3>(drawn, 9, 7), expected) << drawn;
+    EXPECT_EQ(Draws(up_to, 5), Draws(direct, 5)) << drawn;
+  }
+}
+
 std::uint64_t FrozenClock() { return 1234567; }
 
 TEST(RollLocally, DrawsAndLeavesTheDiceAsDrawingFromThemDirectly) {

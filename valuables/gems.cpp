@@ -79,60 +79,19 @@ constexpr int kQualityAlone = kSizeAlone + kWordCount;
 constexpr int kBothWords = kQualityAlone + kWordCount;
 constexpr int kWordsCount = kBothWords + kWordCount * kWordCount;
 
-// The name of every gem a roll can give, by kind, star mark and words: a gem's name is only
-// looked up, never composed while a press rolls, and stays valid for as long as the program runs.
-class GemNames {
- public:
-  GemNames() {
-    std::vector<std::size_t> ends;
-    ends.reserve(kNameCount);
-    for (int kind = 0; kind < static_cast<int>(kKinds.size()); ++kind) {
-      for (const bool star : {false, true}) {
-        for (int words = 0; words < kWordsCount; ++words) {
-          const auto [first, second] = Words(words);
-          text_.append(first).append(second).append(star ? "Star " : "").append(kKinds[kind]);
-          ends.push_back(text_.size());
-        }
-      }
-    }
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < ends.size(); ++i) {
-      names_[i] = std::string_view(text_).substr(start, ends[i] - start);
-      start = ends[i];
-    }
-  }
+// A gem before its size and quality words is one of kBaseCount bases: a kind with or without
+// the star mark (the kind's place × 2, + 1 for a star) or a tristal of a value (one base per
+// thousand gold pieces). The number of its line is its base × kWordsCount + the number of its
+// words.
+constexpr int kTristalBase = kTristal * 2;
+constexpr int kMostTristalThousands = 100;
+constexpr int kBaseCount = kTristalBase + kMostTristalThousands;
+constexpr int kLineCount = kBaseCount * kWordsCount;
+static_assert(kLineCount <= 1 << 16, "a line number is two bytes");
 
-  std::string_view Name(int kind, bool star, int words) const {
-    const int place = (kind * 2 + (star ? 1 : 0)) * kWordsCount + words;
-    return names_[static_cast<std::size_t>(place)];
-  }
-
- private:
-  static constexpr std::size_t kNameCount = kKinds.size() * 2 * kWordsCount;
-
-  // The words of number words, in the order they stand before the kind.
-  static std::array<std::string_view, 2> Words(int words) {
-    if (words == 0) return {};
-    if (words < kQualityAlone) return {kGemWords[words - kSizeAlone].size_alone, {}};
-    if (words < kBothWords) return {kGemWords[words - kQualityAlone].quality_alone, {}};
-    const int both = words - kBothWords;
-    return {kGemWords[both / kWordCount].quality_with_size,
-            kGemWords[both % kWordCount].size_with_quality};
-  }
-
-  std::string text_;
-  std::array<std::string_view, kNameCount> names_;
-};
-
-const GemNames& Names() {
-  static const GemNames names;
-  return names;
-}
-
-// A gem's kind before size and quality: its star mark, its kind's place in kKinds, its value.
+// A gem before its words: its base and its value.
 struct GemKind {
-  bool star;
-  int kind;
+  int base;
   std::int64_t value;
 };
 
@@ -148,61 +107,180 @@ GemKind RollKind(AnyDice& dice) {
         continue;
       }
       const int thousands = dice.D100();
-      return {false, kTristal, thousands * std::int64_t{1000}};
+      return {kTristalBase + thousands - 1, thousands * std::int64_t{1000}};
     }
     const int kind = band.first_kind + dice.Uniform(band.kind_count, 1) - 1;
-    if (!star) return {false, kind, band.base_value};
+    if (!star) return {kind * 2, band.base_value};
     if (kind == kNeverStar || roll < kLowestStarRoll) continue;
-    return {true, kind, 2 * band.base_value};
+    return {kind * 2 + 1, 2 * band.base_value};
   }
 }
 
-// Rolls a size or quality word, changes the value by it and returns its place in kGemWords.
-template <typename AnyDice>
-int RollWord(AnyDice& dice, std::int64_t& value) {
-  const int place = kWordOfRoll[static_cast<std::size_t>(dice.Uniform(DieOf(kGemWords), 1))];
-  value = value >> kGemWords[place].down << kGemWords[place].up;
-  return place;
+// How many word rolls a description roll of 1 to 20 calls for.
+constexpr std::array<int, 21> kWordRollsOf = [] {
+  std::array<int, 21> rolls{};
+  for (int description = 1; description <= kSizeAndQuality; ++description) {
+    rolls[static_cast<std::size_t>(description)] = description <= kQualityOnly ? 1 : 2;
+  }
+  return rolls;
+}();
+
+// The number of the words of a gem (see kSizeAlone) by its description roll and the rolls of
+// its first and second word, each 1 where it is not rolled. The first word is the size, or the
+// quality where it stands alone.
+constexpr int WordsOf(int description, int first, int second) {
+  const int first_place = kWordOfRoll[static_cast<std::size_t>(first)];
+  if (description > kSizeAndQuality) return 0;
+  if (description <= kSizeOnly) return kSizeAlone + first_place;
+  if (description <= kQualityOnly) return kQualityAlone + first_place;
+  return kBothWords + kWordOfRoll[static_cast<std::size_t>(second)] * kWordCount + first_place;
 }
 
-// Rolls the size and quality words of a gem and changes its value by them, in the order the
-// words are added; returns the number of the words (see kSizeAlone).
+// WordsOf of every description and word roll, looked up.
+constexpr auto kWordsOf = [] {
+  std::array<std::array<std::array<std::uint8_t, 11>, 11>, 21> words{};
+  for (int description = 1; description <= 20; ++description) {
+    for (int first = 1; first <= DieOf(kGemWords); ++first) {
+      for (int second = 1; second <= DieOf(kGemWords); ++second) {
+        words[static_cast<std::size_t>(description)][static_cast<std::size_t>(first)]
+             [static_cast<std::size_t>(second)] =
+                 static_cast<std::uint8_t>(WordsOf(description, first, second));
+      }
+    }
+  }
+  return words;
+}();
+
+// How words change a gem's value, in the order they are added, as one whole-number division
+// by 2^down and a multiplication by 2^up after it.
+struct ValueShift {
+  int down = 0;
+  int up = 0;
+
+  // Then the change of word: a division after a multiplication by a smaller power of two
+  // is one division by their quotient, exactly.
+  constexpr ValueShift Then(const GemWord& word) const {
+    if (word.up > 0) return {down, up + word.up};
+    if (up >= word.down) return {down, up - word.down};
+    return {down + word.down - up, 0};
+  }
+};
+
+// The change of the words of number words: the size before the quality.
+constexpr ValueShift ShiftOf(int words) {
+  const auto word = [](int place) { return kGemWords[static_cast<std::size_t>(place)]; };
+  if (words == 0) return {};
+  if (words < kQualityAlone) return ValueShift{}.Then(word(words - kSizeAlone));
+  if (words < kBothWords) return ValueShift{}.Then(word(words - kQualityAlone));
+  const int both = words - kBothWords;
+  return ValueShift{}.Then(word(both % kWordCount)).Then(word(both / kWordCount));
+}
+
+constexpr std::array<ValueShift, kWordsCount> kValueShifts = [] {
+  std::array<ValueShift, kWordsCount> shifts{};
+  for (int words = 0; words < kWordsCount; ++words) {
+    shifts[static_cast<std::size_t>(words)] = ShiftOf(words);
+  }
+  return shifts;
+}();
+
+// Rolls the size and quality words of a gem and changes its value by them; returns the number
+// of the words. How many words are rolled hangs on the description just rolled, so they are
+// rolled without a branch on it, and what they make of the gem is looked up.
 template <typename AnyDice>
 int RollWords(AnyDice& dice, std::int64_t& value) {
-  const int description = dice.Uniform(20, 1);
-  if (description > kSizeAndQuality) return 0;
-  // The first word is the size, or the quality where it stands alone.
-  const int word_place = RollWord(dice, value);
-  if (description <= kSizeOnly) return kSizeAlone + word_place;
-  if (description <= kQualityOnly) return kQualityAlone + word_place;
-  return kBothWords + RollWord(dice, value) * kWordCount + word_place;
+  const auto description = static_cast<std::size_t>(dice.Uniform(20, 1));
+  const auto [first, second] =
+      dice.template UniformUpTo<2>(kWordRollsOf[description], DieOf(kGemWords), 1);
+  const int words =
+      kWordsOf[description][static_cast<std::size_t>(first)][static_cast<std::size_t>(second)];
+  const ValueShift& shift = kValueShifts[static_cast<std::size_t>(words)];
+  value = value >> shift.down << shift.up;
+  return words;
 }
 
+// The value of a gem of kind before its words, without the star mark.
+constexpr std::int64_t BandValueOf(int kind) {
+  for (const GemBand& band : kGemBands) {
+    if (kind >= band.first_kind && kind < band.first_kind + band.kind_count) return band.base_value;
+  }
+  return 0;  // a tristal, whose value is rolled
+}
+
+// The name and value of every line a roll can give: a gem is only numbered, never named or
+// composed, while a press rolls. Lines no roll gives (a star diamond) are named all the same.
+class GemLineTable {
+ public:
+  GemLineTable() {
+    std::vector<std::size_t> ends;
+    ends.reserve(kLineCount);
+    for (int base = 0; base < kBaseCount; ++base) {
+      const bool star = base < kTristalBase && base % 2 == 1;
+      const int kind = base < kTristalBase ? base / 2 : kTristal;
+      const std::int64_t value = base < kTristalBase
+                                     ? BandValueOf(kind) * (star ? 2 : 1)
+                                     : (base - kTristalBase + 1) * std::int64_t{1000};
+      for (int words = 0; words < kWordsCount; ++words) {
+        const auto [first, second] = Words(words);
+        text_.append(first).append(second).append(star ? "Star " : "").append(kKinds[kind]);
+        const ValueShift& shift = kValueShifts[static_cast<std::size_t>(words)];
+        values_[ends.size()] = value >> shift.down << shift.up;
+        ends.push_back(text_.size());
+      }
+    }
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+      names_[i] = std::string_view(text_).substr(start, ends[i] - start);
+      start = ends[i];
+    }
+  }
+
+  NumberedLines Lines() const { return {names_, values_}; }
+
+ private:
+  // The words of number words, in the order they stand before the kind.
+  static std::array<std::string_view, 2> Words(int words) {
+    if (words == 0) return {};
+    if (words < kQualityAlone) return {kGemWords[words - kSizeAlone].size_alone, {}};
+    if (words < kBothWords) return {kGemWords[words - kQualityAlone].quality_alone, {}};
+    const int both = words - kBothWords;
+    return {kGemWords[both / kWordCount].quality_with_size,
+            kGemWords[both % kWordCount].size_with_quality};
+  }
+
+  std::string text_;
+  std::array<std::string_view, kLineCount> names_;
+  std::array<std::int64_t, kLineCount> values_;
+};
+
 template <typename AnyDice>
-void RollAll(AnyDice& dice, std::span<std::string_view> names, std::span<std::int64_t> values,
+void RollAll(AnyDice& dice, std::span<std::uint16_t> lines,
              std::optional<std::int64_t>& total_value) {
-  const GemNames& table = Names();
   std::int64_t total = 0;
-  for (std::size_t i = 0; i < names.size(); ++i) {
+  for (std::uint16_t& line : lines) {
     const GemKind gem = RollKind(dice);
     std::int64_t value = gem.value;
     const int words = RollWords(dice, value);
-    names[i] = table.Name(gem.kind, gem.star, words);
-    values[i] = value;
+    line = static_cast<std::uint16_t>(gem.base * kWordsCount + words);
     total += value;
   }
-  if (!names.empty()) total_value = total_value.value_or(0) + total;
+  if (!lines.empty()) total_value = total_value.value_or(0) + total;
 }
 
 }  // namespace
 
+const NumberedLines& GemLines() {
+  static const GemLineTable table;
+  static const NumberedLines lines = table.Lines();
+  return lines;
+}
+
 void RollGems(Dice& dice, ValuableList& list, std::optional<std::int64_t>& total_value) {
-  RollAll(dice, list.names, list.values, total_value);
+  RollAll(dice, list.lines, total_value);
 }
 
 void RollGems(RandomDice& dice, ValuableList& list, std::optional<std::int64_t>& total_value) {
-  RollLocally(dice,
-              [&](RandomDice& local) { RollAll(local, list.names, list.values, total_value); });
+  RollLocally(dice, [&](RandomDice& local) { RollAll(local, list.lines, total_value); });
 }
 
 }  // namespace hoard

@@ -9,11 +9,13 @@
 
 namespace hoard {
 
-// Rolls list.names.size() gems: entry i of the list gets the name ("Good, large Ruby",
-// "Star Opal", "Tristal") and the whole gold-piece value of gem i; every value is added to
-// total_value. Star gems are only ever Carbuncle, Opal, Emerald, Ruby, Sapphire or Jacinth.
-// Every name views a table of all the names a gem can have, which lives as long as the program.
-// REQUIRES: list.values.size() == list.names.size()
+// Every line a gem can have: its name ("Good, large Ruby", "Star Opal", "Tristal") and its
+// whole gold-piece value.
+const NumberedLines& GemLines();
+
+// Rolls list.lines.size() gems: entry i of list.lines gets the number of gem i's line among
+// GemLines(); every value is added to total_value. Star gems are only ever Carbuncle, Opal,
+// Emerald, Ruby, Sapphire or Jacinth.
 void RollGems(Dice& dice, ValuableList& list, std::optional<std::int64_t>& total_value);
 // The same, drawing directly from the production dice.
 void RollGems(RandomDice& dice, ValuableList& list, std::optional<std::int64_t>& total_value);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dice/scripted_dice.h"
@@ -16,18 +20,28 @@ using testing::D;
 using testing::ScriptedRoll;
 
 using GemCase = testing::RollCase<testing::Valuable>;
+
+// A number no gem's line has, for entries the gems must overwrite.
+constexpr std::uint16_t kNoSuchLine = 0xffff;
+
+std::string_view NameOf(const ValuableList& list, std::size_t i) {
+  return GemLines().names[list.lines[i]];
+}
+std::int64_t ValueOf(const ValuableList& list, std::size_t i) {
+  return GemLines().values[list.lines[i]];
+}
+
 using RollGemsTest = testing::RollCaseTest<testing::Valuable>;
 
 TEST_P(RollGemsTest, DrawsKindThenSizeAndQuality) {
   const GemCase& c = GetParam();
   testing::ScriptedDice dice(c.rolls);
   ValuableList list;
-  list.names.resize(1);
-  list.values = {-1};
+  list.lines = {kNoSuchLine};
   std::optional<std::int64_t> total;
   RollGems(dice, list, total);
-  EXPECT_EQ(list.names[0], c.expected.name);
-  EXPECT_EQ(list.values[0], c.expected.value);
+  EXPECT_EQ(NameOf(list, 0), c.expected.name);
+  EXPECT_EQ(ValueOf(list, 0), c.expected.value);
   EXPECT_EQ(total, c.expected.value);
 }
 
@@ -106,26 +120,34 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RollGems, FillsEveryEntryAndAddsToTheTotal) {
   testing::ScriptedDice dice{D(100, 46), D(3, 3), kPlain, D(100, 4), D(3, 1), kPlain};
   ValuableList list;
-  list.names.resize(2);
-  list.values.resize(2);
+  list.lines.resize(2);
   std::optional<std::int64_t> total;
   RollGems(dice, list, total);
-  EXPECT_EQ(list.names[0], "Topaz");
-  EXPECT_EQ(list.names[1], "Crystal");
+  EXPECT_EQ(NameOf(list, 0), "Topaz");
+  EXPECT_EQ(NameOf(list, 1), "Crystal");
   EXPECT_EQ(total, 550);
 }
 
-// A list handed in again keeps nothing of the gems it held: each name is written anew.
-TEST(RollGems, WritesEachNameAnewOverTextTheEntryHeld) {
+// A list handed in again keeps nothing of the gems it held: each line is written anew.
+TEST(RollGems, WritesEachLineAnewOverTheLineTheEntryHeld) {
   testing::ScriptedDice dice{D(100, 46), D(3, 3),   kPlain,   D(100, 4),
                              D(3, 2),    D(20, 10), D(10, 2), D(10, 4)};
   ValuableList list;
-  list.names = {"Star Diamond", "Fairly poor, small Jasper"};
-  list.values.resize(2);
+  list.lines = {kNoSuchLine, 0};
   std::optional<std::int64_t> total;
   RollGems(dice, list, total);
-  EXPECT_EQ(list.names[0], "Topaz");
-  EXPECT_EQ(list.names[1], "Fairly poor, small Jasper");
+  EXPECT_EQ(NameOf(list, 0), "Topaz");
+  EXPECT_EQ(NameOf(list, 1), "Fairly poor, small Jasper");
+}
+
+// Lines of equal numbers read alike, and every line a gem can have has a number of its own.
+TEST(GemLines, EveryLineHasANumberOfItsOwn) {
+  const NumberedLines& lines = GemLines();
+  ASSERT_EQ(lines.names.size(), lines.values.size());
+  std::set<std::pair<std::string_view, std::int64_t>> seen;
+  for (std::size_t i = 0; i < lines.names.size(); ++i) {
+    EXPECT_TRUE(seen.emplace(lines.names[i], lines.values[i]).second) << lines.names[i];
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "valuables/jewelry.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -68,41 +70,114 @@ constexpr int kHighestOrdinary = 6;
 
 // Every band value is a multiple of 100, so percentages give whole gold pieces; computing in
 // hundredths keeps 2500 × 0.85 at exactly 2125.
-std::int64_t ApplyPercent(std::int64_t value, std::int64_t percent) {
+constexpr std::int64_t ApplyPercent(std::int64_t value, std::int64_t percent) {
   return (value * percent + 50) / 100;
 }
 
+// How many factor rolls a condition roll of 1 to 9 calls for: one for a worn or a fine piece.
+// Worked out rather than looked up, as the next piece's rolls wait for it.
+constexpr int FactorRollsOf(int condition) {
+  return static_cast<int>(condition <= kHighestWorn) |
+         static_cast<int>(condition > kHighestOrdinary);
+}
+
+// The conditions of a piece: ordinary, then worn by each factor row, then fine by each.
+constexpr int kFactorCount = static_cast<int>(kConditionFactors.size());
+constexpr int kConditionCount = 1 + 2 * kFactorCount;
+
+// The condition by condition roll and factor roll (1 where none is rolled): looked up, so
+// that a piece is valued without a branch on its condition.
+constexpr auto kConditionOf = [] {
+  std::array<std::array<std::uint8_t, 7>, 10> conditions{};
+  constexpr auto kRowOf = RowsByRoll<DieOf(kConditionFactors)>(kConditionFactors);
+  for (int condition = 1; condition <= 9; ++condition) {
+    for (int factor_roll = 1; factor_roll <= DieOf(kConditionFactors); ++factor_roll) {
+      const int row = kRowOf[static_cast<std::size_t>(factor_roll)];
+      const int place = condition <= kHighestWorn      ? 1 + row
+                        : condition > kHighestOrdinary ? 1 + kFactorCount + row
+                                                       : 0;
+      conditions[static_cast<std::size_t>(condition)][static_cast<std::size_t>(factor_roll)] =
+          static_cast<std::uint8_t>(place);
+    }
+  }
+  return conditions;
+}();
+
+// The percentage of its band's value that a piece of condition is worth.
+constexpr std::int64_t PercentOf(int condition) {
+  if (condition == 0) return 100;
+  if (condition <= kFactorCount) {
+    return kConditionFactors[static_cast<std::size_t>(condition - 1)].worn_percent;
+  }
+  return kConditionFactors[static_cast<std::size_t>(condition - 1 - kFactorCount)].fine_percent;
+}
+
+// A piece's line is numbered (its band × 10 + its kind's place) × kConditionCount + its
+// condition.
+constexpr int kKindsPerBand = static_cast<int>(kCheapKinds.size());
+constexpr int kLineCount = static_cast<int>(kValueBands.size()) * kKindsPerBand * kConditionCount;
+
+constexpr int LineOf(std::size_t band, int kind_roll, int condition) {
+  return (static_cast<int>(band) * kKindsPerBand + kind_roll - 1) * kConditionCount + condition;
+}
+
+constexpr std::array<std::string_view, kLineCount> kLineNames = [] {
+  std::array<std::string_view, kLineCount> names{};
+  for (std::size_t band = 0; band < kValueBands.size(); ++band) {
+    for (int kind = 1; kind <= kKindsPerBand; ++kind) {
+      for (int condition = 0; condition < kConditionCount; ++condition) {
+        names[static_cast<std::size_t>(LineOf(band, kind, condition))] =
+            (*kValueBands[band].kinds)[static_cast<std::size_t>(kind - 1)];
+      }
+    }
+  }
+  return names;
+}();
+
+constexpr std::array<std::int64_t, kLineCount> kLineValues = [] {
+  std::array<std::int64_t, kLineCount> values{};
+  for (std::size_t band = 0; band < kValueBands.size(); ++band) {
+    for (int kind = 1; kind <= kKindsPerBand; ++kind) {
+      for (int condition = 0; condition < kConditionCount; ++condition) {
+        values[static_cast<std::size_t>(LineOf(band, kind, condition))] =
+            ApplyPercent(kValueBands[band].value, PercentOf(condition));
+      }
+    }
+  }
+  return values;
+}();
+
 template <typename AnyDice>
-void RollAll(AnyDice& dice, std::span<std::string_view> names, std::span<std::int64_t> values,
+void RollAll(AnyDice& dice, std::span<std::uint16_t> lines,
              std::optional<std::int64_t>& total_value) {
   std::int64_t total = 0;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const ValueBand& band = kValueBands[kBandOfRoll[static_cast<std::size_t>(dice.D100())]];
-    const auto& kinds = *band.kinds;
-    const int kind_roll = dice.Uniform(static_cast<int>(kinds.size()), 1);
-    const int condition = dice.Uniform(9, 1);
-    std::int64_t value = band.value;
-    if (condition <= kHighestWorn || condition > kHighestOrdinary) {
-      const ConditionFactor& factor = RollOn(dice, kConditionFactors);
-      value = ApplyPercent(value,
-                           condition <= kHighestWorn ? factor.worn_percent : factor.fine_percent);
-    }
-    total += value;
-    names[i] = kinds[static_cast<std::size_t>(kind_roll - 1)];
-    values[i] = value;
+  for (std::uint16_t& line : lines) {
+    const std::size_t band = kBandOfRoll[static_cast<std::size_t>(dice.D100())];
+    const int kind_roll = dice.Uniform(kKindsPerBand, 1);
+    const auto condition = static_cast<std::size_t>(dice.Uniform(9, 1));
+    const auto [factor_roll] = dice.template UniformUpTo<1>(
+        FactorRollsOf(static_cast<int>(condition)), DieOf(kConditionFactors), 1);
+    const int number =
+        LineOf(band, kind_roll, kConditionOf[condition][static_cast<std::size_t>(factor_roll)]);
+    total += kLineValues[static_cast<std::size_t>(number)];
+    line = static_cast<std::uint16_t>(number);
   }
-  if (!names.empty()) total_value = total_value.value_or(0) + total;
+  if (!lines.empty()) total_value = total_value.value_or(0) + total;
 }
 
 }  // namespace
 
+const NumberedLines& JewelryLines() {
+  static constexpr NumberedLines kLines{kLineNames, kLineValues};
+  return kLines;
+}
+
 void RollJewelry(Dice& dice, ValuableList& list, std::optional<std::int64_t>& total_value) {
-  RollAll(dice, list.names, list.values, total_value);
+  RollAll(dice, list.lines, total_value);
 }
 
 void RollJewelry(RandomDice& dice, ValuableList& list, std::optional<std::int64_t>& total_value) {
-  RollLocally(dice,
-              [&](RandomDice& local) { RollAll(local, list.names, list.values, total_value); });
+  RollLocally(dice, [&](RandomDice& local) { RollAll(local, list.lines, total_value); });
 }
 
 }  // namespace hoard

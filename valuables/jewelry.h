@@ -9,11 +9,13 @@
 
 namespace hoard {
 
-// Rolls list.names.size() pieces of jewelry: entry i of the list gets the kind ("Beads") and
-// the whole gold-piece value (85 to 57,500) of piece i; every value is added to total_value.
-// Each piece draws its value band, its kind, its condition and, for a condition other than
-// ordinary, the factor. Every name views the table that holds it.
-// REQUIRES: list.values.size() == list.names.size()
+// Every line a piece of jewelry can have: its kind ("Beads") and its whole gold-piece value
+// (85 to 57,500).
+const NumberedLines& JewelryLines();
+
+// Rolls list.lines.size() pieces of jewelry: entry i of list.lines gets the number of piece i's
+// line among JewelryLines(); every value is added to total_value. Each piece draws its value
+// band, its kind, its condition and, for a condition other than ordinary, the factor.
 void RollJewelry(Dice& dice, ValuableList& list, std::optional<std::int64_t>& total_value);
 // The same, drawing directly from the production dice.
 void RollJewelry(RandomDice& dice, ValuableList& list, std::optional<std::int64_t>& total_value);

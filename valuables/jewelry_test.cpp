@@ -22,12 +22,11 @@ TEST_P(RollJewelryTest, DrawsBandKindAndCondition) {
   const JewelryCase& c = GetParam();
   testing::ScriptedDice dice(c.rolls);
   ValuableList list;
-  list.names.resize(1);
-  list.values = {-1};
+  list.lines = {0xffff};
   std::optional<std::int64_t> total;
   RollJewelry(dice, list, total);
-  EXPECT_EQ(list.names[0], c.expected.name);
-  EXPECT_EQ(list.values[0], c.expected.value);
+  EXPECT_EQ(JewelryLines().names[list.lines[0]], c.expected.name);
+  EXPECT_EQ(JewelryLines().values[list.lines[0]], c.expected.value);
   EXPECT_EQ(total, c.expected.value);
 }
 
@@ -83,14 +82,13 @@ TEST(RollJewelry, EveryBandFromEndToEnd) {
       SCOPED_TRACE(roll);
       testing::ScriptedDice dice{D(100, roll), D(10, 1), D(9, 5)};
       ValuableList list;
-      list.names.resize(1);
-      list.values.resize(1);
+      list.lines.resize(1);
       std::optional<std::int64_t> total;
       RollJewelry(dice, list, total);
-      EXPECT_EQ(list.values[0], band.value);
-      EXPECT_EQ(list.names[0], band.value < 4000    ? "Anklet"
-                               : band.value < 15000 ? "Armband"
-                                                    : "Amulet");
+      EXPECT_EQ(JewelryLines().values[list.lines[0]], band.value);
+      EXPECT_EQ(JewelryLines().names[list.lines[0]], band.value < 4000    ? "Anklet"
+                                                     : band.value < 15000 ? "Armband"
+                                                                          : "Amulet");
     }
   }
   EXPECT_EQ(next_roll, 101);

@@ -18,8 +18,10 @@ struct Amount {
   int times = 1;
 };
 
+// Inline, so that the roll of every unit (up to a hundred for spice) is made in place, without
+// a call.
 template <typename AnyDice>
-std::int64_t Roll(AnyDice& dice, const Amount& amount) {
+inline std::int64_t Roll(AnyDice& dice, const Amount& amount) {
   const int roll = dice.Uniform(amount.highest - amount.lowest + 1, amount.lowest);
   return (std::int64_t{roll} + amount.plus) * amount.times;
 }
