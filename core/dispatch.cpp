@@ -149,7 +149,7 @@ void RollUnlisted(AnyDice& dice, const ValuableKind<AnyDice>& kind, int count, i
                   std::optional<std::int64_t>& total_value) {
   ValuableList part;
   for (int start = 0; start < count; start += part_entries) {
-    Prepare(part, std::min(part_entries, count - start), kind.with_encumbrance);
+    Prepare(part, std::min(part_entries, count - start), kind.numbered);
     kind.roll(dice, part, total_value);
     part.composed_names.Clear();
   }
