@@ -107,10 +107,16 @@ void AppendCsvRows(BlockWriter& out, const Press& press, std::optional<std::stri
     to.Append(kRowEnd);
   };
   WrittenLines lines;
-  ForEachItem(records, [&](const ItemRecord& record) {
-    StartRow(out, hoard);
-    lines.Append(out, record, append_row);
-  });
+  ForEachItem(
+      records,
+      [&](const ValuableRecords& list, std::size_t at) {
+        StartRow(out, hoard);
+        lines.Append(out, list, at, append_row);
+      },
+      [&](const ItemRecord& magic) {
+        StartRow(out, hoard);
+        append_row(out, magic);
+      });
 }
 
 void AppendSplitCsv(BlockWriter& out, const HoardSplit& split) {

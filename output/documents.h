@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <streambuf>
@@ -56,18 +57,17 @@ class WrittenLines {
   WrittenLines& operator=(const WrittenLines&) = delete;
   ~WrittenLines() = default;
 
-  // Appends what write(writer, record) writes, copied where record's line was written before.
+  // Appends what write(writer, record) writes for the record at of list, copied where a record
+  // of its line was written before.
   template <typename Write>
-  void Append(BlockWriter& out, const ItemRecord& record, Write&& write) {
-    if (record.line == ItemRecord::kNoLine || record.kind == ItemKind::kMagic) {
-      return write(out, record);
-    }
-    List& list = lists_[static_cast<std::size_t>(record.kind)];
-    if (record.line >= list.spans.size()) list.spans.resize(std::size_t{record.line} + 1);
-    Span& span = list.spans[record.line];
+  void Append(BlockWriter& out, const ValuableRecords& list, std::size_t at, Write&& write) {
+    const std::uint32_t line = list.LineOf(at);
+    if (line == ItemRecord::kNoLine) return write(out, list[at]);
+    if (&list != list_) SpansOf(list);
+    Span& span = (*spans_)[line];
     if (span.length == 0) {
       span.offset = kept_.text.size();
-      write(writer_, record);
+      write(writer_, list[at]);
       writer_.Flush();
       span.length = kept_.text.size() - span.offset;
     }
@@ -79,9 +79,15 @@ class WrittenLines {
     std::size_t offset = 0;
     std::size_t length = 0;  // 0 while not written
   };
-  struct List {
-    std::vector<Span> spans;  // by line
-  };
+
+  // Makes the spans of list's lines those that Append finds.
+  void SpansOf(const ValuableRecords& list) {
+    auto [lines, added] = spans_of_lists_.try_emplace(&list);
+    if (added) lines->second.resize(list.LineCount());
+    list_ = &list;
+    spans_ = &lines->second;
+  }
+
   // The stream of every line written so far, kept as a string to copy the lines from (a
   // std::ostringstream shows its text without a copy only from C++20's view(), which the web
   // build's library lacks).
@@ -97,7 +103,9 @@ class WrittenLines {
       return traits_type::not_eof(c);
     }
   };
-  std::array<List, 3> lists_;  // gems, jewelry, special treasures
+  std::map<const ValuableRecords*, std::vector<Span>> spans_of_lists_;  // by line
+  const ValuableRecords* list_ = nullptr;                               // the list of spans_
+  std::vector<Span>* spans_ = nullptr;
   KeptLines kept_;
   std::ostream kept_stream_{&kept_};
   BlockWriter writer_{kept_stream_};

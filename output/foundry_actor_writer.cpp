@@ -144,9 +144,9 @@ class ItemWriter {
   }
 
   // A valuable, whose item but for its id is written once for each of its lines.
-  void Valuable(const ResultFields& fields, const ItemRecord& record) {
+  void Valuable(const ResultFields& fields, const ValuableRecords& list, std::size_t at) {
     Open();
-    lines_.Append(out_, record, [&fields](BlockWriter& to, const ItemRecord& valuable) {
+    lines_.Append(out_, list, at, [&fields](BlockWriter& to, const ItemRecord& valuable) {
       AppendTreasure(to, NameOf(fields, valuable), 1, valuable.value * kCentsPerGoldPiece,
                      valuable.weight_cn, EndOf(valuable.kind));
     });
@@ -189,8 +189,8 @@ void AppendItems(BlockWriter& out, const Press& press) {
     if (records.coins[coin] != 0) items.Coins(coin, records.coins[coin]);
   }
   const ResultFields& fields = press.state.results;
-  for (const auto* list : {&records.gems, &records.jewelry, &records.specials}) {
-    for (const ItemRecord& valuable : *list) items.Valuable(fields, valuable);
+  for (const ValuableRecords* list : {&records.gems, &records.jewelry, &records.specials}) {
+    for (std::size_t at = 0; at < list->size(); ++at) items.Valuable(fields, *list, at);
   }
   // Armour with a shield is two things to take: an item per line, each of the entry's count.
   for (const ItemRecord& magic : records.magic_items) {

@@ -16,7 +16,7 @@ namespace {
 constexpr std::string_view kFormatName = "hoard-items";
 constexpr int kVersion = 1;
 
-std::int64_t SumOfValues(const std::vector<ItemRecord>& records) {
+std::int64_t SumOfValues(const ValuableRecords& records) {
   std::int64_t sum = 0;
   for (const ItemRecord& record : records) sum += record.value;
   return sum;
@@ -214,9 +214,12 @@ void AppendItemsDocument(BlockWriter& out, const Press& press, std::string_view 
     AppendItem(to, press.state.results, record);
   };
   AppendArrayOfLines(out, inner, [&](const auto& element) {
-    ForEachItem(records, [&](const ItemRecord& record) {
-      element([&] { lines.Append(out, record, append_item); });
-    });
+    ForEachItem(
+        records,
+        [&](const ValuableRecords& list, std::size_t at) {
+          element([&] { lines.Append(out, list, at, append_item); });
+        },
+        [&](const ItemRecord& magic) { element([&] { append_item(out, magic); }); });
   });
   if (split) {
     out.Append(",\n");
