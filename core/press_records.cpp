@@ -61,6 +61,11 @@ std::string_view NameOf(const ResultFields& fields, const ItemRecord& record) {
   return std::string_view(text).substr(record.name_offset, record.name_length);
 }
 
+std::size_t ItemCount(const PressRecords& records) {
+  return records.gems.size() + records.jewelry.size() + records.specials.size() +
+         records.magic_items.size();
+}
+
 std::int64_t CoinValueCents(const PressRecords& records) {
   std::int64_t cents = 0;
   for (std::size_t coin = 0; coin < records.coins.size(); ++coin) {

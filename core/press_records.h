@@ -1,12 +1,14 @@
 #ifndef HOARD_CORE_PRESS_RECORDS_H_
 #define HOARD_CORE_PRESS_RECORDS_H_
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/allocation.h"
@@ -158,14 +160,31 @@ std::string ResultFields::*ListOf(ItemKind kind);
 // no longer holds it (a field edited since), so a stale record never reads past its text.
 std::string_view NameOf(const ResultFields& fields, const ItemRecord& record);
 
+// The records of every list.
+std::size_t ItemCount(const PressRecords& records);
+
 // Calls valuable(list, at) for every valuable, the record at of its list, then magic(record)
-// for every magic item: the window's order, gems, jewelry, specials, magic items.
+// for every magic item, of the items numbered from first to before end in the window's order:
+// gems, jewelry, specials, magic items.
 template <typename ValuableFunction, typename MagicFunction>
-void ForEachItem(const PressRecords& records, ValuableFunction&& valuable, MagicFunction&& magic) {
+void ForEachItem(const PressRecords& records, std::size_t first, std::size_t end,
+                 ValuableFunction&& valuable, MagicFunction&& magic) {
+  std::size_t start = 0;  // the number of the list's first item
+  // The records of a list of size records that are in the range, as places in the list.
+  const auto in_range = [&](std::size_t size) {
+    const auto place = [&](std::size_t number) {
+      return std::clamp(number, start, start + size) - start;
+    };
+    const std::pair range(place(first), place(end));
+    start += size;
+    return range;
+  };
   for (const ValuableRecords* list : {&records.gems, &records.jewelry, &records.specials}) {
-    for (std::size_t at = 0; at < list->size(); ++at) valuable(*list, at);
+    const auto [from, to] = in_range(list->size());
+    for (std::size_t at = from; at < to; ++at) valuable(*list, at);
   }
-  for (const ItemRecord& record : records.magic_items) magic(record);
+  const auto [from, to] = in_range(records.magic_items.size());
+  for (std::size_t at = from; at < to; ++at) magic(records.magic_items[at]);
 }
 
 // The value of the coins in hundredths of a gold piece (cp 1, sp 10, ep 50, gp 100, pp 500),

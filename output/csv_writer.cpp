@@ -106,16 +106,19 @@ void AppendCsvRows(BlockWriter& out, const Press& press, std::optional<std::stri
     }
     to.Append(kRowEnd);
   };
-  WrittenLines lines;
-  ForEachItem(
-      records,
-      [&](const ValuableRecords& list, std::size_t at) {
-        StartRow(out, hoard);
-        lines.Append(out, list, at, append_row);
-      },
-      [&](const ItemRecord& magic) {
-        StartRow(out, hoard);
-        append_row(out, magic);
+  AppendItemsInChunks(
+      out, ItemCount(records),
+      [&](BlockWriter& to, WrittenLines& lines, std::size_t first, std::size_t end) {
+        ForEachItem(
+            records, first, end,
+            [&](const ValuableRecords& list, std::size_t at) {
+              StartRow(to, hoard);
+              lines.Append(to, list, at, append_row);
+            },
+            [&](const ItemRecord& magic) {
+              StartRow(to, hoard);
+              append_row(to, magic);
+            });
       });
 }
 
