@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -153,6 +154,8 @@ class Chunks {
         workers_.emplace_back([this] { Work(); });
       } catch (const std::system_error&) {
         break;
+      } catch (const std::bad_alloc&) {
+        break;
       }
     }
 #endif
@@ -188,7 +191,21 @@ class Chunks {
     bool written = false;
   };
 
+  // A worker: writes chunks until none is left or one failed (std::bad_alloc), which HandOn
+  // then rethrows.
   void Work() {
+    try {
+      WriteChunks();
+    } catch (...) {
+      const std::lock_guard lock(mutex_);
+      if (!failure_) failure_ = std::current_exception();
+      stopped_ = true;
+      written_.notify_all();
+      handed_on_.notify_all();
+    }
+  }
+
+  void WriteChunks() {
     WrittenLines lines;
     TextSink sink;
     std::ostream stream(&sink);
@@ -205,17 +222,8 @@ class Chunks {
         sink.text = std::move(slots_[chunk % kSlots].text);
       }
       sink.text.clear();
-      try {
-        write_(writer, lines, chunk * kItems, std::min(count_, (chunk + 1) * kItems));
-        writer.Flush();
-      } catch (...) {
-        const std::lock_guard lock(mutex_);
-        if (!failure_) failure_ = std::current_exception();
-        stopped_ = true;
-        written_.notify_all();
-        handed_on_.notify_all();
-        return;
-      }
+      write_(writer, lines, chunk * kItems, std::min(count_, (chunk + 1) * kItems));
+      writer.Flush();
       {
         const std::lock_guard lock(mutex_);
         slots_[chunk % kSlots] = {std::move(sink.text), true};
