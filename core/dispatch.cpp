@@ -204,7 +204,7 @@ ListedPress RollListing(AnyDice& dice, const PressState& form, const RollTotals&
                         int part_entries, Records kept, ListRooms& rooms,
                         const std::optional<PrintLimits>& list_limits) {
   std::array<std::optional<std::int64_t>, 3> total_values;
-  std::array<std::vector<ItemRecord>, 3> records;
+  std::array<ValuableRecords, 3> records;
   std::array<std::optional<ValuablesLister>, 3> listers;
   for (std::size_t k = 0; k < kValuableKinds<AnyDice>.size(); ++k) {
     const ValuableKind<AnyDice>& kind = kValuableKinds<AnyDice>[k];

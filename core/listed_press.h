@@ -19,7 +19,7 @@ namespace hoard {
 struct ListedValuables {
   std::string lines;
   std::optional<std::int64_t> total_value;
-  std::vector<ItemRecord> records{};
+  ValuableRecords records{};
 };
 
 // One press with its valuables listed and its magic items rolled.

@@ -309,7 +309,7 @@ void AppendSpecialLines(std::string& text, const ValuableList& part) {
 }
 
 void AppendValuableLines(std::string& text, const ValuableList& part, ItemKind kind,
-                         std::vector<ItemRecord>* records, LineCache* cache) {
+                         ValuableRecords* records, LineCache* cache) {
   // A composed name may stand where one of an earlier part stood.
   if (cache != nullptr && !part.composed_names.empty()) cache->Forget();
   const ValuableOf valuable{part, NumberedLinesOf(kind)};
@@ -320,10 +320,11 @@ void AppendValuableLines(std::string& text, const ValuableList& part, ItemKind k
   };
   if (records == nullptr) return append(kUnrecorded);
   append([&](std::size_t i, std::size_t at, const LineCache::Line* cached) {
-    ItemRecord& line = records->emplace_back(RecordOf(valuable.Name(i), at, kind));
+    ItemRecord line = RecordOf(valuable.Name(i), at, kind);
     line.value = valuable.Value(i);
     line.weight_cn = WeightOf(kind, part, i);
     if (cached != nullptr) line.line = cached->id;
+    records->push_back(line);
   });
 }
 
@@ -679,9 +680,9 @@ ItemRecord MagicOfLine(std::string_view line, std::size_t at) {
 }
 
 // The records of the lines of a list field that are not empty.
-template <typename RecordOfLine>
-std::vector<ItemRecord> RecordsOfList(const std::string& text, RecordOfLine record_of) {
-  std::vector<ItemRecord> records;
+template <typename Records, typename RecordOfLine>
+Records RecordsOfList(const std::string& text, RecordOfLine record_of) {
+  Records records;
   ForEachLine(text, [&](std::string_view line) {
     if (!line.empty()) records.push_back(record_of(line, line.data() - text.data()));
   });
@@ -771,14 +772,14 @@ PressRecords RecordsOfFields(const ResultFields& fields) {
     records.coins[coin] = number >= 0 && number < 9e18 ? std::llround(number) : 0;
   }
   for (const ItemKind kind : {ItemKind::kGem, ItemKind::kJewelry, ItemKind::kSpecial}) {
-    std::vector<ItemRecord>& list = kind == ItemKind::kGem       ? records.gems
-                                    : kind == ItemKind::kJewelry ? records.jewelry
-                                                                 : records.specials;
-    list = RecordsOfList(fields.*ListOf(kind), [kind](std::string_view line, std::size_t at) {
-      return ValuableOfLine(line, at, kind);
-    });
+    ValuableRecords& list = kind == ItemKind::kGem       ? records.gems
+                            : kind == ItemKind::kJewelry ? records.jewelry
+                                                         : records.specials;
+    list = RecordsOfList<ValuableRecords>(
+        fields.*ListOf(kind),
+        [kind](std::string_view line, std::size_t at) { return ValuableOfLine(line, at, kind); });
   }
-  records.magic_items = RecordsOfList(fields.magic_item, MagicOfLine);
+  records.magic_items = RecordsOfList<std::vector<ItemRecord>>(fields.magic_item, MagicOfLine);
   return records;
 }
 

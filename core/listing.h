@@ -145,7 +145,7 @@ class LineCache {
 // without the blanks its name begins with. Given a cache, the lines it holds are copied from
 // it and the others kept in it; every part of one list is to be given the same cache.
 void AppendValuableLines(std::string& text, const ValuableList& part, ItemKind kind,
-                         std::vector<ItemRecord>* records, LineCache* cache = nullptr);
+                         ValuableRecords* records, LineCache* cache = nullptr);
 
 // The records as the fields show them, for a press that kept none (read back from a press
 // file, or whose fields were edited): each list line read back by its form (name, count,

@@ -149,8 +149,8 @@ TEST(AppendValuableLines, ListsValuablesHeldByNumberAsByName) {
       SCOPED_TRACE(cached);
       std::string text_by_number;
       std::string text_by_name;
-      std::vector<ItemRecord> records_by_number;
-      std::vector<ItemRecord> records_by_name;
+      ValuableRecords records_by_number;
+      ValuableRecords records_by_name;
       LineCache number_cache;
       LineCache name_cache;
       for (int part = 0; part < 2; ++part) {
@@ -162,8 +162,8 @@ TEST(AppendValuableLines, ListsValuablesHeldByNumberAsByName) {
       EXPECT_EQ(text_by_number, text_by_name);
       ASSERT_EQ(records_by_number.size(), records_by_name.size());
       for (std::size_t i = 0; i < records_by_name.size(); ++i) {
-        const ItemRecord& number = records_by_number[i];
-        const ItemRecord& name = records_by_name[i];
+        const ItemRecord number = records_by_number[i];
+        const ItemRecord name = records_by_name[i];
         EXPECT_EQ(number.name_offset, name.name_offset) << i;
         EXPECT_EQ(number.name_length, name.name_length) << i;
         EXPECT_EQ(number.value, name.value) << i;

@@ -1,5 +1,7 @@
 #include "core/press_records.h"
 
+#include "platform/huge_pages.h"
+
 namespace hoard {
 namespace {
 
@@ -14,6 +16,27 @@ std::string_view ItemKindName(ItemKind kind) { return kKindNames[static_cast<std
 
 std::string_view MagicCategoryName(MagicCategory category) {
   return kCategoryNames[static_cast<std::size_t>(category)];
+}
+
+void ValuableRecords::Reserve(std::size_t count) { ReserveOnHugePages(places_, count); }
+
+void ValuableRecords::push_back(const ItemRecord& record) {
+  if (record.line == ItemRecord::kNoLine) {
+    places_.push_back(
+        {record.name_offset, kOfNoLine | static_cast<std::uint32_t>(of_no_line_.size())});
+    of_no_line_.push_back(record);
+    return;
+  }
+  if (record.line >= number_of_line_.size()) {
+    number_of_line_.resize(std::size_t{record.line} + 1, ItemRecord::kNoLine);
+  }
+  std::uint32_t& number = number_of_line_[record.line];
+  if (number == ItemRecord::kNoLine) {
+    number = static_cast<std::uint32_t>(of_lines_.size());
+    of_lines_.push_back(record);
+    of_lines_.back().line = number;
+  }
+  places_.push_back({record.name_offset, number});
 }
 
 std::string ResultFields::*ListOf(ItemKind kind) {
@@ -36,6 +59,11 @@ std::string_view NameOf(const ResultFields& fields, const ItemRecord& record) {
     return {};
   }
   return std::string_view(text).substr(record.name_offset, record.name_length);
+}
+
+std::size_t ItemCount(const PressRecords& records) {
+  return records.gems.size() + records.jewelry.size() + records.specials.size() +
+         records.magic_items.size();
 }
 
 std::int64_t CoinValueCents(const PressRecords& records) {

@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/dispatch.h"
 #include "core/listing.h"
@@ -38,7 +40,8 @@ std::string Shown(const ResultFields& fields, const ItemRecord& record) {
 }
 
 // The text of a list field written anew from its records, their names and the blanks before.
-std::string ListOfRecords(const ResultFields& fields, const std::vector<ItemRecord>& records) {
+template <typename Records>
+std::string ListOfRecords(const ResultFields& fields, const Records& records) {
   std::string text;
   for (const ItemRecord& record : records) {
     if (!text.empty()) text += kLineBreak;
@@ -60,7 +63,7 @@ std::string ListOfRecords(const ResultFields& fields, const std::vector<ItemReco
   return text;
 }
 
-std::int64_t ValueOf(const std::vector<ItemRecord>& records) {
+std::int64_t ValueOf(const ValuableRecords& records) {
   std::int64_t value = 0;
   for (const ItemRecord& record : records) value += record.value;
   return value;
@@ -138,7 +141,7 @@ TEST(PressRecords, AreTheSameListedInPartsOrWhole) {
   };
   const PressRecords parts = records_in_parts(kPartEntries);
   const PressRecords whole = records_in_parts(std::numeric_limits<int>::max());
-  const auto same = [](const std::vector<ItemRecord>& a, const std::vector<ItemRecord>& b) {
+  const auto same = [](const ValuableRecords& a, const ValuableRecords& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
       if (a[i].name_offset != b[i].name_offset || a[i].name_length != b[i].name_length ||
@@ -157,29 +160,67 @@ TEST(PressRecords, AreTheSameListedInPartsOrWhole) {
 TEST(PressRecords, OfOneLineAreEqualButForWhereTheirNamesStand) {
   const Press press = RollPress(13, Mixed(8000, true, true), Records::kKept);
   const ResultFields& fields = press.state.results;
-  for (const auto* list : {&press.records->gems, &press.records->jewelry, &press.records->specials,
-                           &press.records->magic_items}) {
-    std::map<std::uint32_t, const ItemRecord*> first_of_line;
-    std::size_t numbered = 0;
-    for (const ItemRecord& record : *list) {
+  // The records of the lines of list that have a number, and how many different numbers.
+  const auto numbered = [&fields](const auto& list) {
+    std::map<std::uint32_t, ItemRecord> first_of_line;
+    std::size_t count = 0;
+    for (const ItemRecord& record : list) {
       if (record.line == ItemRecord::kNoLine) continue;
-      ++numbered;
-      const ItemRecord& first = *first_of_line.try_emplace(record.line, &record).first->second;
+      ++count;
+      const ItemRecord& first = first_of_line.try_emplace(record.line, record).first->second;
       EXPECT_EQ(NameOf(fields, record), NameOf(fields, first));
       EXPECT_EQ(record.value, first.value);
       EXPECT_EQ(record.weight_cn, first.weight_cn);
       EXPECT_EQ(record.count, first.count);
     }
-    // Magic items have no lines; the gems of a press this large repeat a few thousand.
-    if (list == &press.records->magic_items) {
-      EXPECT_EQ(numbered, 0U);
-    } else {
-      EXPECT_GT(numbered, 0U);
-    }
-    if (list == &press.records->gems) {
-      EXPECT_LT(first_of_line.size(), numbered / 10);
-    }
+    return std::pair(count, first_of_line.size());
+  };
+  const PressRecords& records = *press.records;
+  // Magic items have no lines; the gems of a press this large repeat a few thousand.
+  EXPECT_EQ(numbered(records.magic_items).first, 0U);
+  EXPECT_GT(numbered(records.jewelry).first, 0U);
+  EXPECT_GT(numbered(records.specials).first, 0U);
+  const auto [gems, gem_lines] = numbered(records.gems);
+  EXPECT_GT(gems, 0U);
+  EXPECT_LT(gem_lines, gems / 10);
+}
+
+TEST(ValuableRecords, ReadBackAsKeptTheirLinesNumberedInTheOrderTheyFirstAppear) {
+  constexpr std::uint32_t kNone = ItemRecord::kNoLine;
+  const auto record = [](std::uint32_t offset, std::uint32_t line, std::int64_t value,
+                         std::int32_t weight_cn) {
+    return ItemRecord{.value = value,
+                      .weight_cn = weight_cn,
+                      .name_offset = offset,
+                      .name_length = 5,
+                      .line = line,
+                      .kind = ItemKind::kSpecial};
+  };
+  // Lines seen again, out of order, between records of no line; a line first seen late.
+  const std::vector<ItemRecord> kept{record(0, 3, 700, 35),   record(10, kNone, 61, 4),
+                                     record(20, 3, 700, 35),  record(30, 0, 5, 1),
+                                     record(40, kNone, 9, 2), record(50, 0, 5, 1),
+                                     record(60, 7, 1, 0),     record(70, 3, 700, 35)};
+  const std::vector<std::uint32_t> lines{0, kNone, 0, 1, kNone, 1, 2, 0};
+  ValuableRecords records;
+  records.Reserve(2);  // fewer than are kept
+  for (const ItemRecord& one : kept) records.push_back(one);
+  ASSERT_EQ(records.size(), kept.size());
+  EXPECT_EQ(records.LineCount(), 3U);
+  std::size_t at = 0;
+  for (const ItemRecord& read : records) {
+    const ItemRecord& expected = kept[at];
+    EXPECT_EQ(read.name_offset, expected.name_offset) << at;
+    EXPECT_EQ(read.name_length, expected.name_length) << at;
+    EXPECT_EQ(read.value, expected.value) << at;
+    EXPECT_EQ(read.weight_cn, expected.weight_cn) << at;
+    EXPECT_EQ(read.kind, expected.kind) << at;
+    EXPECT_EQ(read.line, lines[at]) << at;
+    EXPECT_EQ(records.LineOf(at), lines[at]) << at;
+    EXPECT_EQ(records[at].name_offset, expected.name_offset) << at;
+    ++at;
   }
+  EXPECT_EQ(at, kept.size());
 }
 
 TEST(LineCache, NumbersEveryLineItKeepsAnewAfterForgetting) {
@@ -212,7 +253,8 @@ struct ReadBack {
   std::int64_t weight_cn;
 };
 
-void ExpectRecords(const ResultFields& fields, const std::vector<ItemRecord>& records,
+template <typename Records>
+void ExpectRecords(const ResultFields& fields, const Records& records,
                    const std::vector<ReadBack>& expected) {
   ASSERT_EQ(records.size(), expected.size());
   for (std::size_t i = 0; i < records.size(); ++i) {

@@ -425,7 +425,7 @@ std::size_t ValuableCount(const PressRecords& records) {
   return records.gems.size() + records.jewelry.size() + records.specials.size();
 }
 
-const ItemRecord& ValuableAt(const PressRecords& records, std::uint32_t position) {
+ItemRecord ValuableAt(const PressRecords& records, std::uint32_t position) {
   std::size_t at = position;
   if (at < records.gems.size()) return records.gems[at];
   at -= records.gems.size();

@@ -115,7 +115,7 @@ HoardSplit Split(const PressRecords& records, const std::vector<Share>& shares,
 // The hoard's valuables, numbered from 0 in list order: its gems, its jewelry, its specials.
 std::size_t ValuableCount(const PressRecords& records);
 // REQUIRES: position < ValuableCount(records)
-const ItemRecord& ValuableAt(const PressRecords& records, std::uint32_t position);
+ItemRecord ValuableAt(const PressRecords& records, std::uint32_t position);
 
 // The worth of coins in hundredths of a gold piece, and their number (their weight in cn).
 std::int64_t CentsOf(const CoinCounts& coins);

@@ -168,7 +168,7 @@ PressRecords Hoard(CoinCounts coins, const std::vector<std::int64_t>& gems,
   PressRecords records;
   records.coins = coins;
   for (const std::int64_t value : gems) records.gems.push_back({.value = value, .weight_cn = 1});
-  const auto add = [](std::vector<ItemRecord>& list, const std::vector<Valuable>& valuables,
+  const auto add = [](ValuableRecords& list, const std::vector<Valuable>& valuables,
                       ItemKind kind) {
     for (const Valuable& v : valuables) {
       list.push_back({.value = v.value, .weight_cn = v.weight_cn, .kind = kind});

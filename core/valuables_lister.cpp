@@ -15,12 +15,12 @@ void Empty(ValuableList& part) { part.composed_names.Clear(); }
 
 }  // namespace
 
-ValuablesLister::ValuablesLister(ItemKind kind, std::size_t count, std::vector<ItemRecord>* records,
+ValuablesLister::ValuablesLister(ItemKind kind, std::size_t count, ValuableRecords* records,
                                  std::string room)
     : kind_(kind), count_(count), records_(records), text_(std::move(room)) {
   text_.clear();
   spares_.reserve(kMostParts);  // so that KeepSpare never allocates
-  if (records_ != nullptr) ReserveOnHugePages(*records_, count);
+  if (records_ != nullptr) records_->Reserve(count);
 }
 
 ValuablesLister::~ValuablesLister() { Stop(); }

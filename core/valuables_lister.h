@@ -28,7 +28,7 @@ class ValuablesLister {
   // listed (AppendValuableLines), room for count records made at once. The text is written
   // into room's memory (what room holds is dropped) unless that is more than twice what the
   // list needs: a press reuses the memory of the press before, whose pages are in place.
-  ValuablesLister(ItemKind kind, std::size_t count, std::vector<ItemRecord>* records = nullptr,
+  ValuablesLister(ItemKind kind, std::size_t count, ValuableRecords* records = nullptr,
                   std::string room = {});
   ValuablesLister(const ValuablesLister&) = delete;
   ValuablesLister& operator=(const ValuablesLister&) = delete;
@@ -68,7 +68,7 @@ class ValuablesLister {
 
   ItemKind kind_;
   std::size_t count_;
-  std::vector<ItemRecord>* records_;
+  ValuableRecords* records_;
   std::size_t handed_ = 0;  // entries of the parts handed over
   std::size_t listed_ = 0;  // entries whose lines stand in text_
   std::string text_;

@@ -106,11 +106,20 @@ void AppendCsvRows(BlockWriter& out, const Press& press, std::optional<std::stri
     }
     to.Append(kRowEnd);
   };
-  WrittenLines lines;
-  ForEachItem(records, [&](const ItemRecord& record) {
-    StartRow(out, hoard);
-    lines.Append(out, record, append_row);
-  });
+  AppendItemsInChunks(
+      out, ItemCount(records),
+      [&](BlockWriter& to, WrittenLines& lines, std::size_t first, std::size_t end) {
+        ForEachItem(
+            records, first, end,
+            [&](const ValuableRecords& list, std::size_t at) {
+              StartRow(to, hoard);
+              lines.Append(to, list, at, append_row);
+            },
+            [&](const ItemRecord& magic) {
+              StartRow(to, hoard);
+              append_row(to, magic);
+            });
+      });
 }
 
 void AppendSplitCsv(BlockWriter& out, const HoardSplit& split) {

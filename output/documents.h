@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <streambuf>
@@ -46,6 +48,14 @@ void AppendPressRequest(BlockWriter& out, const Press& press, std::string_view i
 // fields show (RecordsOfFields), made into read_back.
 const PressRecords& RecordsToWrite(const Press& press, std::optional<PressRecords>& read_back);
 
+// A stream's bytes gathered in a string (a std::ostringstream shows its text without a copy only
+// from C++20's view(), which the web build's library lacks).
+struct TextSink : std::streambuf {
+  std::string text;
+  std::streamsize xsputn(const char* bytes, std::streamsize count) override;
+  int_type overflow(int_type c) override;
+};
+
 // The written items of the valuables of a press, each line of a list (ItemRecord::line) written
 // once and copied after: the 1.8 million gems of a large press have a few thousand different
 // lines. What is written of a record must then depend on nothing but its line.
@@ -56,18 +66,17 @@ class WrittenLines {
   WrittenLines& operator=(const WrittenLines&) = delete;
   ~WrittenLines() = default;
 
-  // Appends what write(writer, record) writes, copied where record's line was written before.
+  // Appends what write(writer, record) writes for the record at of list, copied where a record
+  // of its line was written before.
   template <typename Write>
-  void Append(BlockWriter& out, const ItemRecord& record, Write&& write) {
-    if (record.line == ItemRecord::kNoLine || record.kind == ItemKind::kMagic) {
-      return write(out, record);
-    }
-    List& list = lists_[static_cast<std::size_t>(record.kind)];
-    if (record.line >= list.spans.size()) list.spans.resize(std::size_t{record.line} + 1);
-    Span& span = list.spans[record.line];
+  void Append(BlockWriter& out, const ValuableRecords& list, std::size_t at, Write&& write) {
+    const std::uint32_t line = list.LineOf(at);
+    if (line == ItemRecord::kNoLine) return write(out, list[at]);
+    if (&list != list_) SpansOf(list);
+    Span& span = (*spans_)[line];
     if (span.length == 0) {
       span.offset = kept_.text.size();
-      write(writer_, record);
+      write(writer_, list[at]);
       writer_.Flush();
       span.length = kept_.text.size() - span.offset;
     }
@@ -79,29 +88,33 @@ class WrittenLines {
     std::size_t offset = 0;
     std::size_t length = 0;  // 0 while not written
   };
-  struct List {
-    std::vector<Span> spans;  // by line
-  };
-  // The stream of every line written so far, kept as a string to copy the lines from (a
-  // std::ostringstream shows its text without a copy only from C++20's view(), which the web
-  // build's library lacks).
-  struct KeptLines : std::streambuf {
-    std::string text;
-    std::streamsize xsputn(const char* bytes, std::streamsize count) override {
-      text.append(bytes, static_cast<std::size_t>(count));
-      return count;
-    }
-    int_type overflow(int_type c) override {
-      if (!traits_type::eq_int_type(c, traits_type::eof()))
-        text.push_back(traits_type::to_char_type(c));
-      return traits_type::not_eof(c);
-    }
-  };
-  std::array<List, 3> lists_;  // gems, jewelry, special treasures
-  KeptLines kept_;
+
+  // Makes the spans of list's lines those that Append finds.
+  void SpansOf(const ValuableRecords& list) {
+    auto [lines, added] = spans_of_lists_.try_emplace(&list);
+    if (added) lines->second.resize(list.LineCount());
+    list_ = &list;
+    spans_ = &lines->second;
+  }
+
+  std::map<const ValuableRecords*, std::vector<Span>> spans_of_lists_;  // by line
+  const ValuableRecords* list_ = nullptr;                               // the list of spans_
+  std::vector<Span>* spans_ = nullptr;
+  TextSink kept_;  // every line written so far, to copy the lines from
   std::ostream kept_stream_{&kept_};
   BlockWriter writer_{kept_stream_};
 };
+
+// What a writer of items appends to to for the items of a press numbered from first to before
+// end (ForEachItem), given lines of its own.
+using ItemsWriter =
+    std::function<void(BlockWriter& to, WrittenLines& lines, std::size_t first, std::size_t end)>;
+
+// Appends what write appends for all count items of a press, in order. What it appends must
+// depend on nothing but the items: those of a large press are written in chunks on spare
+// threads, each with lines of its own, while this thread hands on the chunks before them (or
+// where no thread can be started, all at once here).
+void AppendItemsInChunks(BlockWriter& out, std::size_t count, const ItemsWriter& write);
 
 // The items document of WriteItems (without its final line break), each line after the first
 // indented by indent more; with a split, its keys "shares" and "leftover" end it.

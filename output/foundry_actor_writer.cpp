@@ -1,10 +1,10 @@
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <future>
+#include <optional>
 #include <string_view>
-#include <utility>
-#include <vector>
 
+#include "core/shares.h"
 #include "output/documents.h"
 #include "output/foundry.h"
 #include "output/sections.h"
@@ -79,64 +79,12 @@ void AppendTreasure(BlockWriter& out, std::string_view name, std::int64_t count,
   out.Append(end);
 }
 
-// The ids of documents 1, 2, 3 ... of a seed, in blocks: they draw no dice, so each block is
-// worked out on a thread of its own while the one before it is written (or where no thread
-// can be started, when the writer comes to it).
-class IdsAhead {
- public:
-  explicit IdsAhead(std::uint64_t seed) : seed_(seed), ahead_(Block(1)) {}
-
-  // The next id's kIdLength letters.
-  const char* Next() {
-    if (at_ == block_.size()) {
-      block_ = ahead_.get();
-      ahead_ = Block(next_ += kBlockIds);
-      at_ = 0;
-    }
-    const char* const id = block_.data() + at_;
-    at_ += kIdLength;
-    return id;
-  }
-
- private:
-  static constexpr std::uint64_t kBlockIds = 32768;
-
-  std::future<std::vector<char>> Block(std::uint64_t first) const {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    constexpr std::launch kPolicy = std::launch::deferred;  // no threads
-#else
-    constexpr std::launch kPolicy = std::launch::async | std::launch::deferred;
-#endif
-    return std::async(kPolicy, [seed = seed_, first] {
-      std::vector<char> ids(kBlockIds * kIdLength);
-      for (std::uint64_t i = 0; i < kBlockIds; ++i) {
-        PutDocumentId(ids.data() + i * kIdLength, seed, first + i);
-      }
-      return ids;
-    });
-  }
-
-  std::uint64_t seed_;
-  std::uint64_t next_ = 1;  // the first document of ahead_
-  std::vector<char> block_;
-  std::size_t at_ = 0;
-  std::future<std::vector<char>> ahead_;
-};
-
-// Writes the actor's items one a line, each with the next id.
+// Writes the actor's items one a line, each with the id of the next document.
 class ItemWriter {
  public:
-  ItemWriter(BlockWriter& out, std::uint64_t seed) : out_(out), ids_(seed) {}
-
-  // Starts an item: its id.
-  void Open() {
-    // Pieces of a constant length, copied without a call.
-    if (opened_) out_.Append(',');
-    opened_ = true;
-    out_.Append("\n    {\"_id\": \"");
-    out_.Append(std::string_view(ids_.Next(), kIdLength));
-    out_.Append('"');
-  }
+  // The first item written is document number document: 1 for the actor's first.
+  ItemWriter(BlockWriter& out, std::uint64_t seed, std::uint64_t document)
+      : out_(out), seed_(seed), document_(document) {}
 
   void Coins(std::size_t coin, std::int64_t count) {
     Open();
@@ -144,9 +92,10 @@ class ItemWriter {
   }
 
   // A valuable, whose item but for its id is written once for each of its lines.
-  void Valuable(const ResultFields& fields, const ItemRecord& record) {
+  void Valuable(const ResultFields& fields, WrittenLines& lines, const ValuableRecords& list,
+                std::size_t at) {
     Open();
-    lines_.Append(out_, record, [&fields](BlockWriter& to, const ItemRecord& valuable) {
+    lines.Append(out_, list, at, [&fields](BlockWriter& to, const ItemRecord& valuable) {
       AppendTreasure(to, NameOf(fields, valuable), 1, valuable.value * kCentsPerGoldPiece,
                      valuable.weight_cn, EndOf(valuable.kind));
     });
@@ -175,24 +124,46 @@ class ItemWriter {
   }
 
  private:
+  // Starts an item: its id.
+  void Open() {
+    // Pieces of a constant length, copied without a call.
+    if (document_ > 1) out_.Append(',');
+    out_.Append("\n    {\"_id\": \"");
+    char* const id = out_.RoomFor(kIdLength + 1).begin;
+    PutDocumentId(id, seed_, document_++);
+    id[kIdLength] = '"';
+    out_.Filled(id + kIdLength + 1);
+  }
+
   BlockWriter& out_;
-  IdsAhead ids_;
-  bool opened_ = false;
-  WrittenLines lines_;
+  std::uint64_t seed_;
+  std::uint64_t document_;  // the next item's
 };
 
 void AppendItems(BlockWriter& out, const Press& press) {
   std::optional<PressRecords> read_back;
   const PressRecords& records = RecordsToWrite(press, read_back);
-  ItemWriter items(out, press.seed);
+  std::uint64_t document = 1;
   for (std::size_t coin = 0; coin < kCoinKinds.size(); ++coin) {
-    if (records.coins[coin] != 0) items.Coins(coin, records.coins[coin]);
+    if (records.coins[coin] != 0)
+      ItemWriter(out, press.seed, document++).Coins(coin, records.coins[coin]);
   }
+  // The valuables are one item each, written in chunks (their ids draw no dice).
   const ResultFields& fields = press.state.results;
-  for (const auto* list : {&records.gems, &records.jewelry, &records.specials}) {
-    for (const ItemRecord& valuable : *list) items.Valuable(fields, valuable);
-  }
+  const std::size_t valuables = ValuableCount(records);
+  AppendItemsInChunks(
+      out, valuables,
+      [&](BlockWriter& to, WrittenLines& lines, std::size_t first, std::size_t end) {
+        ItemWriter items(to, press.seed, document + first);
+        ForEachItem(
+            records, first, end,
+            [&](const ValuableRecords& list, std::size_t at) {
+              items.Valuable(fields, lines, list, at);
+            },
+            [](const ItemRecord& /*magic*/) {});
+      });
   // Armour with a shield is two things to take: an item per line, each of the entry's count.
+  ItemWriter items(out, press.seed, document + valuables);
   for (const ItemRecord& magic : records.magic_items) {
     const std::string_view text = NameOf(fields, magic);
     ForEachLine(text, [&](std::string_view line) {

@@ -1,7 +1,15 @@
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <new>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "core/listing.h"
 #include "output/documents.h"
@@ -16,7 +24,7 @@ namespace {
 constexpr std::string_view kFormatName = "hoard-items";
 constexpr int kVersion = 1;
 
-std::int64_t SumOfValues(const std::vector<ItemRecord>& records) {
+std::int64_t SumOfValues(const ValuableRecords& records) {
   std::int64_t sum = 0;
   for (const ItemRecord& record : records) sum += record.value;
   return sum;
@@ -124,7 +132,152 @@ void AppendShareObject(BlockWriter& out, const SharePart& part,
   out.Append('}');
 }
 
+// The chunks of AppendItemsInChunks: workers take them in order and write each into one of
+// kSlots texts, which Chunks then hands on in order, so that a few chunks' memory serves them
+// all.
+class Chunks {
+ public:
+  static constexpr std::size_t kItems = 8192;  // a chunk's
+  static constexpr std::size_t kWorkers = 3;
+
+  Chunks(std::size_t count, const ItemsWriter& write)
+      : count_(count), chunks_((count + kItems - 1) / kItems), write_(write) {}
+  Chunks(const Chunks&) = delete;
+  Chunks& operator=(const Chunks&) = delete;
+  ~Chunks() { Stop(); }
+
+  // Starts up to kWorkers workers; whether any started.
+  bool Start() {
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+    for (std::size_t i = 0; i < kWorkers; ++i) {
+      try {
+        workers_.emplace_back([this] { Work(); });
+      } catch (const std::system_error&) {
+        break;
+      } catch (const std::bad_alloc&) {
+        break;
+      }
+    }
+#endif
+    return !workers_.empty();
+  }
+
+  // Hands on every chunk in order as it is written; rethrows what a worker threw.
+  void HandOn(BlockWriter& out) {
+    for (std::size_t chunk = 0; chunk < chunks_; ++chunk) {
+      Slot& slot = slots_[chunk % kSlots];
+      {
+        std::unique_lock lock(mutex_);
+        written_.wait(lock, [&] { return slot.written || failure_; });
+        if (failure_) break;
+      }
+      out.Append(slot.text);
+      {
+        const std::lock_guard lock(mutex_);
+        slot.written = false;
+        ++handed_;
+      }
+      handed_on_.notify_all();
+    }
+    Stop();
+    if (failure_) std::rethrow_exception(failure_);
+  }
+
+ private:
+  static constexpr std::size_t kSlots = 2 * kWorkers + 2;
+
+  struct Slot {
+    std::string text;
+    bool written = false;
+  };
+
+  // A worker: writes chunks until none is left or one failed (std::bad_alloc), which HandOn
+  // then rethrows.
+  void Work() {
+    try {
+      WriteChunks();
+    } catch (...) {
+      const std::lock_guard lock(mutex_);
+      if (!failure_) failure_ = std::current_exception();
+      stopped_ = true;
+      written_.notify_all();
+      handed_on_.notify_all();
+    }
+  }
+
+  void WriteChunks() {
+    WrittenLines lines;
+    TextSink sink;
+    std::ostream stream(&sink);
+    BlockWriter writer(stream);
+    while (true) {
+      std::size_t chunk = 0;
+      {
+        std::unique_lock lock(mutex_);
+        // A chunk's slot is free once the chunk kSlots before it is handed on.
+        handed_on_.wait(lock,
+                        [&] { return stopped_ || taken_ == chunks_ || taken_ < handed_ + kSlots; });
+        if (stopped_ || taken_ == chunks_) return;
+        chunk = taken_++;
+        sink.text = std::move(slots_[chunk % kSlots].text);
+      }
+      sink.text.clear();
+      write_(writer, lines, chunk * kItems, std::min(count_, (chunk + 1) * kItems));
+      writer.Flush();
+      {
+        const std::lock_guard lock(mutex_);
+        slots_[chunk % kSlots] = {std::move(sink.text), true};
+      }
+      written_.notify_all();
+    }
+  }
+
+  void Stop() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopped_ = true;
+    }
+    handed_on_.notify_all();
+    for (std::thread& worker : workers_) {
+      if (worker.joinable()) worker.join();
+    }
+  }
+
+  std::size_t count_;
+  std::size_t chunks_;
+  const ItemsWriter& write_;
+  std::array<Slot, kSlots> slots_;
+  std::mutex mutex_;
+  std::condition_variable written_;    // for HandOn: a chunk written, or a failure
+  std::condition_variable handed_on_;  // for the workers: a slot freed, or the stop
+  std::size_t taken_ = 0;              // chunks taken by workers
+  std::size_t handed_ = 0;             // chunks handed on
+  bool stopped_ = false;
+  std::exception_ptr failure_;
+  std::vector<std::thread> workers_;
+};
+
 }  // namespace
+
+std::streamsize TextSink::xsputn(const char* bytes, std::streamsize count) {
+  text.append(bytes, static_cast<std::size_t>(count));
+  return count;
+}
+
+TextSink::int_type TextSink::overflow(int_type c) {
+  if (!traits_type::eq_int_type(c, traits_type::eof()))
+    text.push_back(traits_type::to_char_type(c));
+  return traits_type::not_eof(c);
+}
+
+void AppendItemsInChunks(BlockWriter& out, std::size_t count, const ItemsWriter& write) {
+  if (count > 2 * Chunks::kItems) {
+    Chunks chunks(count, write);
+    if (chunks.Start()) return chunks.HandOn(out);
+  }
+  WrittenLines lines;
+  write(out, lines, 0, count);
+}
 
 void AppendWholeNumber(BlockWriter& out, std::int64_t number) {
   constexpr std::size_t kDigits = 20;  // and a minus sign
@@ -208,16 +361,35 @@ void AppendItemsDocument(BlockWriter& out, const Press& press, std::string_view 
   AppendGoldPieces(out,
                    coin_cents + (valuables[0] + valuables[1] + valuables[2]) * kCentsPerGoldPiece);
   out.Append("}");
-  key("\"items\": ");
-  WrittenLines lines;
+  key("\"items\": [");
   const auto append_item = [&press](BlockWriter& to, const ItemRecord& record) {
     AppendItem(to, press.state.results, record);
   };
-  AppendArrayOfLines(out, inner, [&](const auto& element) {
-    ForEachItem(records, [&](const ItemRecord& record) {
-      element([&] { lines.Append(out, record, append_item); });
-    });
-  });
+  // An array of one item a line, as AppendArrayOfLines lays it out.
+  const std::string between = ",\n" + inner + "  ";
+  const std::size_t count = ItemCount(records);
+  AppendItemsInChunks(
+      out, count, [&](BlockWriter& to, WrittenLines& lines, std::size_t first, std::size_t end) {
+        std::size_t number = first;
+        const auto start = [&] {
+          to.Append(std::string_view(between).substr(number++ == 0 ? 1 : 0));
+        };
+        ForEachItem(
+            records, first, end,
+            [&](const ValuableRecords& list, std::size_t at) {
+              start();
+              lines.Append(to, list, at, append_item);
+            },
+            [&](const ItemRecord& magic) {
+              start();
+              append_item(to, magic);
+            });
+      });
+  if (count > 0) {
+    out.Append('\n');
+    out.Append(inner);
+  }
+  out.Append(']');
   if (split) {
     out.Append(",\n");
     AppendSplitKeys(out, press.state.results, records, split, inner);

@@ -12,6 +12,7 @@
 #include "core/each_hoard.h"
 #include "core/listing.h"
 #include "core/shares.h"
+#include "output/documents.h"
 #include "output/foundry.h"
 #include "output/writers.h"
 #include "testing/roll_case.h"
@@ -537,6 +538,40 @@ TEST(WriteCsv, QuotesWhatNeedsItAndWritesEveryCoinAndItemAsARow) {
             "special,,4 sticks of rare incense,1,61,4\r\n"
             "magic,,Potion of Healing,3,,\r\n"
             "magic,,\"Wand, \xEF\xBF\xBD = 1\",1,,\r\n");
+}
+
+// Writes the numbers of the items as they are given, each after a blank.
+void AppendNumbers(BlockWriter& to, WrittenLines& /*lines*/, std::size_t first, std::size_t end) {
+  for (std::size_t number = first; number < end; ++number) {
+    to.Append(' ');
+    AppendWholeNumber(to, static_cast<std::int64_t>(number));
+  }
+}
+
+TEST(AppendItemsInChunks, AppendsEveryItemOnceAndInOrderInAsManyChunksAsThereAre) {
+  // None, one, at and past where chunks begin, and more chunks than are written at once.
+  for (const std::size_t count : {0, 1, 16384, 16385, 40963, 200001}) {
+    std::ostringstream out;
+    BlockWriter writer(out);
+    AppendItemsInChunks(writer, count, AppendNumbers);
+    writer.Flush();
+    std::string expected;
+    for (std::size_t number = 0; number < count; ++number) {
+      expected += ' ' + std::to_string(number);
+    }
+    EXPECT_EQ(out.str(), expected) << count;
+  }
+}
+
+TEST(AppendItemsInChunks, PassesOnWhatAWriterOfAChunkThrows) {
+  std::ostringstream out;
+  BlockWriter writer(out);
+  const auto failing = [](BlockWriter& to, WrittenLines& lines, std::size_t first,
+                          std::size_t end) {
+    if (first >= 100000) throw std::bad_alloc();
+    AppendNumbers(to, lines, first, end);
+  };
+  EXPECT_THROW(AppendItemsInChunks(writer, 200000, failing), std::bad_alloc);
 }
 
 TEST(WriteFoundryActor, HoldsTheHoardAsThingsToTakeWithIdsFromTheSeed) {
