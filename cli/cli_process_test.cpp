@@ -166,6 +166,26 @@ exit $status)script");
             "hoard-cli: cannot write the result to 'full/lair.md': No space left on device\n");
 }
 
+// The malloc and realloc calls of hoard-cli with arguments, counted by the failing allocator.
+long AllocationsOf(const std::string& arguments) {
+  const Outcome outcome =
+      RunScript("CountedAllocations", std::string("HOARD_FAIL_ALLOCATIONS_FROM=count LD_PRELOAD=") +
+                                          HOARD_FAIL_ALLOCATIONS + " \"$CLI\" " + arguments +
+                                          " >/dev/null 2>\"$OUT\"");
+  EXPECT_EQ(outcome.status, 0);
+  return std::atol(outcome.out.c_str());
+}
+
+// Where failing allocations start: early ones, and points spread over the whole press, placed by
+// its count so that a press making fewer allocations is still failed in its middle and near its
+// end. (The last few hundred calls come after the result is written, or are of threads the
+// press does without, so that a failure there leaves a whole result and a success.)
+std::vector<long> FailingPoints(long allocations) {
+  std::vector<long> points{300, 1000, 3000, 10000};
+  for (const long tenths : {2L, 4L, 6L, 8L, 9L}) points.push_back(allocations * tenths / 10);
+  return points;
+}
+
 // Memory can run out at any point of a press: while it is rolled, while its lists are written
 // on their threads, while the result is written on the writer's. Wherever it falls, the press
 // ends with the one line, not with an abort.
@@ -173,15 +193,18 @@ TEST(OutOfMemory, AnywhereInThePressEndsWithOneLine) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "AddressSanitizer's allocator cannot be replaced";
 #endif
-  for (const char* format : {"--json", "--report", "--markdown"}) {
-    for (const long first_failing : {300L, 500L, 1000L, 3000L, 10000L, 30000L, 50000L, 70000L}) {
+  for (const char* format : {"--json", "--report", "--markdown", "--items"}) {
+    const std::string arguments = std::string("--seed 1 ") + format + " $LARGEST";
+    const long allocations = AllocationsOf(arguments);
+    ASSERT_GT(allocations, 10000) << format;
+    for (const long first_failing : FailingPoints(allocations)) {
       SCOPED_TRACE(std::string(format) + ", allocations failing from the " +
-                   std::to_string(first_failing) + "th on");
+                   std::to_string(first_failing) + "th on of " + std::to_string(allocations));
       const Outcome outcome =
-          RunScript("FailingAllocations",
-                    std::string("HOARD_FAIL_ALLOCATIONS_FROM=") + std::to_string(first_failing) +
-                        " LD_PRELOAD=" + HOARD_FAIL_ALLOCATIONS + " \"$CLI\" --seed 1 " + format +
-                        " $LARGEST >\"$OUT\" 2>\"$ERR\"");
+          RunScript("FailingAllocations", std::string("HOARD_FAIL_ALLOCATIONS_FROM=") +
+                                              std::to_string(first_failing) +
+                                              " LD_PRELOAD=" + HOARD_FAIL_ALLOCATIONS +
+                                              " \"$CLI\" " + arguments + " >\"$OUT\" 2>\"$ERR\"");
       EXPECT_EQ(outcome.status, 1);
       EXPECT_EQ(outcome.err, "hoard-cli: not enough memory for this press\n");
     }
@@ -193,7 +216,8 @@ TEST(OutOfMemory, LeavesTheOldFileOfOutput) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "AddressSanitizer's allocator cannot be replaced";
 #endif
-  for (const long first_failing : {300L, 3000L, 70000L}) {
+  const long allocations = AllocationsOf("--seed 1 --json $LARGEST");
+  for (const long first_failing : {300L, 3000L, allocations / 2, allocations * 9 / 10}) {
     SCOPED_TRACE("allocations failing from the " + std::to_string(first_failing) + "th on");
     const Outcome outcome = RunScript(
         "FailingAllocationsToAFile",
