@@ -140,52 +140,39 @@ class ValueIndices {
   std::vector<std::int64_t> values_;
 };
 
-// The valuables in the order they are handed out, largest value first, equal values in list
-// order: the distinct values, largest first, each with its count, and the positions of the
-// valuables in that order. A counting sort by value, as the values are few; the runs of equal
-// values spare the hand-out a look at each record.
+// The lines of the valuables in the order they are handed out, largest value first: the
+// distinct values, largest first, each with the count of its valuables, and by line the place
+// of its value among them. Equal values are handed out in list order, so that the k-th
+// valuable of a value in the lists takes the k-th place of its value.
 struct HandOutOrder {
   std::vector<std::pair<std::int64_t, std::uint32_t>> values;
-  std::vector<std::uint32_t> positions;
+  std::vector<std::uint32_t> value_of_line;
 };
 
-HandOutOrder LargestFirst(const PressRecords& records) {
+HandOutOrder LargestFirst(const PressRecords& records, const ValuableLines& lines) {
   ValueIndices indices;
-  std::vector<std::uint32_t> index_at(ValuableCount(records));  // by position
-  std::vector<std::uint32_t> counts;                            // by index
-  // By list and line (ItemRecord::line), the index of its value plus one: the records of a line
-  // have one value, found without a look at the table.
-  std::array<std::vector<std::uint32_t>, 3> line_indices;
-  const auto index_of = [&](const ItemRecord& valuable) {
-    if (valuable.line == ItemRecord::kNoLine) return indices.IndexOf(valuable.value);
-    std::vector<std::uint32_t>& known = line_indices[static_cast<std::size_t>(valuable.kind)];
-    if (valuable.line >= known.size()) known.resize(std::size_t{valuable.line} + 1);
-    std::uint32_t& index = known[valuable.line];
-    if (index == 0) index = indices.IndexOf(valuable.value) + 1;
-    return index - 1;
-  };
-  ForEachValuable(records, [&](std::uint32_t position, const ItemRecord& valuable) {
-    const std::uint32_t index = index_of(valuable);
+  std::vector<std::uint32_t> index_of_line(lines.firsts.size());
+  std::vector<std::uint32_t> counts;  // by index
+  for (std::uint32_t line = 0; line < lines.firsts.size(); ++line) {
+    const std::uint32_t index = indices.IndexOf(ValuableAt(records, lines.firsts[line]).value);
     if (index == counts.size()) counts.push_back(0);
-    ++counts[index];
-    index_at[position] = index;
-  });
+    counts[index] += lines.counts[line];
+    index_of_line[line] = index;
+  }
   const std::vector<std::int64_t>& values = indices.values();
   std::vector<std::uint32_t> largest_first(values.size());
   std::iota(largest_first.begin(), largest_first.end(), 0);
   std::sort(largest_first.begin(), largest_first.end(),
             [&values](std::uint32_t a, std::uint32_t b) { return values[a] > values[b]; });
   HandOutOrder order;
-  std::vector<std::uint32_t> places(values.size());  // by index: where its next valuable goes
-  std::uint32_t place = 0;
+  std::vector<std::uint32_t> place_of_index(values.size());
   for (const std::uint32_t index : largest_first) {
+    place_of_index[index] = static_cast<std::uint32_t>(order.values.size());
     order.values.emplace_back(values[index], counts[index]);
-    places[index] = place;
-    place += counts[index];
   }
-  order.positions.resize(place);
-  for (std::uint32_t position = 0; position < index_at.size(); ++position) {
-    order.positions[places[index_at[position]]++] = position;
+  order.value_of_line.resize(index_of_line.size());
+  for (std::size_t line = 0; line < index_of_line.size(); ++line) {
+    order.value_of_line[line] = place_of_index[index_of_line[line]];
   }
   return order;
 }
@@ -233,20 +220,19 @@ class RankTournament {
                        [&](Wide rank) { return rank - lowest < step; });
   }
 
-  // Hands the valuables at the positions from next to end to the first shares in turns, each
-  // raising its share's rank by step, as RaiseLowest would one by one: where every rank is
-  // below the lowest plus step (WithinOneStep), each share's next rank is above every rank now
-  // held, so the shares take the valuables lowest rank first, round after round.
-  template <typename Position>
-  void HandOutInTurns(std::size_t shares, Wide step, Position next, Position end,
+  // Hands the valuables at the places from next to end of the hand-out to the first shares
+  // in turns, each raising its share's rank by step, as RaiseLowest would one by one: where
+  // every rank is below the lowest plus step (WithinOneStep), each share's next rank is above
+  // every rank now held, so the shares take the valuables lowest rank first, round after round.
+  void HandOutInTurns(std::size_t shares, Wide step, std::size_t next, std::size_t end,
                       std::vector<std::uint8_t>& holder, std::vector<std::size_t>& held) {
     std::vector<std::size_t> turns(shares);
     std::iota(turns.begin(), turns.end(), 0);
     std::sort(turns.begin(), turns.end(),
               [this](std::size_t a, std::size_t b) { return Leaf(a) < Leaf(b); });
-    const auto valuables = static_cast<std::size_t>(end - next);
+    const std::size_t valuables = end - next;
     for (std::size_t turn = 0; next != end; ++next) {
-      holder[*next] = static_cast<std::uint8_t>(turns[turn]);
+      holder[next] = static_cast<std::uint8_t>(turns[turn]);
       turn = turn + 1 == shares ? 0 : turn + 1;
     }
     for (std::size_t turn = 0; turn < shares; ++turn) {
@@ -279,11 +265,12 @@ class RankTournament {
   std::vector<Wide> nodes_;
 };
 
-// Hands every valuable to a share, and gives each share the positions of its valuables in
-// list order, their value and their weight. The ranks play in a tournament, so that a
-// valuable costs a few comparisons of whole numbers however many the shares.
-void HandOutValuables(const PressRecords& records, HoardSplit& split) {
-  std::vector<SharePart>& parts = split.parts;
+// The share of each place of the hand-out (HandOutOrder), and how many valuables each share
+// holds. The ranks play in a tournament, so that a valuable costs a few comparisons of whole
+// numbers however many the shares.
+std::vector<std::uint8_t> HoldersByPlace(const HandOutOrder& order,
+                                         const std::vector<SharePart>& parts,
+                                         std::vector<std::size_t>& held) {
   std::vector<Wide> steps;  // what a gold piece adds to each share's rank
   std::vector<Wide> ranks;
   for (std::size_t share = 0; share < parts.size(); ++share) {
@@ -291,51 +278,98 @@ void HandOutValuables(const PressRecords& records, HoardSplit& split) {
     ranks.push_back(static_cast<Wide>(share));
   }
   RankTournament tournament(ranks);
-  std::vector<std::uint8_t> holder(ValuableCount(records));
-  std::vector<std::size_t> held(parts.size());  // valuables per share
-  const HandOutOrder order = LargestFirst(records);
   // With equal portions a valuable raises every share's rank alike, so that the many
   // valuables of one value go round the shares in turns once their ranks are close.
   const bool equal_portions = std::all_of(parts.begin(), parts.end(), [&](const SharePart& part) {
     return part.share.halves == parts.front().share.halves;
   });
   const std::size_t shares = parts.size();
-  auto next = order.positions.begin();
+  std::size_t valuables = 0;
+  for (const auto& value : order.values) valuables += value.second;
+  std::vector<std::uint8_t> holders(valuables);
+  std::size_t next = 0;
   for (const auto& [value, count] : order.values) {
-    const auto end = next + count;
+    const std::size_t end = next + count;
     while (next != end) {
-      if (equal_portions && static_cast<std::size_t>(end - next) > shares &&
+      if (equal_portions && end - next > shares &&
           tournament.WithinOneStep(shares, value * steps[0])) {
-        tournament.HandOutInTurns(shares, value * steps[0], next, end, holder, held);
+        tournament.HandOutInTurns(shares, value * steps[0], next, end, holders, held);
         next = end;
       }
       // One round one by one, then a look at the ranks again.
       for (std::size_t round = 0; round < shares && next != end; ++round, ++next) {
         const std::size_t share = tournament.Lowest();
         tournament.RaiseLowest(value * steps[share]);
-        holder[*next] = static_cast<std::uint8_t>(share);
+        holders[next] = static_cast<std::uint8_t>(share);
         ++held[share];
       }
     }
   }
-  // Each share's list sized at once and filled through a pointer, its sums kept side by side.
+  return holders;
+}
+
+// The lines of valuables, each with how many of them are on it, in the order of their first
+// valuables; counts, by line, is all 0 and is left so.
+std::vector<LineCount> CountedLines(const std::vector<std::uint32_t>& lines_of_valuables,
+                                    std::vector<std::uint32_t>& counts) {
+  std::vector<LineCount> lines;
+  for (const std::uint32_t line : lines_of_valuables) {
+    if (counts[line]++ == 0) lines.push_back({line, 0});
+  }
+  for (LineCount& line : lines) line.count = std::exchange(counts[line.line], 0);
+  return lines;
+}
+
+// Hands every valuable to a share, and gives each share the positions of its valuables in
+// list order, the counts of their lines, their value and their weight, read by line rather
+// than from each record.
+void HandOutValuables(const PressRecords& records, HoardSplit& split) {
+  std::vector<SharePart>& parts = split.parts;
+  const std::size_t shares = parts.size();
+  const ValuableLines lines = LinesOfValuables(records);
+  const HandOutOrder order = LargestFirst(records, lines);
+  std::vector<std::size_t> held(shares);  // valuables per share
+  const std::vector<std::uint8_t> holders = HoldersByPlace(order, parts, held);
+  // By value: the place in the hand-out of its next valuable in list order.
+  std::vector<std::uint32_t> places(order.values.size());
+  for (std::uint32_t value = 0, place = 0; value < order.values.size(); ++value) {
+    places[value] = place;
+    place += order.values[value].second;
+  }
+  std::vector<std::pair<std::int64_t, std::int64_t>> line_sums;  // by line: value and weight
+  line_sums.reserve(lines.firsts.size());
+  for (const std::uint32_t first : lines.firsts) {
+    const ItemRecord& valuable = ValuableAt(records, first);
+    line_sums.emplace_back(valuable.value, valuable.weight_cn);
+  }
+  // Each share's lists sized at once and filled through pointers, its sums side by side.
+  std::vector<std::vector<std::uint32_t>> lines_of_valuables(shares);  // by share
   std::vector<std::uint32_t*> ends(shares);
+  std::vector<std::uint32_t*> line_ends(shares);
   std::vector<std::int64_t> values(shares);
   std::vector<std::int64_t> weights(shares);
   for (std::size_t share = 0; share < shares; ++share) {
     parts[share].valuables.resize(held[share]);
     ends[share] = parts[share].valuables.data();
+    lines_of_valuables[share].resize(held[share]);
+    line_ends[share] = lines_of_valuables[share].data();
   }
-  ForEachValuable(records, [&](std::uint32_t position, const ItemRecord& valuable) {
-    const std::size_t share = holder[position];
+  for (std::uint32_t position = 0; position < lines.line_of.size(); ++position) {
+    const std::uint32_t line = lines.line_of[position];
+    const std::size_t share = holders[places[order.value_of_line[line]]++];
     *ends[share]++ = position;
-    values[share] += valuable.value;
-    weights[share] += valuable.weight_cn;
-  });
+    *line_ends[share]++ = line;
+    values[share] += line_sums[line].first;
+    weights[share] += line_sums[line].second;
+  }
+  std::vector<std::uint32_t> counts(lines.firsts.size());
   for (std::size_t share = 0; share < shares; ++share) {
     parts[share].valuables_value += values[share];
     parts[share].weight_cn += weights[share];
+    parts[share].lines = CountedLines(lines_of_valuables[share], counts);
+    lines_of_valuables[share] = {};  // room for the lines of the next shares
   }
+  split.first_of_line = lines.firsts;
 }
 
 }  // namespace
@@ -431,6 +465,34 @@ const ItemRecord& ValuableAt(const PressRecords& records, std::uint32_t position
   at -= records.gems.size();
   if (at < records.jewelry.size()) return records.jewelry[at];
   return records.specials[at - records.jewelry.size()];
+}
+
+ValuableLines LinesOfValuables(const PressRecords& records) {
+  ValuableLines lines;
+  lines.line_of.reserve(ValuableCount(records));
+  const auto new_line = [&lines] {
+    lines.firsts.push_back(static_cast<std::uint32_t>(lines.line_of.size()));
+    lines.counts.push_back(0);
+    return static_cast<std::uint32_t>(lines.firsts.size() - 1);
+  };
+  for (const auto* list : {&records.gems, &records.jewelry, &records.specials}) {
+    // By line of the list (ItemRecord::line), its number among the valuables' lines plus one.
+    std::vector<std::uint32_t> numbers;
+    for (const ItemRecord& valuable : *list) {
+      std::uint32_t line = 0;
+      if (valuable.line == ItemRecord::kNoLine) {
+        line = new_line();
+      } else {
+        if (valuable.line >= numbers.size()) numbers.resize(std::size_t{valuable.line} + 1);
+        std::uint32_t& number = numbers[valuable.line];
+        if (number == 0) number = new_line() + 1;
+        line = number - 1;
+      }
+      ++lines.counts[line];
+      lines.line_of.push_back(line);
+    }
+  }
+  return lines;
 }
 
 std::int64_t CentsOf(const CoinCounts& coins) {
