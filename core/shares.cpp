@@ -4,8 +4,10 @@
 #include <array>
 #include <functional>
 #include <numeric>
+#include <span>
 #include <utility>
 
+#include "platform/huge_pages.h"
 #include "text/number_forms.h"
 
 namespace hoard {
@@ -286,7 +288,8 @@ std::vector<std::uint8_t> HoldersByPlace(const HandOutOrder& order,
   const std::size_t shares = parts.size();
   std::size_t valuables = 0;
   for (const auto& value : order.values) valuables += value.second;
-  std::vector<std::uint8_t> holders(valuables);
+  std::vector<std::uint8_t> holders;
+  ResizeOnHugePages(holders, valuables);
   std::size_t next = 0;
   for (const auto& [value, count] : order.values) {
     const std::size_t end = next + count;
@@ -310,7 +313,7 @@ std::vector<std::uint8_t> HoldersByPlace(const HandOutOrder& order,
 
 // The lines of valuables, each with how many of them are on it, in the order of their first
 // valuables; counts, by line, is all 0 and is left so.
-std::vector<LineCount> CountedLines(const std::vector<std::uint32_t>& lines_of_valuables,
+std::vector<LineCount> CountedLines(std::span<const std::uint32_t> lines_of_valuables,
                                     std::vector<std::uint32_t>& counts) {
   std::vector<LineCount> lines;
   for (const std::uint32_t line : lines_of_valuables) {
@@ -342,17 +345,18 @@ void HandOutValuables(const PressRecords& records, HoardSplit& split) {
     const ItemRecord& valuable = ValuableAt(records, first);
     line_sums.emplace_back(valuable.value, valuable.weight_cn);
   }
-  // Each share's lists sized at once and filled through pointers, its sums side by side.
-  std::vector<std::vector<std::uint32_t>> lines_of_valuables(shares);  // by share
+  // Each share's list sized at once and filled through a pointer, its sums side by side, and
+  // the lines of its valuables in one buffer for all shares, share after share.
+  std::vector<std::uint32_t> lines_of_valuables;
+  ResizeOnHugePages(lines_of_valuables, lines.line_of.size());
   std::vector<std::uint32_t*> ends(shares);
   std::vector<std::uint32_t*> line_ends(shares);
   std::vector<std::int64_t> values(shares);
   std::vector<std::int64_t> weights(shares);
-  for (std::size_t share = 0; share < shares; ++share) {
+  for (std::size_t share = 0, start = 0; share < shares; start += held[share++]) {
     parts[share].valuables.resize(held[share]);
     ends[share] = parts[share].valuables.data();
-    lines_of_valuables[share].resize(held[share]);
-    line_ends[share] = lines_of_valuables[share].data();
+    line_ends[share] = lines_of_valuables.data() + start;
   }
   for (std::uint32_t position = 0; position < lines.line_of.size(); ++position) {
     const std::uint32_t line = lines.line_of[position];
@@ -363,11 +367,11 @@ void HandOutValuables(const PressRecords& records, HoardSplit& split) {
     weights[share] += line_sums[line].second;
   }
   std::vector<std::uint32_t> counts(lines.firsts.size());
-  for (std::size_t share = 0; share < shares; ++share) {
+  for (std::size_t share = 0, start = 0; share < shares; start += held[share++]) {
     parts[share].valuables_value += values[share];
     parts[share].weight_cn += weights[share];
-    parts[share].lines = CountedLines(lines_of_valuables[share], counts);
-    lines_of_valuables[share] = {};  // room for the lines of the next shares
+    parts[share].lines =
+        CountedLines(std::span(lines_of_valuables).subspan(start, held[share]), counts);
   }
   split.first_of_line = lines.firsts;
 }
@@ -469,7 +473,7 @@ const ItemRecord& ValuableAt(const PressRecords& records, std::uint32_t position
 
 ValuableLines LinesOfValuables(const PressRecords& records) {
   ValuableLines lines;
-  lines.line_of.reserve(ValuableCount(records));
+  ReserveOnHugePages(lines.line_of, ValuableCount(records));
   const auto new_line = [&lines] {
     lines.firsts.push_back(static_cast<std::uint32_t>(lines.line_of.size()));
     lines.counts.push_back(0);
