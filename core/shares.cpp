@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <functional>
 #include <numeric>
 #include <span>
+#include <thread>
 #include <utility>
 
 #include "platform/huge_pages.h"
+#include "platform/spare_thread.h"
 #include "text/number_forms.h"
 
 namespace hoard {
@@ -323,9 +326,93 @@ std::vector<LineCount> CountedLines(std::span<const std::uint32_t> lines_of_valu
   return lines;
 }
 
+// The number of parts some work of the split is cut into, each on a thread of its own.
+constexpr std::size_t kParts = 4;
+
+// Runs work(part) for each part from 0 to kParts, the first on this thread and the others on
+// threads of their own where they can be spared; the first exception any part throws is
+// thrown again once all are done.
+template <typename Work>
+void InParts(const Work& work) {
+  std::array<std::exception_ptr, kParts> problems;
+  const auto guarded = [&](std::size_t part) {
+    try {
+      work(part);
+    } catch (...) {
+      problems[part] = std::current_exception();
+    }
+  };
+  std::array<std::thread, kParts> threads;
+  for (std::size_t part = 1; part < kParts; ++part) {
+    threads[part] = SpareThread([&guarded, part] { guarded(part); });
+  }
+  guarded(0);
+  for (std::size_t part = 1; part < kParts; ++part) {
+    if (threads[part].joinable()) {
+      threads[part].join();
+    } else {
+      guarded(part);
+    }
+  }
+  for (const std::exception_ptr& problem : problems) {
+    if (problem) std::rethrow_exception(problem);
+  }
+}
+
+// Where a walk over the valuables in list order stands: by value, the place in the hand-out
+// of its next valuable; by share, where the position and the line of its next valuable go,
+// and the value and the weight of the valuables it was given on the way.
+struct Walk {
+  std::vector<std::uint32_t> places;
+  std::vector<std::uint32_t*> ends;
+  std::vector<std::uint32_t*> line_ends;
+  std::vector<std::int64_t> values;
+  std::vector<std::int64_t> weights;
+};
+
+// The hand-out as Split reads it: the lines of the valuables, the values of the lines, the
+// holders of the places, and by line the value and the weight of each of its valuables.
+struct HandOut {
+  const ValuableLines& lines;
+  const HandOutOrder& order;
+  const std::vector<std::uint8_t>& holders;
+  std::vector<std::pair<std::int64_t, std::int64_t>> line_sums;
+};
+
+// Gives each valuable from position begin to end to its share.
+void WalkValuables(const HandOut& hand_out, std::uint32_t begin, std::uint32_t end, Walk& walk) {
+  for (std::uint32_t position = begin; position < end; ++position) {
+    const std::uint32_t line = hand_out.lines.line_of[position];
+    const std::size_t share = hand_out.holders[walk.places[hand_out.order.value_of_line[line]]++];
+    *walk.ends[share]++ = position;
+    *walk.line_ends[share]++ = line;
+    walk.values[share] += hand_out.line_sums[line].first;
+    walk.weights[share] += hand_out.line_sums[line].second;
+  }
+}
+
+// Where a walk that stands at position begin as walk does stands at position end, found by
+// counting rather than writing.
+Walk WalkedOn(const HandOut& hand_out, const Walk& walk, std::uint32_t begin, std::uint32_t end) {
+  Walk on{walk.places, walk.ends, walk.line_ends, std::vector<std::int64_t>(walk.values.size()),
+          std::vector<std::int64_t>(walk.weights.size())};
+  for (std::uint32_t position = begin; position < end; ++position) {
+    ++on.places[hand_out.order.value_of_line[hand_out.lines.line_of[position]]];
+  }
+  for (std::size_t value = 0; value < on.places.size(); ++value) {
+    for (std::uint32_t place = walk.places[value]; place < on.places[value]; ++place) {
+      const std::size_t share = hand_out.holders[place];
+      ++on.ends[share];
+      ++on.line_ends[share];
+    }
+  }
+  return on;
+}
+
 // Hands every valuable to a share, and gives each share the positions of its valuables in
 // list order, the counts of their lines, their value and their weight, read by line rather
-// than from each record.
+// than from each record. Parts of the valuables are walked at once, and the lines of parts of
+// the shares counted at once.
 void HandOutValuables(const PressRecords& records, HoardSplit& split) {
   std::vector<SharePart>& parts = split.parts;
   const std::size_t shares = parts.size();
@@ -333,46 +420,56 @@ void HandOutValuables(const PressRecords& records, HoardSplit& split) {
   const HandOutOrder order = LargestFirst(records, lines);
   std::vector<std::size_t> held(shares);  // valuables per share
   const std::vector<std::uint8_t> holders = HoldersByPlace(order, parts, held);
-  // By value: the place in the hand-out of its next valuable in list order.
-  std::vector<std::uint32_t> places(order.values.size());
-  for (std::uint32_t value = 0, place = 0; value < order.values.size(); ++value) {
-    places[value] = place;
-    place += order.values[value].second;
-  }
-  std::vector<std::pair<std::int64_t, std::int64_t>> line_sums;  // by line: value and weight
-  line_sums.reserve(lines.firsts.size());
+  HandOut hand_out{lines, order, holders, {}};
+  hand_out.line_sums.reserve(lines.firsts.size());
   for (const std::uint32_t first : lines.firsts) {
     const ItemRecord& valuable = ValuableAt(records, first);
-    line_sums.emplace_back(valuable.value, valuable.weight_cn);
+    hand_out.line_sums.emplace_back(valuable.value, valuable.weight_cn);
   }
-  // Each share's list sized at once and filled through a pointer, its sums side by side, and
-  // the lines of its valuables in one buffer for all shares, share after share.
+  // Each share's list sized at once and filled through a pointer, and the lines of its
+  // valuables in one buffer for all shares, share after share.
+  Walk start{std::vector<std::uint32_t>(order.values.size()), std::vector<std::uint32_t*>(shares),
+             std::vector<std::uint32_t*>(shares), std::vector<std::int64_t>(shares),
+             std::vector<std::int64_t>(shares)};
+  for (std::uint32_t value = 0, place = 0; value < order.values.size(); ++value) {
+    start.places[value] = place;
+    place += order.values[value].second;
+  }
   std::vector<std::uint32_t> lines_of_valuables;
   ResizeOnHugePages(lines_of_valuables, lines.line_of.size());
-  std::vector<std::uint32_t*> ends(shares);
-  std::vector<std::uint32_t*> line_ends(shares);
-  std::vector<std::int64_t> values(shares);
-  std::vector<std::int64_t> weights(shares);
-  for (std::size_t share = 0, start = 0; share < shares; start += held[share++]) {
+  for (std::size_t share = 0, at = 0; share < shares; at += held[share++]) {
     parts[share].valuables.resize(held[share]);
-    ends[share] = parts[share].valuables.data();
-    line_ends[share] = lines_of_valuables.data() + start;
+    start.ends[share] = parts[share].valuables.data();
+    start.line_ends[share] = lines_of_valuables.data() + at;
   }
-  for (std::uint32_t position = 0; position < lines.line_of.size(); ++position) {
-    const std::uint32_t line = lines.line_of[position];
-    const std::size_t share = holders[places[order.value_of_line[line]]++];
-    *ends[share]++ = position;
-    *line_ends[share]++ = line;
-    values[share] += line_sums[line].first;
-    weights[share] += line_sums[line].second;
+  // The parts of the valuables walked at once, each from where the walk before it ends.
+  const std::size_t count = lines.line_of.size();
+  const auto bound = [count](std::size_t part) {
+    return static_cast<std::uint32_t>(count * part / kParts);
+  };
+  std::vector<Walk> walks{std::move(start)};
+  for (std::size_t part = 1; part < kParts; ++part) {
+    walks.push_back(WalkedOn(hand_out, walks.back(), bound(part - 1), bound(part)));
   }
-  std::vector<std::uint32_t> counts(lines.firsts.size());
-  for (std::size_t share = 0, start = 0; share < shares; start += held[share++]) {
-    parts[share].valuables_value += values[share];
-    parts[share].weight_cn += weights[share];
-    parts[share].lines =
-        CountedLines(std::span(lines_of_valuables).subspan(start, held[share]), counts);
+  InParts([&](std::size_t part) {
+    WalkValuables(hand_out, bound(part), bound(part + 1), walks[part]);
+  });
+  std::vector<std::size_t> starts(shares);  // by share: where the lines of its valuables start
+  for (std::size_t share = 0, at = 0; share < shares; at += held[share++]) {
+    starts[share] = at;
+    for (const Walk& walk : walks) {
+      parts[share].valuables_value += walk.values[share];
+      parts[share].weight_cn += walk.weights[share];
+    }
   }
+  InParts([&](std::size_t part) {
+    std::vector<std::uint32_t> counts(lines.firsts.size());
+    for (std::size_t share = shares * part / kParts; share < shares * (part + 1) / kParts;
+         ++share) {
+      parts[share].lines =
+          CountedLines(std::span(lines_of_valuables).subspan(starts[share], held[share]), counts);
+    }
+  });
   split.first_of_line = lines.firsts;
 }
 
