@@ -326,14 +326,16 @@ std::vector<LineCount> CountedLines(std::span<const std::uint32_t> lines_of_valu
   return lines;
 }
 
-// The number of parts some work of the split is cut into, each on a thread of its own.
+// The number of parts some work of the split is cut into, each on a thread of its own, and
+// the fewest valuables worth that: for fewer, starting the threads costs more than they save.
 constexpr std::size_t kParts = 4;
+constexpr std::size_t kValuablesForParts = std::size_t{1} << 16;
 
 // Runs work(part) for each part from 0 to kParts, the first on this thread and the others on
-// threads of their own where they can be spared; the first exception any part throws is
-// thrown again once all are done.
+// threads of their own where they can be spared and there are at least kValuablesForParts
+// valuables; the first exception any part throws is thrown again once all are done.
 template <typename Work>
-void InParts(const Work& work) {
+void InParts(std::size_t valuables, const Work& work) {
   std::array<std::exception_ptr, kParts> problems;
   const auto guarded = [&](std::size_t part) {
     try {
@@ -343,7 +345,7 @@ void InParts(const Work& work) {
     }
   };
   std::array<std::thread, kParts> threads;
-  for (std::size_t part = 1; part < kParts; ++part) {
+  for (std::size_t part = 1; part < kParts && valuables >= kValuablesForParts; ++part) {
     threads[part] = SpareThread([&guarded, part] { guarded(part); });
   }
   guarded(0);
@@ -451,7 +453,7 @@ void HandOutValuables(const PressRecords& records, HoardSplit& split) {
   for (std::size_t part = 1; part < kParts; ++part) {
     walks.push_back(WalkedOn(hand_out, walks.back(), bound(part - 1), bound(part)));
   }
-  InParts([&](std::size_t part) {
+  InParts(count, [&](std::size_t part) {
     WalkValuables(hand_out, bound(part), bound(part + 1), walks[part]);
   });
   std::vector<std::size_t> starts(shares);  // by share: where the lines of its valuables start
@@ -462,7 +464,7 @@ void HandOutValuables(const PressRecords& records, HoardSplit& split) {
       parts[share].weight_cn += walk.weights[share];
     }
   }
-  InParts([&](std::size_t part) {
+  InParts(count, [&](std::size_t part) {
     std::vector<std::uint32_t> counts(lines.firsts.size());
     for (std::size_t share = shares * part / kParts; share < shares * (part + 1) / kParts;
          ++share) {

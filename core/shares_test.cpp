@@ -515,6 +515,28 @@ TEST(SplitProperties, HoldForManySeededPressesAndShares) {
   }
 }
 
+// A press of some hundred thousand valuables, which the split walks in parts at once, gives
+// each valuable where the rule does, among equal portions and among unequal ones.
+TEST(SplitProperties, HoldWhereTheValuablesAreWalkedInParts) {
+  PressState form;
+  form.quantities.fill(1200);
+  const Press rolled = RollPress(11, form, Records::kKept);
+  const PressRecords& records = *rolled.records;
+  ASSERT_GT(ValuableCount(records), std::size_t{1} << 16);
+  std::vector<Share> unequal = Counted(100);
+  for (std::size_t i = 0; i < unequal.size(); ++i) unequal[i].halves = 1 + static_cast<int>(i % 7);
+  for (const std::vector<Share>& shares : {Counted(100), Counted(7), unequal}) {
+    const HoardSplit split = Split(records, shares, {});
+    ExpectAPromisedSplit(records, shares, {}, split);
+    const std::vector<std::size_t> holders = HoldersByTheRule(records, shares);
+    for (std::size_t share = 0; share < shares.size(); ++share) {
+      for (const std::uint32_t position : split.parts[share].valuables) {
+        ASSERT_EQ(holders[position], share) << shares.size() << " shares, valuable " << position;
+      }
+    }
+  }
+}
+
 TEST(SplitProperties, HoldForTheLargestPressAmongAHundredShares) {
   PressState form;
   form.quantities.fill(kMaxQuantity);
