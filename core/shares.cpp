@@ -5,7 +5,6 @@
 #include <exception>
 #include <functional>
 #include <numeric>
-#include <span>
 #include <thread>
 #include <utility>
 
@@ -314,12 +313,14 @@ std::vector<std::uint8_t> HoldersByPlace(const HandOutOrder& order,
   return holders;
 }
 
-// The lines of valuables, each with how many of them are on it, in the order of their first
-// valuables; counts, by line, is all 0 and is left so.
-std::vector<LineCount> CountedLines(std::span<const std::uint32_t> lines_of_valuables,
+// The lines of the valuables at positions, each with how many of them are on it, in the order
+// of their first valuables; counts, by line, is all 0 and is left so.
+std::vector<LineCount> CountedLines(const std::vector<std::uint32_t>& positions,
+                                    const std::vector<std::uint32_t>& line_of,
                                     std::vector<std::uint32_t>& counts) {
   std::vector<LineCount> lines;
-  for (const std::uint32_t line : lines_of_valuables) {
+  for (const std::uint32_t position : positions) {
+    const std::uint32_t line = line_of[position];
     if (counts[line]++ == 0) lines.push_back({line, 0});
   }
   for (LineCount& line : lines) line.count = std::exchange(counts[line.line], 0);
@@ -362,12 +363,11 @@ void InParts(std::size_t valuables, const Work& work) {
 }
 
 // Where a walk over the valuables in list order stands: by value, the place in the hand-out
-// of its next valuable; by share, where the position and the line of its next valuable go,
-// and the value and the weight of the valuables it was given on the way.
+// of its next valuable; by share, where the position of its next valuable goes, and the
+// value and the weight of the valuables it was given on the way.
 struct Walk {
   std::vector<std::uint32_t> places;
   std::vector<std::uint32_t*> ends;
-  std::vector<std::uint32_t*> line_ends;
   std::vector<std::int64_t> values;
   std::vector<std::int64_t> weights;
 };
@@ -387,7 +387,6 @@ void WalkValuables(const HandOut& hand_out, std::uint32_t begin, std::uint32_t e
     const std::uint32_t line = hand_out.lines.line_of[position];
     const std::size_t share = hand_out.holders[walk.places[hand_out.order.value_of_line[line]]++];
     *walk.ends[share]++ = position;
-    *walk.line_ends[share]++ = line;
     walk.values[share] += hand_out.line_sums[line].first;
     walk.weights[share] += hand_out.line_sums[line].second;
   }
@@ -396,16 +395,14 @@ void WalkValuables(const HandOut& hand_out, std::uint32_t begin, std::uint32_t e
 // Where a walk that stands at position begin as walk does stands at position end, found by
 // counting rather than writing.
 Walk WalkedOn(const HandOut& hand_out, const Walk& walk, std::uint32_t begin, std::uint32_t end) {
-  Walk on{walk.places, walk.ends, walk.line_ends, std::vector<std::int64_t>(walk.values.size()),
+  Walk on{walk.places, walk.ends, std::vector<std::int64_t>(walk.values.size()),
           std::vector<std::int64_t>(walk.weights.size())};
   for (std::uint32_t position = begin; position < end; ++position) {
     ++on.places[hand_out.order.value_of_line[hand_out.lines.line_of[position]]];
   }
   for (std::size_t value = 0; value < on.places.size(); ++value) {
     for (std::uint32_t place = walk.places[value]; place < on.places[value]; ++place) {
-      const std::size_t share = hand_out.holders[place];
-      ++on.ends[share];
-      ++on.line_ends[share];
+      ++on.ends[hand_out.holders[place]];
     }
   }
   return on;
@@ -428,21 +425,16 @@ void HandOutValuables(const PressRecords& records, HoardSplit& split) {
     const ItemRecord& valuable = ValuableAt(records, first);
     hand_out.line_sums.emplace_back(valuable.value, valuable.weight_cn);
   }
-  // Each share's list sized at once and filled through a pointer, and the lines of its
-  // valuables in one buffer for all shares, share after share.
+  // Each share's list sized at once and filled through a pointer.
   Walk start{std::vector<std::uint32_t>(order.values.size()), std::vector<std::uint32_t*>(shares),
-             std::vector<std::uint32_t*>(shares), std::vector<std::int64_t>(shares),
-             std::vector<std::int64_t>(shares)};
+             std::vector<std::int64_t>(shares), std::vector<std::int64_t>(shares)};
   for (std::uint32_t value = 0, place = 0; value < order.values.size(); ++value) {
     start.places[value] = place;
     place += order.values[value].second;
   }
-  std::vector<std::uint32_t> lines_of_valuables;
-  ResizeOnHugePages(lines_of_valuables, lines.line_of.size());
-  for (std::size_t share = 0, at = 0; share < shares; at += held[share++]) {
+  for (std::size_t share = 0; share < shares; ++share) {
     parts[share].valuables.resize(held[share]);
     start.ends[share] = parts[share].valuables.data();
-    start.line_ends[share] = lines_of_valuables.data() + at;
   }
   // The parts of the valuables walked at once, each from where the walk before it ends.
   const std::size_t count = lines.line_of.size();
@@ -456,9 +448,7 @@ void HandOutValuables(const PressRecords& records, HoardSplit& split) {
   InParts(count, [&](std::size_t part) {
     WalkValuables(hand_out, bound(part), bound(part + 1), walks[part]);
   });
-  std::vector<std::size_t> starts(shares);  // by share: where the lines of its valuables start
-  for (std::size_t share = 0, at = 0; share < shares; at += held[share++]) {
-    starts[share] = at;
+  for (std::size_t share = 0; share < shares; ++share) {
     for (const Walk& walk : walks) {
       parts[share].valuables_value += walk.values[share];
       parts[share].weight_cn += walk.weights[share];
@@ -468,8 +458,7 @@ void HandOutValuables(const PressRecords& records, HoardSplit& split) {
     std::vector<std::uint32_t> counts(lines.firsts.size());
     for (std::size_t share = shares * part / kParts; share < shares * (part + 1) / kParts;
          ++share) {
-      parts[share].lines =
-          CountedLines(std::span(lines_of_valuables).subspan(starts[share], held[share]), counts);
+      parts[share].lines = CountedLines(parts[share].valuables, lines.line_of, counts);
     }
   });
   split.first_of_line = lines.firsts;
