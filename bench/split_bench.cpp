@@ -59,6 +59,14 @@ void BM_SplitLargestPressSellingValuables(benchmark::State& state) {
   SplitLargest(state, {.sell_valuables = true});
 }
 
+// As hoard-cli makes it on a thread of its own: the split and the groups of its shares.
+void BM_SplitAndGroupLargestPressEqualShares(benchmark::State& state) {
+  const std::vector<Share> shares = HundredEqualShares();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(output::SplitAndGroupPress(LargestPress(), shares, {}));
+  }
+}
+
 void BM_WriteItemsWithShares(benchmark::State& state) {
   const HoardSplit split = Split(LargestRecords(), HundredShares(), {});
   std::ofstream out("/dev/null", std::ios::binary);
@@ -81,6 +89,7 @@ BENCHMARK(BM_SplitLargestPress)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SplitLargestPressEqualShares)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SplitLargestPressMakingChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SplitLargestPressSellingValuables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SplitAndGroupLargestPressEqualShares)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteItemsWithShares)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteSplitAlone)->Unit(benchmark::kMillisecond);
 

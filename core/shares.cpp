@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <functional>
 #include <numeric>
+#include <thread>
 #include <utility>
 
+#include "platform/huge_pages.h"
+#include "platform/spare_thread.h"
 #include "text/number_forms.h"
 
 namespace hoard {
@@ -140,52 +144,39 @@ class ValueIndices {
   std::vector<std::int64_t> values_;
 };
 
-// The valuables in the order they are handed out, largest value first, equal values in list
-// order: the distinct values, largest first, each with its count, and the positions of the
-// valuables in that order. A counting sort by value, as the values are few; the runs of equal
-// values spare the hand-out a look at each record.
+// The lines of the valuables in the order they are handed out, largest value first: the
+// distinct values, largest first, each with the count of its valuables, and by line the place
+// of its value among them. Equal values are handed out in list order, so that the k-th
+// valuable of a value in the lists takes the k-th place of its value.
 struct HandOutOrder {
   std::vector<std::pair<std::int64_t, std::uint32_t>> values;
-  std::vector<std::uint32_t> positions;
+  std::vector<std::uint32_t> value_of_line;
 };
 
-HandOutOrder LargestFirst(const PressRecords& records) {
+HandOutOrder LargestFirst(const PressRecords& records, const ValuableLines& lines) {
   ValueIndices indices;
-  std::vector<std::uint32_t> index_at(ValuableCount(records));  // by position
-  std::vector<std::uint32_t> counts;                            // by index
-  // By list and line (ItemRecord::line), the index of its value plus one: the records of a line
-  // have one value, found without a look at the table.
-  std::array<std::vector<std::uint32_t>, 3> line_indices;
-  const auto index_of = [&](const ItemRecord& valuable) {
-    if (valuable.line == ItemRecord::kNoLine) return indices.IndexOf(valuable.value);
-    std::vector<std::uint32_t>& known = line_indices[static_cast<std::size_t>(valuable.kind)];
-    if (valuable.line >= known.size()) known.resize(std::size_t{valuable.line} + 1);
-    std::uint32_t& index = known[valuable.line];
-    if (index == 0) index = indices.IndexOf(valuable.value) + 1;
-    return index - 1;
-  };
-  ForEachValuable(records, [&](std::uint32_t position, const ItemRecord& valuable) {
-    const std::uint32_t index = index_of(valuable);
+  std::vector<std::uint32_t> index_of_line(lines.firsts.size());
+  std::vector<std::uint32_t> counts;  // by index
+  for (std::uint32_t line = 0; line < lines.firsts.size(); ++line) {
+    const std::uint32_t index = indices.IndexOf(ValuableAt(records, lines.firsts[line]).value);
     if (index == counts.size()) counts.push_back(0);
-    ++counts[index];
-    index_at[position] = index;
-  });
+    counts[index] += lines.counts[line];
+    index_of_line[line] = index;
+  }
   const std::vector<std::int64_t>& values = indices.values();
   std::vector<std::uint32_t> largest_first(values.size());
   std::iota(largest_first.begin(), largest_first.end(), 0);
   std::sort(largest_first.begin(), largest_first.end(),
             [&values](std::uint32_t a, std::uint32_t b) { return values[a] > values[b]; });
   HandOutOrder order;
-  std::vector<std::uint32_t> places(values.size());  // by index: where its next valuable goes
-  std::uint32_t place = 0;
+  std::vector<std::uint32_t> place_of_index(values.size());
   for (const std::uint32_t index : largest_first) {
+    place_of_index[index] = static_cast<std::uint32_t>(order.values.size());
     order.values.emplace_back(values[index], counts[index]);
-    places[index] = place;
-    place += counts[index];
   }
-  order.positions.resize(place);
-  for (std::uint32_t position = 0; position < index_at.size(); ++position) {
-    order.positions[places[index_at[position]]++] = position;
+  order.value_of_line.resize(index_of_line.size());
+  for (std::size_t line = 0; line < index_of_line.size(); ++line) {
+    order.value_of_line[line] = place_of_index[index_of_line[line]];
   }
   return order;
 }
@@ -233,20 +224,19 @@ class RankTournament {
                        [&](Wide rank) { return rank - lowest < step; });
   }
 
-  // Hands the valuables at the positions from next to end to the first shares in turns, each
-  // raising its share's rank by step, as RaiseLowest would one by one: where every rank is
-  // below the lowest plus step (WithinOneStep), each share's next rank is above every rank now
-  // held, so the shares take the valuables lowest rank first, round after round.
-  template <typename Position>
-  void HandOutInTurns(std::size_t shares, Wide step, Position next, Position end,
+  // Hands the valuables at the places from next to end of the hand-out to the first shares
+  // in turns, each raising its share's rank by step, as RaiseLowest would one by one: where
+  // every rank is below the lowest plus step (WithinOneStep), each share's next rank is above
+  // every rank now held, so the shares take the valuables lowest rank first, round after round.
+  void HandOutInTurns(std::size_t shares, Wide step, std::size_t next, std::size_t end,
                       std::vector<std::uint8_t>& holder, std::vector<std::size_t>& held) {
     std::vector<std::size_t> turns(shares);
     std::iota(turns.begin(), turns.end(), 0);
     std::sort(turns.begin(), turns.end(),
               [this](std::size_t a, std::size_t b) { return Leaf(a) < Leaf(b); });
-    const auto valuables = static_cast<std::size_t>(end - next);
+    const std::size_t valuables = end - next;
     for (std::size_t turn = 0; next != end; ++next) {
-      holder[*next] = static_cast<std::uint8_t>(turns[turn]);
+      holder[next] = static_cast<std::uint8_t>(turns[turn]);
       turn = turn + 1 == shares ? 0 : turn + 1;
     }
     for (std::size_t turn = 0; turn < shares; ++turn) {
@@ -279,11 +269,12 @@ class RankTournament {
   std::vector<Wide> nodes_;
 };
 
-// Hands every valuable to a share, and gives each share the positions of its valuables in
-// list order, their value and their weight. The ranks play in a tournament, so that a
-// valuable costs a few comparisons of whole numbers however many the shares.
-void HandOutValuables(const PressRecords& records, HoardSplit& split) {
-  std::vector<SharePart>& parts = split.parts;
+// The share of each place of the hand-out (HandOutOrder), and how many valuables each share
+// holds. The ranks play in a tournament, so that a valuable costs a few comparisons of whole
+// numbers however many the shares.
+std::vector<std::uint8_t> HoldersByPlace(const HandOutOrder& order,
+                                         const std::vector<SharePart>& parts,
+                                         std::vector<std::size_t>& held) {
   std::vector<Wide> steps;  // what a gold piece adds to each share's rank
   std::vector<Wide> ranks;
   for (std::size_t share = 0; share < parts.size(); ++share) {
@@ -291,51 +282,186 @@ void HandOutValuables(const PressRecords& records, HoardSplit& split) {
     ranks.push_back(static_cast<Wide>(share));
   }
   RankTournament tournament(ranks);
-  std::vector<std::uint8_t> holder(ValuableCount(records));
-  std::vector<std::size_t> held(parts.size());  // valuables per share
-  const HandOutOrder order = LargestFirst(records);
   // With equal portions a valuable raises every share's rank alike, so that the many
   // valuables of one value go round the shares in turns once their ranks are close.
   const bool equal_portions = std::all_of(parts.begin(), parts.end(), [&](const SharePart& part) {
     return part.share.halves == parts.front().share.halves;
   });
   const std::size_t shares = parts.size();
-  auto next = order.positions.begin();
+  std::size_t valuables = 0;
+  for (const auto& value : order.values) valuables += value.second;
+  std::vector<std::uint8_t> holders;
+  ResizeOnHugePages(holders, valuables);
+  std::size_t next = 0;
   for (const auto& [value, count] : order.values) {
-    const auto end = next + count;
+    const std::size_t end = next + count;
     while (next != end) {
-      if (equal_portions && static_cast<std::size_t>(end - next) > shares &&
+      if (equal_portions && end - next > shares &&
           tournament.WithinOneStep(shares, value * steps[0])) {
-        tournament.HandOutInTurns(shares, value * steps[0], next, end, holder, held);
+        tournament.HandOutInTurns(shares, value * steps[0], next, end, holders, held);
         next = end;
       }
       // One round one by one, then a look at the ranks again.
       for (std::size_t round = 0; round < shares && next != end; ++round, ++next) {
         const std::size_t share = tournament.Lowest();
         tournament.RaiseLowest(value * steps[share]);
-        holder[*next] = static_cast<std::uint8_t>(share);
+        holders[next] = static_cast<std::uint8_t>(share);
         ++held[share];
       }
     }
   }
-  // Each share's list sized at once and filled through a pointer, its sums kept side by side.
-  std::vector<std::uint32_t*> ends(shares);
-  std::vector<std::int64_t> values(shares);
-  std::vector<std::int64_t> weights(shares);
+  return holders;
+}
+
+// The lines of the valuables at positions, each with how many of them are on it, in the order
+// of their first valuables; counts, by line, is all 0 and is left so.
+std::vector<LineCount> CountedLines(const std::vector<std::uint32_t>& positions,
+                                    const std::vector<std::uint32_t>& line_of,
+                                    std::vector<std::uint32_t>& counts) {
+  std::vector<LineCount> lines;
+  for (const std::uint32_t position : positions) {
+    const std::uint32_t line = line_of[position];
+    if (counts[line]++ == 0) lines.push_back({line, 0});
+  }
+  for (LineCount& line : lines) line.count = std::exchange(counts[line.line], 0);
+  return lines;
+}
+
+// The number of parts some work of the split is cut into, each on a thread of its own, and
+// the fewest valuables worth that: for fewer, starting the threads costs more than they save.
+constexpr std::size_t kParts = 4;
+constexpr std::size_t kValuablesForParts = std::size_t{1} << 16;
+
+// Runs work(part) for each part from 0 to kParts, the first on this thread and the others on
+// threads of their own where they can be spared and there are at least kValuablesForParts
+// valuables; the first exception any part throws is thrown again once all are done.
+template <typename Work>
+void InParts(std::size_t valuables, const Work& work) {
+  std::array<std::exception_ptr, kParts> problems;
+  const auto guarded = [&](std::size_t part) {
+    try {
+      work(part);
+    } catch (...) {
+      problems[part] = std::current_exception();
+    }
+  };
+  std::array<std::thread, kParts> threads;
+  for (std::size_t part = 1; part < kParts && valuables >= kValuablesForParts; ++part) {
+    threads[part] = SpareThread([&guarded, part] { guarded(part); });
+  }
+  guarded(0);
+  for (std::size_t part = 1; part < kParts; ++part) {
+    if (threads[part].joinable()) {
+      threads[part].join();
+    } else {
+      guarded(part);
+    }
+  }
+  for (const std::exception_ptr& problem : problems) {
+    if (problem) std::rethrow_exception(problem);
+  }
+}
+
+// Where a walk over the valuables in list order stands: by value, the place in the hand-out
+// of its next valuable; by share, where the position of its next valuable goes, and the
+// value and the weight of the valuables it was given on the way.
+struct Walk {
+  std::vector<std::uint32_t> places;
+  std::vector<std::uint32_t*> ends;
+  std::vector<std::int64_t> values;
+  std::vector<std::int64_t> weights;
+};
+
+// The hand-out as Split reads it: the lines of the valuables, the values of the lines, the
+// holders of the places, and by line the value and the weight of each of its valuables.
+struct HandOut {
+  const ValuableLines& lines;
+  const HandOutOrder& order;
+  const std::vector<std::uint8_t>& holders;
+  std::vector<std::pair<std::int64_t, std::int64_t>> line_sums;
+};
+
+// Gives each valuable from position begin to end to its share.
+void WalkValuables(const HandOut& hand_out, std::uint32_t begin, std::uint32_t end, Walk& walk) {
+  for (std::uint32_t position = begin; position < end; ++position) {
+    const std::uint32_t line = hand_out.lines.line_of[position];
+    const std::size_t share = hand_out.holders[walk.places[hand_out.order.value_of_line[line]]++];
+    *walk.ends[share]++ = position;
+    walk.values[share] += hand_out.line_sums[line].first;
+    walk.weights[share] += hand_out.line_sums[line].second;
+  }
+}
+
+// Where a walk that stands at position begin as walk does stands at position end, found by
+// counting rather than writing.
+Walk WalkedOn(const HandOut& hand_out, const Walk& walk, std::uint32_t begin, std::uint32_t end) {
+  Walk on{walk.places, walk.ends, std::vector<std::int64_t>(walk.values.size()),
+          std::vector<std::int64_t>(walk.weights.size())};
+  for (std::uint32_t position = begin; position < end; ++position) {
+    ++on.places[hand_out.order.value_of_line[hand_out.lines.line_of[position]]];
+  }
+  for (std::size_t value = 0; value < on.places.size(); ++value) {
+    for (std::uint32_t place = walk.places[value]; place < on.places[value]; ++place) {
+      ++on.ends[hand_out.holders[place]];
+    }
+  }
+  return on;
+}
+
+// Hands every valuable to a share, and gives each share the positions of its valuables in
+// list order, the counts of their lines, their value and their weight, read by line rather
+// than from each record. Parts of the valuables are walked at once, and the lines of parts of
+// the shares counted at once.
+void HandOutValuables(const PressRecords& records, HoardSplit& split) {
+  std::vector<SharePart>& parts = split.parts;
+  const std::size_t shares = parts.size();
+  const ValuableLines lines = LinesOfValuables(records);
+  const HandOutOrder order = LargestFirst(records, lines);
+  std::vector<std::size_t> held(shares);  // valuables per share
+  const std::vector<std::uint8_t> holders = HoldersByPlace(order, parts, held);
+  HandOut hand_out{lines, order, holders, {}};
+  hand_out.line_sums.reserve(lines.firsts.size());
+  for (const std::uint32_t first : lines.firsts) {
+    const ItemRecord& valuable = ValuableAt(records, first);
+    hand_out.line_sums.emplace_back(valuable.value, valuable.weight_cn);
+  }
+  // Each share's list sized at once and filled through a pointer.
+  Walk start{std::vector<std::uint32_t>(order.values.size()), std::vector<std::uint32_t*>(shares),
+             std::vector<std::int64_t>(shares), std::vector<std::int64_t>(shares)};
+  for (std::uint32_t value = 0, place = 0; value < order.values.size(); ++value) {
+    start.places[value] = place;
+    place += order.values[value].second;
+  }
   for (std::size_t share = 0; share < shares; ++share) {
     parts[share].valuables.resize(held[share]);
-    ends[share] = parts[share].valuables.data();
+    start.ends[share] = parts[share].valuables.data();
   }
-  ForEachValuable(records, [&](std::uint32_t position, const ItemRecord& valuable) {
-    const std::size_t share = holder[position];
-    *ends[share]++ = position;
-    values[share] += valuable.value;
-    weights[share] += valuable.weight_cn;
+  // The parts of the valuables walked at once, each from where the walk before it ends.
+  const std::size_t count = lines.line_of.size();
+  const auto bound = [count](std::size_t part) {
+    return static_cast<std::uint32_t>(count * part / kParts);
+  };
+  std::vector<Walk> walks{std::move(start)};
+  for (std::size_t part = 1; part < kParts; ++part) {
+    walks.push_back(WalkedOn(hand_out, walks.back(), bound(part - 1), bound(part)));
+  }
+  InParts(count, [&](std::size_t part) {
+    WalkValuables(hand_out, bound(part), bound(part + 1), walks[part]);
   });
   for (std::size_t share = 0; share < shares; ++share) {
-    parts[share].valuables_value += values[share];
-    parts[share].weight_cn += weights[share];
+    for (const Walk& walk : walks) {
+      parts[share].valuables_value += walk.values[share];
+      parts[share].weight_cn += walk.weights[share];
+    }
   }
+  InParts(count, [&](std::size_t part) {
+    std::vector<std::uint32_t> counts(lines.firsts.size());
+    for (std::size_t share = shares * part / kParts; share < shares * (part + 1) / kParts;
+         ++share) {
+      parts[share].lines = CountedLines(parts[share].valuables, lines.line_of, counts);
+    }
+  });
+  split.first_of_line = lines.firsts;
 }
 
 }  // namespace
@@ -431,6 +557,34 @@ ItemRecord ValuableAt(const PressRecords& records, std::uint32_t position) {
   at -= records.gems.size();
   if (at < records.jewelry.size()) return records.jewelry[at];
   return records.specials[at - records.jewelry.size()];
+}
+
+ValuableLines LinesOfValuables(const PressRecords& records) {
+  ValuableLines lines;
+  ReserveOnHugePages(lines.line_of, ValuableCount(records));
+  const auto new_line = [&lines] {
+    lines.firsts.push_back(static_cast<std::uint32_t>(lines.line_of.size()));
+    lines.counts.push_back(0);
+    return static_cast<std::uint32_t>(lines.firsts.size() - 1);
+  };
+  for (const auto* list : {&records.gems, &records.jewelry, &records.specials}) {
+    // By line of the list (ItemRecord::line), its number among the valuables' lines plus one.
+    std::vector<std::uint32_t> numbers;
+    for (const ItemRecord& valuable : *list) {
+      std::uint32_t line = 0;
+      if (valuable.line == ItemRecord::kNoLine) {
+        line = new_line();
+      } else {
+        if (valuable.line >= numbers.size()) numbers.resize(std::size_t{valuable.line} + 1);
+        std::uint32_t& number = numbers[valuable.line];
+        if (number == 0) number = new_line() + 1;
+        line = number - 1;
+      }
+      ++lines.counts[line];
+      lines.line_of.push_back(line);
+    }
+  }
+  return lines;
 }
 
 std::int64_t CentsOf(const CoinCounts& coins) {

@@ -69,6 +69,26 @@ std::optional<int> ParsePortion(std::string_view text);
 // The written form of a portion of halves: 1 "0.5", 2 "1", 3 "1.5".
 std::string PortionText(int halves);
 
+// The hoard's valuables by the lines of their lists: the valuables of one line are equal but
+// for where their names stand (ItemRecord::line), and a valuable listed without a line is on
+// one of its own. The lines are numbered from 0 in the order of their first valuables, so
+// that what is read once a line serves all its valuables.
+struct ValuableLines {
+  std::vector<std::uint32_t> line_of;  // by position among the valuables (ValuableAt)
+  std::vector<std::uint32_t> firsts;   // by line: the position of its first valuable
+  std::vector<std::uint32_t> counts;   // by line: how many valuables it holds
+};
+
+// The lines of the hoard's valuables.
+ValuableLines LinesOfValuables(const PressRecords& records);
+
+// A line of the valuables and a count of its valuables.
+struct LineCount {
+  std::uint32_t line = 0;
+  std::uint32_t count = 0;
+  friend bool operator==(const LineCount&, const LineCount&) = default;
+};
+
 // What one share receives.
 struct SharePart {
   Share share;
@@ -76,6 +96,9 @@ struct SharePart {
   // The valuables it holds, as positions among the hoard's valuables (ValuableAt), ascending,
   // so in the order the lists show them.
   std::vector<std::uint32_t> valuables;
+  // The lines of its valuables (ValuableLines), each with how many of them it holds, in the
+  // order of their first valuables: what a writer groups them by.
+  std::vector<LineCount> lines;
   std::int64_t valuables_value = 0;  // gold pieces
   std::int64_t value_cents = 0;      // coins and valuables, in hundredths of a gold piece
   std::int64_t experience = 0;       // points
@@ -105,6 +128,9 @@ struct HoardSplit {
   std::int64_t hoard_value_cents = 0;      // coins and valuables as rolled
   std::int64_t experience_lost_cents = 0;  // the hoard's value less the shares' points
   std::int64_t hoard_weight_cn = 0;        // coins and valuables as rolled
+  // By line of the valuables (ValuableLines), the position of its first valuable; none where
+  // the valuables were sold.
+  std::vector<std::uint32_t> first_of_line;
 };
 
 // Splits the hoard of records among shares.

@@ -340,6 +340,38 @@ std::vector<std::size_t> HoldersByTheRule(const PressRecords& records,
   return holders;
 }
 
+// Checks that every valuable is in exactly one share, in list order, or in none when they are
+// sold; that each share's lines are those of its valuables, each with its count, in the order
+// of their first valuables; and that the split keeps where each line starts.
+void ExpectTheValuablesOfTheShares(const PressRecords& records, SplitOptions options,
+                                   const HoardSplit& split) {
+  const std::size_t count = ValuableCount(records);
+  std::vector<int> holders(count);
+  for (const SharePart& part : split.parts) {
+    EXPECT_TRUE(std::is_sorted(part.valuables.begin(), part.valuables.end()));
+    for (const std::uint32_t position : part.valuables) ++holders.at(position);
+  }
+  EXPECT_EQ(std::count(holders.begin(), holders.end(), options.sell_valuables ? 0 : 1),
+            static_cast<std::ptrdiff_t>(count));
+  const ValuableLines lines = LinesOfValuables(records);
+  EXPECT_EQ(split.first_of_line,
+            options.sell_valuables ? std::vector<std::uint32_t>{} : lines.firsts);
+  std::vector<std::size_t> at_line(lines.firsts.size());  // an index into expected, plus one
+  for (const SharePart& part : split.parts) {
+    std::vector<LineCount> expected;
+    for (const std::uint32_t position : part.valuables) {
+      std::size_t& at = at_line.at(lines.line_of.at(position));
+      if (at == 0) {
+        expected.push_back({lines.line_of[position], 0});
+        at = expected.size();
+      }
+      ++expected[at - 1].count;
+    }
+    EXPECT_EQ(part.lines, expected) << part.share.name;
+    for (const LineCount& line : expected) at_line[line.line] = 0;
+  }
+}
+
 // Checks every promise of a split of records among shares.
 void ExpectAPromisedSplit(const PressRecords& records, const std::vector<Share>& shares,
                           SplitOptions options, const HoardSplit& split) {
@@ -381,15 +413,8 @@ void ExpectAPromisedSplit(const PressRecords& records, const std::vector<Share>&
       EXPECT_EQ(split.changed[kind], 0);
     }
   }
-  // Every valuable in exactly one share, in list order; none when they are sold.
-  std::vector<int> holders(count);
-  for (const SharePart& part : split.parts) {
-    EXPECT_TRUE(std::is_sorted(part.valuables.begin(), part.valuables.end()));
-    for (const std::uint32_t position : part.valuables) ++holders.at(position);
-  }
-  EXPECT_EQ(std::count(holders.begin(), holders.end(), options.sell_valuables ? 0 : 1),
-            static_cast<std::ptrdiff_t>(count));
   EXPECT_EQ(split.sold_count, options.sell_valuables ? static_cast<std::int64_t>(count) : 0);
+  ExpectTheValuablesOfTheShares(records, options, split);
   std::int64_t value_cents = CentsOf(split.leftover);
   std::int64_t experience_cents = split.experience_lost_cents;
   std::int64_t weight = CountOf(split.leftover);
@@ -447,6 +472,24 @@ PressState RandomForm(std::mt19937_64& random, int most) {
   return form;
 }
 
+// Each valuable is on the line of its list that it was listed from, or on one of its own, and
+// the lines are numbered in the order of their first valuables across the three lists.
+TEST(LinesOfValuables, PutEachValuableOnItsListsLineNumberedByItsFirstValuable) {
+  constexpr std::uint32_t kNone = ItemRecord::kNoLine;
+  PressRecords records;
+  const auto list = [](std::vector<ItemRecord>& valuables,
+                       const std::vector<std::uint32_t>& lines) {
+    for (const std::uint32_t line : lines) valuables.push_back({.value = 10, .line = line});
+  };
+  list(records.gems, {0, 1, 0, kNone, 1});
+  list(records.jewelry, {0, 0, 1});
+  list(records.specials, {kNone, 1, kNone, 1});
+  const ValuableLines lines = LinesOfValuables(records);
+  EXPECT_EQ(lines.line_of, (std::vector<std::uint32_t>{0, 1, 0, 2, 1, 3, 3, 4, 5, 6, 7, 6}));
+  EXPECT_EQ(lines.firsts, (std::vector<std::uint32_t>{0, 1, 3, 5, 7, 8, 9, 10}));
+  EXPECT_EQ(lines.counts, (std::vector<std::uint32_t>{2, 2, 1, 2, 1, 1, 2, 1}));
+}
+
 TEST(SplitProperties, HoldForManySeededPressesAndShares) {
   std::mt19937_64 random(20260103);
   for (int press = 0; press < 120; ++press) {
@@ -467,6 +510,28 @@ TEST(SplitProperties, HoldForManySeededPressesAndShares) {
         for (const std::uint32_t position : split.parts[share].valuables) {
           ASSERT_EQ(holders[position], share) << "press " << press << ", valuable " << position;
         }
+      }
+    }
+  }
+}
+
+// A press of some hundred thousand valuables, which the split walks in parts at once, gives
+// each valuable where the rule does, among equal portions and among unequal ones.
+TEST(SplitProperties, HoldWhereTheValuablesAreWalkedInParts) {
+  PressState form;
+  form.quantities.fill(1200);
+  const Press rolled = RollPress(11, form, Records::kKept);
+  const PressRecords& records = *rolled.records;
+  ASSERT_GT(ValuableCount(records), std::size_t{1} << 16);
+  std::vector<Share> unequal = Counted(100);
+  for (std::size_t i = 0; i < unequal.size(); ++i) unequal[i].halves = 1 + static_cast<int>(i % 7);
+  for (const std::vector<Share>& shares : {Counted(100), Counted(7), unequal}) {
+    const HoardSplit split = Split(records, shares, {});
+    ExpectAPromisedSplit(records, shares, {}, split);
+    const std::vector<std::size_t> holders = HoldersByTheRule(records, shares);
+    for (std::size_t share = 0; share < shares.size(); ++share) {
+      for (const std::uint32_t position : split.parts[share].valuables) {
+        ASSERT_EQ(holders[position], share) << shares.size() << " shares, valuable " << position;
       }
     }
   }

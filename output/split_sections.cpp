@@ -1,6 +1,7 @@
 #include "output/split_sections.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "output/documents.h"
@@ -93,60 +94,47 @@ std::string SentenceOfChange(const HoardSplit& split) {
   return sentence + (sentence.back() == ':' ? " nothing." : ".");
 }
 
-// The number of the group of valuable, whose name is in fields, kept in line_numbers (by line
-// of its list, ItemRecord::line, the number plus one) the first time that line is seen: a
-// valuable of a line seen before is of its group, without a look at its name.
-std::uint32_t NumberOfLine(GroupNumbers& numbers, const ResultFields& fields,
-                           const ItemRecord& valuable, std::vector<std::uint32_t>& line_numbers) {
-  const auto number = [&] {
-    return numbers.NumberOf({valuable.kind, NameOf(fields, valuable), valuable.value});
-  };
-  const std::uint32_t line = valuable.line;
-  if (line == ItemRecord::kNoLine) return number();
-  if (line >= line_numbers.size()) line_numbers.resize(std::size_t{line} + 1);
-  std::uint32_t& known = line_numbers[line];
-  if (known == 0) known = number() + 1;
-  return known - 1;
-}
-
 }  // namespace
 
 std::vector<std::vector<ValuableGroup>> GroupedValuables(const ResultFields& fields,
                                                          const PressRecords& records,
                                                          const HoardSplit& split) {
-  // The share each valuable is in, plus one; 0 for none (sold).
-  std::vector<std::uint8_t> holders(ValuableCount(records));
-  for (std::size_t share = 0; share < split.parts.size(); ++share) {
-    for (const std::uint32_t position : split.parts[share].valuables) {
-      holders[position] = static_cast<std::uint8_t>(share + 1);
-    }
-  }
-  // Every group of the hoard gets a number; by share, the count of each group (by number) in
-  // it, small enough to stay in the caches, and the numbers of its groups as first seen.
-  GroupNumbers numbers;
-  std::vector<std::vector<std::uint32_t>> counts(split.parts.size());
-  std::vector<std::vector<std::uint32_t>> firsts(split.parts.size());
-  std::size_t position = 0;
-  for (const auto* list : {&records.gems, &records.jewelry, &records.specials}) {
-    std::vector<std::uint32_t> line_numbers;  // NumberOfLine's, by line of the list
-    for (const ItemRecord& valuable : *list) {
-      const std::uint8_t holder = holders[position++];
-      if (holder == 0) continue;
-      const std::uint32_t number = NumberOfLine(numbers, fields, valuable, line_numbers);
-      std::vector<std::uint32_t>& count = counts[holder - 1];
-      if (count.size() <= number) count.resize(numbers.size());
-      if (count[number]++ == 0) firsts[holder - 1].push_back(number);
-    }
-  }
   std::vector<std::vector<ValuableGroup>> groups(split.parts.size());
+  const bool none_held = std::all_of(split.parts.begin(), split.parts.end(),
+                                     [](const SharePart& part) { return part.valuables.empty(); });
+  if (none_held) return groups;
+  // Every group of the hoard gets a number, found once a line of the valuables: the lines as
+  // the split kept them, or anew for a split made of some of its shares.
+  std::optional<std::vector<std::uint32_t>> found;
+  const std::vector<std::uint32_t>& first_of_line =
+      !split.first_of_line.empty() ? split.first_of_line
+                                   : found.emplace(LinesOfValuables(records).firsts);
+  GroupNumbers numbers;
+  std::vector<std::uint32_t> number_of_line;
+  number_of_line.reserve(first_of_line.size());
+  for (const std::uint32_t first : first_of_line) {
+    const ItemRecord& valuable = ValuableAt(records, first);
+    number_of_line.push_back(
+        numbers.NumberOf({valuable.kind, NameOf(fields, valuable), valuable.value}));
+  }
+  // One share at a time, in list order, the count of each group (by number) in it, and the
+  // numbers of its groups as first seen; the counts of one share stay in the caches.
+  std::vector<std::int64_t> counts(numbers.size());
+  std::vector<std::uint32_t> firsts;
   for (std::size_t share = 0; share < groups.size(); ++share) {
-    groups[share].reserve(firsts[share].size());
-    for (const std::uint32_t number : firsts[share]) {
+    for (const LineCount& line : split.parts[share].lines) {
+      const std::uint32_t number = number_of_line[line.line];
+      if (counts[number] == 0) firsts.push_back(number);
+      counts[number] += line.count;
+    }
+    groups[share].reserve(firsts.size());
+    for (const std::uint32_t number : firsts) {
       // The name where the hoard's first valuable of the group has it, which the groups of
       // every share then read, rather than a place anywhere in the lists.
       const GroupKey& key = numbers.KeyOf(number);
-      groups[share].push_back({key.kind, key.name, key.value, counts[share][number]});
+      groups[share].push_back({key.kind, key.name, key.value, std::exchange(counts[number], 0)});
     }
+    firsts.clear();
   }
   return groups;
 }

@@ -30,7 +30,9 @@ struct ValuableGroup {
 
 // The valuables of each share of split grouped, by share in the split's order, each share's
 // groups in the order of their first valuable in the lists; names from fields, the fields
-// records were made from. One walk over the hoard's valuables in list order groups them all.
+// records were made from. split is as Split made it, or holds some of the parts it made: the
+// groups are read from the counts of each share's lines (SharePart::lines), a name looked up
+// once a line of the hoard.
 std::vector<std::vector<ValuableGroup>> GroupedValuables(const ResultFields& fields,
                                                          const PressRecords& records,
                                                          const HoardSplit& split);
