@@ -477,8 +477,7 @@ PressState RandomForm(std::mt19937_64& random, int most) {
 TEST(LinesOfValuables, PutEachValuableOnItsListsLineNumberedByItsFirstValuable) {
   constexpr std::uint32_t kNone = ItemRecord::kNoLine;
   PressRecords records;
-  const auto list = [](std::vector<ItemRecord>& valuables,
-                       const std::vector<std::uint32_t>& lines) {
+  const auto list = [](ValuableRecords& valuables, const std::vector<std::uint32_t>& lines) {
     for (const std::uint32_t line : lines) valuables.push_back({.value = 10, .line = line});
   };
   list(records.gems, {0, 1, 0, kNone, 1});
