@@ -58,6 +58,8 @@ const kLineFeed = 10;
 // A download gathers its pieces into Blobs of this size, so that the worker holds no more of a
 // document of a gigabyte than this at a time as its own memory.
 const kBlobPart = 64 << 20;
+// Hoards of each type in the press that warms the module up (warmUp).
+const kWarmUpQuantity = 50;
 // The lines of each list handed to the page first: more than any view of a list shows.
 const kFirstLines = 500;
 
@@ -241,11 +243,22 @@ self.onmessage = async ({ data }) => {
   }
 };
 
+// A small press rolled once as the module has loaded, while the page builds its form, unless
+// the page has asked for one already: the engine compiles the module's functions as they are
+// first called and optimizes those that run often, so that the first press the page asks for,
+// the largest one of a link, runs in optimized code and is not slowed by compiling.
+function warmUp(hoard) {
+  if (lastPress !== null) return;
+  hoard.rollViews({ quantities: Object.fromEntries(hoard.treasureTypes.map((type) => [type, kWarmUpQuantity])), seed: '0' });
+}
+
 // The page builds its form from what the module holds to, so that it keeps no copy of it.
 loading.then(
-  ({ version, license, treasureTypes, maxQuantity, largestSeed, startPrintLimit, fieldNames, listFieldNames, eachHoardFormats, mostShares }) => {
+  (hoard) => {
+    const { version, license, treasureTypes, maxQuantity, largestSeed, startPrintLimit, fieldNames, listFieldNames, eachHoardFormats, mostShares } = hoard;
     const facts = { version, license, treasureTypes, maxQuantity, largestSeed, startPrintLimit, fieldNames, listFieldNames, eachHoardFormats, mostShares };
     postMessage({ type: 'ready', facts });
+    setTimeout(() => warmUp(hoard));
   },
   (error) => {
     const { name, message } = described(error);
