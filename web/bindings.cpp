@@ -109,6 +109,40 @@ val LineStartsOf(const std::string& text) {
   return view.call<val>("slice");
 }
 
+// How many line breaks end in bytes [at, end) of text, sixteen bytes at a time as
+// TakeLineStarts finds them, and kept out of line for the same reason.
+[[gnu::noinline]] std::size_t CountLineBreaks(std::string_view text, std::size_t at,
+                                              std::size_t end) {
+  const char* const bytes = text.data();
+  const auto is_break_at = [&](std::size_t last) {
+    return last > 0 && bytes[last - 1] == kLineBreak[0];
+  };
+  std::size_t count = 0;
+  constexpr std::size_t kVector = sizeof(v128_t);
+  const v128_t break_ends = wasm_i8x16_splat(kLineBreak[1]);
+  for (; at + kVector <= end; at += kVector) {
+    const v128_t block = wasm_v128_load(bytes + at);
+    auto ends = static_cast<std::uint32_t>(wasm_i8x16_bitmask(wasm_i8x16_eq(block, break_ends)));
+    for (; ends != 0; ends &= ends - 1) {
+      if (is_break_at(at + static_cast<std::size_t>(std::countr_zero(ends)))) ++count;
+    }
+  }
+  for (; at < end; ++at) {
+    if (bytes[at] == kLineBreak[1] && is_break_at(at)) ++count;
+  }
+  return count;
+}
+
+// How many lines text has, as LineStartsOf finds them, without finding where they start.
+std::size_t LineCountOf(const std::string& text) {
+  if (text.empty()) return 0;
+  constexpr std::size_t kBlock = std::size_t{1} << 16;
+  std::size_t count = 1;
+  std::size_t at = 0;
+  for (; text.size() - at > kBlock; at += kBlock) count += CountLineBreaks(text, at, at + kBlock);
+  return count + CountLineBreaks(text, at, text.size());
+}
+
 PrintLimits LimitsOf(const val& limits) {
   PrintLimits print_limits;
   for (int kind = 0; kind < kPrintLimitCount; ++kind) print_limits[kind] = limits[kind].as<int>();
@@ -232,6 +266,18 @@ class RolledPress {
       if (field.multi_line) starts.set(field.name, LineStartsOf(press_.state.results.*field.text));
     }
     return starts;
+  }
+
+  // From the name of each list field, how many lines it has (LineCountOf): finding them takes
+  // no memory, so the views of Fields stay valid.
+  val LineCounts() const {
+    val counts = val::object();
+    for (const ResultFieldName& field : kResultFieldNames) {
+      if (field.multi_line) {
+        counts.set(field.name, static_cast<double>(LineCountOf(press_.state.results.*field.text)));
+      }
+    }
+    return counts;
   }
 
   // The press in format, written by the writer hoard-cli uses, to piece; limits: the three
@@ -428,6 +474,7 @@ EMSCRIPTEN_BINDINGS(hoard) {
       .constructor<const std::string&, const val&, bool, bool, const std::string&>()
       .function("fields", &RolledPress::Fields)
       .function("lineStarts", &RolledPress::LineStarts)
+      .function("lineCounts", &RolledPress::LineCounts)
       .function("write", &RolledPress::Write)
       .function("writeSplit", &RolledPress::WriteSplit);
   emscripten::function("writePress", &WritePress);

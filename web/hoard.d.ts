@@ -125,6 +125,19 @@ export interface PressBytes {
 export function rollBytes(options?: RollOptions): PressBytes;
 
 /**
+ * Rolls as rollBytes() does, but gives each field's bytes as a view of the module's memory,
+ * valid only until the module is next called, with how many lines each list has: for a caller
+ * that copies what it needs first. lineStarts() gives rollBytes()'s lineStarts and leaves the
+ * views empty.
+ */
+export function rollViews(options?: RollOptions): {
+  press: Press;
+  views: Record<FieldName, Uint8Array>;
+  lineCounts: Partial<Record<FieldName, number>>;
+  lineStarts(): Partial<Record<FieldName, Uint32Array>>;
+};
+
+/**
  * The press for people, as hoard-cli writes it without a format option; with split, the shares
  * follow as hoard-cli --shares SPEC writes them (so too markdown, foundryJournal and items).
  * A bad spec throws a RangeError with the sentence that says what is wrong.

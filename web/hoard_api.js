@@ -264,6 +264,21 @@ export function rollBytes(options = {}) {
   return { press, bytes, lineStarts: native.lineStarts() };
 }
 
+/**
+ * Rolls as rollBytes() does, but gives the fields' bytes as views of the module's memory,
+ * with how many lines each list has: for a caller that copies the part it needs first (the
+ * first lines of the largest press's lists) and the rest afterwards. The views hold the bytes
+ * until the module is next called; lineStarts() gives rollBytes()'s lineStarts, and takes
+ * memory, which may leave the views empty.
+ * @param {RollOptions} [options] as roll() takes them
+ * @returns {{press: Object, views: Object<string, Uint8Array>, lineCounts: Object<string, number>,
+ *            lineStarts: function(): Object<string, Uint32Array>}}
+ */
+export function rollViews(options = {}) {
+  const { press, native } = rollKept(options, 'rollViews()');
+  return { press, views: native.fields(), lineCounts: native.lineCounts(), lineStarts: () => native.lineStarts() };
+}
+
 function readLimits(limits) {
   if (!isPlainObject(limits)) {
     throw new TypeError(

@@ -60,6 +60,10 @@ function startWorker() {
       takeFacts(data.facts);
       return;
     }
+    if (data.type === 'listed') {
+      takeWholeLists(data);
+      return;
+    }
     const request = pending.get(data.id);
     if (data.id === undefined || request === undefined) {
       if (data.type === 'failed') say(data.message, { alert: true });
@@ -366,10 +370,23 @@ class ListView {
   }
 
   // bytes: the list's text in UTF-8; starts: the byte offset where each of its lines starts.
-  set(bytes, starts) {
+  // Of a list of count lines set with its first lines only (whole false), bytes hold those and
+  // starts where they start and where the next would; the lines after them are drawn empty
+  // until takeWhole.
+  set(bytes, starts, { count = starts.length, whole = true } = {}) {
     this.bytes = bytes;
     this.starts = starts;
+    this.lineCount = count;
+    this.whole = whole;
     this.reset();
+  }
+
+  // The whole text of a list set with its first lines only; the view stays as it is.
+  takeWhole(bytes, starts) {
+    this.bytes = bytes;
+    this.starts = starts;
+    this.whole = true;
+    this.render();
   }
 
   // The view of lines just set: no cursor, nothing found, scrolled to the start.
@@ -383,15 +400,17 @@ class ListView {
   }
 
   get count() {
-    return this.starts.length;
+    return this.lineCount;
   }
 
   lineEnd(index) {
     return index + 1 < this.count ? this.starts[index + 1] - 2 : this.bytes.length;
   }
 
-  // The text of the list from the start of line first to the end of line last.
+  // The text of the list from the start of line first to the end of line last; empty for
+  // lines not yet handed over.
   lines(first, last) {
+    if (last + 1 >= this.starts.length && !this.whole) return '';
     return listDecoder.decode(this.bytes.subarray(this.starts[first], this.lineEnd(last)));
   }
 
@@ -599,6 +618,11 @@ let textToCopy = null;
 
 document.addEventListener('copy', (event) => {
   const list = [...Object.values(listViews), hoardList].find((view) => view.element === document.activeElement);
+  if (textToCopy === null && list?.whole === false) {
+    event.preventDefault();
+    say('The lists are still being handed over: copy again in a moment.', { alert: true });
+    return;
+  }
   const text = textToCopy ?? list?.selection()?.text;
   if (text === undefined || text === null) return;
   event.clipboardData.setData('text/plain', text);
@@ -648,14 +672,28 @@ function setBusy(busy) {
   for (const { id } of splitDownloads) $(id).disabled = busy || press === null || linkedParty === null;
 }
 
-function showPress(rolled, lineStarts) {
+// The roll whose press the page shows, whose lists the worker may hand over whole after it.
+let shownRoll = null;
+
+// rolled: the press, its lists as bytes; the worker's message of it: lineStarts, lineCounts,
+// following and id.
+function showPress(rolled, { lineStarts = {}, lineCounts = {}, following = [], id = null } = {}) {
+  shownRoll = id;
   for (const field of singleFieldNames) $(field).textContent = rolled?.fields[field] ?? '0';
   for (const field of listFieldNames) {
-    listViews[field].set(rolled?.fields[field] ?? new Uint8Array(0), lineStarts?.[field] ?? new Uint32Array(0));
+    const starts = lineStarts[field] ?? new Uint32Array(0);
+    listViews[field].set(rolled?.fields[field] ?? new Uint8Array(0), starts,
+      { count: lineCounts[field] ?? starts.length, whole: !following.includes(field) });
   }
   $('command').textContent = rolled === null ? '' : commandOf(rolled);
   forgetFound();
   hoardList.setHoards(null, new BigUint64Array(0));
+}
+
+// The lists of the press shown handed over whole ('listed'), unless another press is shown.
+function takeWholeLists({ id, lists, lineStarts }) {
+  if (id !== shownRoll) return;
+  for (const [field, bytes] of Object.entries(lists)) listViews[field].takeWhole(bytes, lineStarts[field]);
 }
 
 // The page without a press: what it showed can no longer be written.
@@ -700,7 +738,7 @@ async function roll(request, { busyText, fromLink = false, opened = null }) {
   // A press file that keeps the party its press was shared among shows that party's split.
   if (rolled.party !== undefined) showPartyOfSpec(rolled.party);
   setBusy(false);
-  showPress(press, rolled.lineStarts);
+  showPress(press, rolled);
   showForm(press);
   const fragment = fragmentOf(press);
   if (location.hash !== fragment) history[fromLink ? 'replaceState' : 'pushState'](null, '', fragment);

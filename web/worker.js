@@ -25,15 +25,23 @@
 //                                                       version, licence, treasure types,
 //                                                       fields and bounds
 //               {type: 'failed', name, message}         the module cannot load
-//               {id, type: 'rolled', press, lineStarts, differing, party}
+//               {id, type: 'rolled', press, lineStarts, lineCounts, following, differing, party}
 //                                                       press: its list fields as UTF-8 bytes
 //                                                       (transferred); lineStarts: per list
 //                                                       field, the byte offset where each of
 //                                                       its lines starts (transferred);
+//                                                       lineCounts: per list field, its lines;
+//                                                       following: the lists of which press
+//                                                       and lineStarts hold the first
+//                                                       kFirstLines lines only, which 'listed'
+//                                                       then hands over whole;
 //                                                       differing: after 'open', the fields
 //                                                       that differ from the file's; party:
 //                                                       after 'open', the party the file
 //                                                       keeps, if any
+//               {id, type: 'listed', lists, lineStarts} after 'rolled' with following: those
+//                                                       lists whole, as UTF-8 bytes, and where
+//                                                       their lines start (transferred)
 //               {id, type: 'found', lines}              lines: per list field, the numbers of
 //                                                       the lines found (transferred)
 //               {id, type: 'written', text}
@@ -45,9 +53,15 @@
 //               {id, type: 'failed', name, message}
 
 const kLineBreak = '\r\n';
+const kCarriageReturn = 13;
+const kLineFeed = 10;
 // A download gathers its pieces into Blobs of this size, so that the worker holds no more of a
 // document of a gigabyte than this at a time as its own memory.
 const kBlobPart = 64 << 20;
+// Hoards of each type in the press that warms the module up (warmUp).
+const kWarmUpQuantity = 50;
+// The lines of each list handed to the page first: more than any view of a list shows.
+const kFirstLines = 500;
 
 const loading = import('./hoard.mjs');
 let lastPress = null;
@@ -137,24 +151,50 @@ function shownSplit({ shares, leftover }) {
   };
 }
 
+// Where each of the first lines of a list's bytes starts, up to the start of line count,
+// where there is one.
+function firstLineStarts(bytes, count) {
+  const starts = count === 0 ? [] : [0];
+  for (let at = bytes.indexOf(kLineFeed); at !== -1 && starts.length <= count; at = bytes.indexOf(kLineFeed, at + 1)) {
+    if (at > 0 && bytes[at - 1] === kCarriageReturn) starts.push(at + 1);
+  }
+  return Uint32Array.from(starts);
+}
+
 // The page is handed the lists as bytes with where their lines start, moved rather than
 // copied: the largest press's lists are a hundred megabytes, and the page draws a few lines.
+// It is handed first the lines it draws at once and how many lines there are, then, once it
+// shows them, the whole lists: copying a hundred megabytes out of the module's memory and
+// finding their lines take longer than drawing.
 function postRolled(hoard, id, options, differingFrom, party) {
   lastPress = null;
   lowerCase = {};
-  const { press, bytes, lineStarts: starts } = hoard.rollBytes(options);
+  const { press, views, lineCounts, lineStarts } = hoard.rollViews(options);
   lastPress = press;
+  const first = {};
+  const firstStarts = {};
+  for (const field of hoard.listFieldNames) {
+    const starts = firstLineStarts(views[field], Math.min(lineCounts[field], kFirstLines));
+    firstStarts[field] = starts;
+    first[field] = views[field].slice(0, lineCounts[field] > kFirstLines ? starts[kFirstLines] : views[field].length);
+  }
   // The lists' texts are left undecoded until a search reads them.
-  const lists = Object.fromEntries(hoard.listFieldNames.map((field) => [field, bytes[field]]));
   const fields = Object.fromEntries(
-    hoard.fieldNames.map((field) => [field, lists[field] ?? press.fields[field]]),
+    hoard.fieldNames.map((field) => [field, first[field] ?? press.fields[field]]),
   );
   const shown = { ...press, fields };
   const differing = differingFrom === undefined ? [] : hoard.fieldNames.filter(
     (field) => press.fields[field] !== differingFrom.fields[field],
   );
+  const following = hoard.listFieldNames.filter((field) => lineCounts[field] > kFirstLines);
+  const firstMoved = [...Object.values(first), ...Object.values(firstStarts)].map((array) => array.buffer);
+  postMessage({ id, type: 'rolled', press: shown, lineStarts: firstStarts, lineCounts, following, differing, party }, firstMoved);
+  if (following.length === 0) return;
+  const lists = Object.fromEntries(following.map((field) => [field, views[field].slice()]));
+  const allStarts = lineStarts();
+  const starts = Object.fromEntries(following.map((field) => [field, allStarts[field]]));
   const moved = [...Object.values(lists), ...Object.values(starts)].map((array) => array.buffer);
-  postMessage({ id, type: 'rolled', press: shown, lineStarts: starts, differing, party }, moved);
+  postMessage({ id, type: 'listed', lists, lineStarts: starts }, moved);
 }
 
 async function handle({ id, type, options, document, query, format, limits, separately, party, keptParty }) {
@@ -203,11 +243,22 @@ self.onmessage = async ({ data }) => {
   }
 };
 
+// A small press rolled once as the module has loaded, while the page builds its form, unless
+// the page has asked for one already: the engine compiles the module's functions as they are
+// first called and optimizes those that run often, so that the first press the page asks for,
+// the largest one of a link, runs in optimized code and is not slowed by compiling.
+function warmUp(hoard) {
+  if (lastPress !== null) return;
+  hoard.rollViews({ quantities: Object.fromEntries(hoard.treasureTypes.map((type) => [type, kWarmUpQuantity])), seed: '0' });
+}
+
 // The page builds its form from what the module holds to, so that it keeps no copy of it.
 loading.then(
-  ({ version, license, treasureTypes, maxQuantity, largestSeed, startPrintLimit, fieldNames, listFieldNames, eachHoardFormats, mostShares }) => {
+  (hoard) => {
+    const { version, license, treasureTypes, maxQuantity, largestSeed, startPrintLimit, fieldNames, listFieldNames, eachHoardFormats, mostShares } = hoard;
     const facts = { version, license, treasureTypes, maxQuantity, largestSeed, startPrintLimit, fieldNames, listFieldNames, eachHoardFormats, mostShares };
     postMessage({ type: 'ready', facts });
+    setTimeout(() => warmUp(hoard));
   },
   (error) => {
     const { name, message } = described(error);

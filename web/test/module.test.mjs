@@ -178,6 +178,21 @@ for (const { name, options } of presses) {
       }
     });
 
+    test('rolled by rollViews is rollBytes, its lists counted before their lines are found', () => {
+      const { bytes, lineStarts } = hoard.rollBytes(options);
+      const viewed = hoard.rollViews(options);
+      assert.deepEqual(viewed.press, press);
+      for (const field of hoard.fieldNames) {
+        assert.ok(Buffer.from(viewed.views[field]).equals(Buffer.from(bytes[field])), field);
+      }
+      const counts = Object.fromEntries(hoard.listFieldNames.map((field) => [field, lineStarts[field].length]));
+      assert.deepEqual(viewed.lineCounts, counts);
+      const starts = viewed.lineStarts();
+      for (const field of hoard.listFieldNames) {
+        assert.ok(Buffer.from(starts[field].buffer).equals(Buffer.from(lineStarts[field].buffer)), field);
+      }
+    });
+
     for (const path of paths) {
       describe(`written from the press ${path.name}`, () => {
         before(() => {
