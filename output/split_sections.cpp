@@ -88,10 +88,12 @@ class GroupNumbers {
 };
 
 // Calls work(begin, end) for parts of the shares numbered 0 to shares, the first part on this
-// thread and the others on threads of their own where they can be started; the first exception
-// a part throws is thrown again once all are done.
+// thread and the others on threads of their own where they can be started and the shares hold
+// at least kLinesForParts lines (fewer cost less than starting the threads); the first
+// exception a part throws is thrown again once all are done.
+constexpr std::size_t kLinesForParts = std::size_t{1} << 14;
 template <typename Work>
-void ForPartsOfShares(std::size_t shares, const Work& work) {
+void ForPartsOfShares(std::size_t shares, std::size_t lines, const Work& work) {
   constexpr std::size_t kParts = 4;
   std::array<std::exception_ptr, kParts> problems;
   const auto part_of = [&](std::size_t part) {
@@ -102,8 +104,12 @@ void ForPartsOfShares(std::size_t shares, const Work& work) {
     }
   };
   std::array<std::thread, kParts> threads;
-#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
-  for (std::size_t part = 1; part < kParts; ++part) {
+  // Parts 1 to threaded - 1 are started on threads of their own.
+  std::size_t threaded = lines >= kLinesForParts ? kParts : 1;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  threaded = 1;
+#endif
+  for (std::size_t part = 1; part < threaded; ++part) {
     try {
       threads[part] = std::thread(part_of, part);
     } catch (const std::system_error&) {
@@ -112,7 +118,6 @@ void ForPartsOfShares(std::size_t shares, const Work& work) {
       break;
     }
   }
-#endif
   part_of(0);
   for (std::size_t part = 1; part < kParts; ++part) {
     if (threads[part].joinable()) {
@@ -164,7 +169,9 @@ std::vector<std::vector<ValuableGroup>> GroupedValuables(const ResultFields& fie
   // One share at a time, in list order, the count of each group (by number) in it, and the
   // numbers of its groups as first seen; the counts of one share stay in the caches. Parts of
   // the shares are grouped at once.
-  ForPartsOfShares(groups.size(), [&](std::size_t begin, std::size_t end) {
+  std::size_t lines = 0;
+  for (const SharePart& part : split.parts) lines += part.lines.size();
+  ForPartsOfShares(groups.size(), lines, [&](std::size_t begin, std::size_t end) {
     std::vector<std::int64_t> counts(numbers.size());
     std::vector<std::uint32_t> firsts;
     for (std::size_t share = begin; share < end; ++share) {
