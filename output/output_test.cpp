@@ -792,8 +792,9 @@ nlohmann::json GroupsOfValuables(const Press& press, const SharePart& part) {
   return groups;
 }
 
-// Groups of one kind, name and value in many shares, each with its own count, among groups of
-// equal names or values, in presses whose shares hold enough lines to be grouped in parts.
+// Groups of one kind, name and value in many shares, each with its own count (one valuable in
+// some shares, more in others), among groups of equal names or values, in presses whose shares
+// hold enough lines to be grouped in parts: the items document and the text.
 TEST(WriteItems, WritesEveryShareGroupsOwnCountBesideWhatOtherSharesHold) {
   for (const auto& [quantity, shares] :
        {std::pair(40, std::size_t{3}), std::pair(3000, std::size_t{9})}) {
@@ -806,9 +807,24 @@ TEST(WriteItems, WritesEveryShareGroupsOwnCountBesideWhatOtherSharesHold) {
     }
     const HoardSplit split = SplitPress(press, party, {});
     const auto document = nlohmann::json::parse(Written(Format::kItems, press, split));
+    const std::string text = Written(Format::kText, press, split);
     for (std::size_t share = 0; share < split.parts.size(); ++share) {
-      ASSERT_EQ(document["shares"][share]["valuables"],
-                GroupsOfValuables(press, split.parts[share]))
+      const nlohmann::json groups = GroupsOfValuables(press, split.parts[share]);
+      ASSERT_EQ(document["shares"][share]["valuables"], groups)
+          << quantity << " of each type, share " << share;
+      // The text: the same groups, one a line, in either form, below the share's heading.
+      std::string lines;
+      for (const nlohmann::json& group : groups) {
+        const auto count = group["count"].get<std::int64_t>();
+        lines += "    " + (count == 1 ? "" : std::to_string(count) + "x ") +
+                 group["name"].get<std::string>() + " = " +
+                 std::to_string(group["value"].get<std::int64_t>()) + " gold pieces" +
+                 (count == 1 ? "\n" : " each\n");
+      }
+      const std::size_t heading = text.find("\n" + party[share].name + ", portion ");
+      ASSERT_NE(heading, std::string::npos);
+      const std::size_t first = text.find(" gp\n", text.find("  Valuables: ", heading)) + 4;
+      EXPECT_EQ(text.substr(first, text.find("  Value: ", first) - first), lines)
           << quantity << " of each type, share " << share;
     }
   }
