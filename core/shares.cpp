@@ -432,12 +432,19 @@ void HandOutValuables(const PressRecords& records, HoardSplit& split) {
     start.places[value] = place;
     place += order.values[value].second;
   }
+  // The lists of parts of the shares sized at once: millions of positions in fresh memory,
+  // whose pages cost more than the rest.
+  const std::size_t count = lines.line_of.size();
+  InParts(count, [&](std::size_t part) {
+    for (std::size_t share = shares * part / kParts; share < shares * (part + 1) / kParts;
+         ++share) {
+      parts[share].valuables.resize(held[share]);
+    }
+  });
   for (std::size_t share = 0; share < shares; ++share) {
-    parts[share].valuables.resize(held[share]);
     start.ends[share] = parts[share].valuables.data();
   }
   // The parts of the valuables walked at once, each from where the walk before it ends.
-  const std::size_t count = lines.line_of.size();
   const auto bound = [count](std::size_t part) {
     return static_cast<std::uint32_t>(count * part / kParts);
   };
@@ -568,17 +575,20 @@ ValuableLines LinesOfValuables(const PressRecords& records) {
     return static_cast<std::uint32_t>(lines.firsts.size() - 1);
   };
   for (const auto* list : {&records.gems, &records.jewelry, &records.specials}) {
-    // By line of the list (ItemRecord::line), its number among the valuables' lines plus one.
-    std::vector<std::uint32_t> numbers;
-    for (const ItemRecord& valuable : *list) {
+    // By line of the list (ValuableRecords::LineOf), its number among the valuables' lines.
+    // The list numbers its lines in the order they first appear, so that a line not seen
+    // before is the next one, and only the lines are read, not the whole records.
+    std::vector<std::uint32_t> numbers(list->LineCount());
+    std::uint32_t seen = 0;
+    for (std::size_t at = 0; at < list->size(); ++at) {
+      const std::uint32_t line_of_list = list->LineOf(at);
       std::uint32_t line = 0;
-      if (valuable.line == ItemRecord::kNoLine) {
+      if (line_of_list == ItemRecord::kNoLine) {
         line = new_line();
+      } else if (line_of_list == seen) {
+        line = numbers[seen++] = new_line();
       } else {
-        if (valuable.line >= numbers.size()) numbers.resize(std::size_t{valuable.line} + 1);
-        std::uint32_t& number = numbers[valuable.line];
-        if (number == 0) number = new_line() + 1;
-        line = number - 1;
+        line = numbers[line_of_list];
       }
       ++lines.counts[line];
       lines.line_of.push_back(line);

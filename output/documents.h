@@ -56,27 +56,23 @@ struct TextSink : std::streambuf {
   int_type overflow(int_type c) override;
 };
 
-// The written items of the valuables of a press, each line of a list (ItemRecord::line) written
-// once and copied after: the 1.8 million gems of a large press have a few thousand different
-// lines. What is written of a record must then depend on nothing but its line.
-class WrittenLines {
+// Texts written once each, by a number of their own, and copied after: what is written for a
+// number must then depend on nothing but the number.
+class WrittenOnce {
  public:
-  WrittenLines() = default;
-  WrittenLines(const WrittenLines&) = delete;
-  WrittenLines& operator=(const WrittenLines&) = delete;
-  ~WrittenLines() = default;
+  WrittenOnce() = default;
+  WrittenOnce(const WrittenOnce&) = delete;
+  WrittenOnce& operator=(const WrittenOnce&) = delete;
+  ~WrittenOnce() = default;
 
-  // Appends what write(writer, record) writes for the record at of list, copied where a record
-  // of its line was written before.
+  // Appends what write(writer) writes for number, copied where it was written before.
   template <typename Write>
-  void Append(BlockWriter& out, const ValuableRecords& list, std::size_t at, Write&& write) {
-    const std::uint32_t line = list.LineOf(at);
-    if (line == ItemRecord::kNoLine) return write(out, list[at]);
-    if (&list != list_) SpansOf(list);
-    Span& span = (*spans_)[line];
+  void Append(BlockWriter& out, std::size_t number, Write&& write) {
+    if (number >= spans_.size()) spans_.resize(number + 1);
+    Span& span = spans_[number];
     if (span.length == 0) {
       span.offset = kept_.text.size();
-      write(writer_, list[at]);
+      write(writer_);
       writer_.Flush();
       span.length = kept_.text.size() - span.offset;
     }
@@ -89,20 +85,34 @@ class WrittenLines {
     std::size_t length = 0;  // 0 while not written
   };
 
-  // Makes the spans of list's lines those that Append finds.
-  void SpansOf(const ValuableRecords& list) {
-    auto [lines, added] = spans_of_lists_.try_emplace(&list);
-    if (added) lines->second.resize(list.LineCount());
-    list_ = &list;
-    spans_ = &lines->second;
-  }
-
-  std::map<const ValuableRecords*, std::vector<Span>> spans_of_lists_;  // by line
-  const ValuableRecords* list_ = nullptr;                               // the list of spans_
-  std::vector<Span>* spans_ = nullptr;
-  TextSink kept_;  // every line written so far, to copy the lines from
+  std::vector<Span> spans_;  // by number
+  TextSink kept_;            // every text written so far, to copy the texts from
   std::ostream kept_stream_{&kept_};
   BlockWriter writer_{kept_stream_};
+};
+
+// The written items of the valuables of a press, each line of a list (ItemRecord::line) written
+// once and copied after: the 1.8 million gems of a large press have a few thousand different
+// lines. What is written of a record must then depend on nothing but its line.
+class WrittenLines {
+ public:
+  // Appends what write(writer, record) writes for the record at of list, copied where a record
+  // of its line was written before.
+  template <typename Write>
+  void Append(BlockWriter& out, const ValuableRecords& list, std::size_t at, Write&& write) {
+    const std::uint32_t line = list.LineOf(at);
+    if (line == ItemRecord::kNoLine) return write(out, list[at]);
+    if (&list != list_) {
+      list_ = &list;
+      lines_ = &lines_of_lists_[&list];
+    }
+    lines_->Append(out, line, [&](BlockWriter& writer) { write(writer, list[at]); });
+  }
+
+ private:
+  std::map<const ValuableRecords*, WrittenOnce> lines_of_lists_;
+  const ValuableRecords* list_ = nullptr;  // the list of lines_
+  WrittenOnce* lines_ = nullptr;
 };
 
 // What a writer of items appends to to for the items of a press numbered from first to before

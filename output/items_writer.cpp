@@ -97,19 +97,23 @@ char* GoldPiecesDigits(char* digits, std::int64_t cents) {
   return end;
 }
 
-void AppendValuableGroup(BlockWriter& out, const ValuableGroup& group) {
-  out.Append("{\"kind\": \"");
-  out.Append(ItemKindName(group.kind));
-  out.Append("\", \"name\": ");
-  AppendJsonString(out, group.name);
-  out.Append(", \"value\": ");
-  AppendWholeNumber(out, group.value);
-  out.Append(", \"count\": ");
+// {"kind": "gem", "name": "Onyx", "value": 50, "count": 3}, all but its count written once a
+// group of the hoard (heads).
+void AppendValuableGroup(BlockWriter& out, WrittenOnce& heads, const ValuableGroup& group) {
+  heads.Append(out, group.number, [&group](BlockWriter& head) {
+    head.Append("{\"kind\": \"");
+    head.Append(ItemKindName(group.kind));
+    head.Append("\", \"name\": ");
+    AppendJsonString(head, group.name);
+    head.Append(", \"value\": ");
+    AppendWholeNumber(head, group.value);
+    head.Append(", \"count\": ");
+  });
   AppendWholeNumber(out, group.count);
   out.Append('}');
 }
 
-void AppendShareObject(BlockWriter& out, const SharePart& part,
+void AppendShareObject(BlockWriter& out, WrittenOnce& heads, const SharePart& part,
                        const std::vector<ValuableGroup>& groups, std::string_view indent) {
   out.Append("{\"name\": ");
   AppendJsonString(out, part.share.name);
@@ -120,7 +124,7 @@ void AppendShareObject(BlockWriter& out, const SharePart& part,
   out.Append(", \"valuables\": ");
   AppendArrayOfLines(out, indent, [&](const auto& element) {
     for (const ValuableGroup& group : groups) {
-      element([&out, &group] { AppendValuableGroup(out, group); });
+      element([&] { AppendValuableGroup(out, heads, group); });
     }
   });
   out.Append(", \"valueGp\": ");
@@ -308,8 +312,9 @@ void AppendSplitKeys(BlockWriter& out, const ResultFields& fields, const PressRe
   out.Append("\"shares\": ");
   AppendArrayOfLines(out, indent, [&](const auto& element) {
     const auto& groups = to_write.Groups(fields, records);
+    WrittenOnce heads;
     for (std::size_t share = 0; share < split.parts.size(); ++share) {
-      element([&] { AppendShareObject(out, split.parts[share], groups[share], inner); });
+      element([&] { AppendShareObject(out, heads, split.parts[share], groups[share], inner); });
     }
   });
   out.Append(",\n");

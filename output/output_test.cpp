@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "core/each_hoard.h"
 #include "core/listing.h"
@@ -766,6 +768,66 @@ TEST(WriteItems, EndsWithTheSharesAndTheLeftover) {
   const auto alone = nlohmann::json::parse(WrittenAlone(SplitFormat::kJson, press, split));
   EXPECT_EQ(alone,
             (nlohmann::json{{"shares", document["shares"]}, {"leftover", document["leftover"]}}));
+}
+
+// Each share's groups as read from its valuables one by one: kind, name, value and count, in
+// the order of their first valuables.
+nlohmann::json GroupsOfValuables(const Press& press, const SharePart& part) {
+  nlohmann::json groups = nlohmann::json::array();
+  std::map<std::tuple<ItemKind, std::string_view, std::int64_t>, std::size_t> index_of_group;
+  for (const std::uint32_t position : part.valuables) {
+    const ItemRecord valuable = ValuableAt(*press.records, position);
+    const std::string_view name = NameOf(press.state.results, valuable);
+    const auto [group, added] =
+        index_of_group.try_emplace({valuable.kind, name, valuable.value}, groups.size());
+    if (added) {
+      groups.push_back({{"kind", ItemKindName(valuable.kind)},
+                        {"name", name},
+                        {"value", valuable.value},
+                        {"count", 0}});
+    }
+    auto& count = groups[group->second]["count"];
+    count = count.get<std::int64_t>() + 1;
+  }
+  return groups;
+}
+
+// Groups of one kind, name and value in many shares, each with its own count (one valuable in
+// some shares, more in others), among groups of equal names or values, in presses whose shares
+// hold enough lines to be grouped in parts: the items document and the text.
+TEST(WriteItems, WritesEveryShareGroupsOwnCountBesideWhatOtherSharesHold) {
+  for (const auto& [quantity, shares] :
+       {std::pair(40, std::size_t{3}), std::pair(3000, std::size_t{9})}) {
+    PressState form;
+    form.quantities.fill(quantity);
+    const Press press = RollPress(17, form, Records::kKept);
+    std::vector<Share> party(shares);
+    for (std::size_t share = 0; share < shares; ++share) {
+      party[share] = {"Share " + std::to_string(share), 1 + static_cast<int>(share % 3)};
+    }
+    const HoardSplit split = SplitPress(press, party, {});
+    const auto document = nlohmann::json::parse(Written(Format::kItems, press, split));
+    const std::string text = Written(Format::kText, press, split);
+    for (std::size_t share = 0; share < split.parts.size(); ++share) {
+      const nlohmann::json groups = GroupsOfValuables(press, split.parts[share]);
+      ASSERT_EQ(document["shares"][share]["valuables"], groups)
+          << quantity << " of each type, share " << share;
+      // The text: the same groups, one a line, in either form, below the share's heading.
+      std::string lines;
+      for (const nlohmann::json& group : groups) {
+        const auto count = group["count"].get<std::int64_t>();
+        lines += "    " + (count == 1 ? "" : std::to_string(count) + "x ") +
+                 group["name"].get<std::string>() + " = " +
+                 std::to_string(group["value"].get<std::int64_t>()) + " gold pieces" +
+                 (count == 1 ? "\n" : " each\n");
+      }
+      const std::size_t heading = text.find("\n" + party[share].name + ", portion ");
+      ASSERT_NE(heading, std::string::npos);
+      const std::size_t first = text.find(" gp\n", text.find("  Valuables: ", heading)) + 4;
+      EXPECT_EQ(text.substr(first, text.find("  Value: ", first) - first), lines)
+          << quantity << " of each type, share " << share;
+    }
+  }
 }
 
 TEST(WriteSplit, WritesTheSplitAloneAsCsvWithARowPerShareAndTheLeftover) {

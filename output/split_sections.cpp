@@ -1,7 +1,12 @@
 #include "output/split_sections.h"
 
 #include <algorithm>
+#include <array>
+#include <exception>
+#include <new>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "output/documents.h"
@@ -82,6 +87,50 @@ class GroupNumbers {
   std::vector<GroupKey> keys_;  // by number
 };
 
+// Calls work(begin, end) for parts of the shares numbered 0 to shares, the first part on this
+// thread and the others on threads of their own where they can be started and the shares hold
+// at least kLinesForParts lines (fewer cost less than starting the threads); the first
+// exception a part throws is thrown again once all are done.
+constexpr std::size_t kLinesForParts = std::size_t{1} << 14;
+template <typename Work>
+void ForPartsOfShares(std::size_t shares, std::size_t lines, const Work& work) {
+  constexpr std::size_t kParts = 4;
+  std::array<std::exception_ptr, kParts> problems;
+  const auto part_of = [&](std::size_t part) {
+    try {
+      work(shares * part / kParts, shares * (part + 1) / kParts);
+    } catch (...) {
+      problems[part] = std::current_exception();
+    }
+  };
+  std::array<std::thread, kParts> threads;
+  // Parts 1 to threaded - 1 are started on threads of their own.
+  std::size_t threaded = lines >= kLinesForParts ? kParts : 1;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  threaded = 1;
+#endif
+  for (std::size_t part = 1; part < threaded; ++part) {
+    try {
+      threads[part] = std::thread(part_of, part);
+    } catch (const std::system_error&) {
+      break;
+    } catch (const std::bad_alloc&) {
+      break;
+    }
+  }
+  part_of(0);
+  for (std::size_t part = 1; part < kParts; ++part) {
+    if (threads[part].joinable()) {
+      threads[part].join();
+    } else {
+      part_of(part);
+    }
+  }
+  for (const std::exception_ptr& problem : problems) {
+    if (problem) std::rethrow_exception(problem);
+  }
+}
+
 std::string SentenceOfChange(const HoardSplit& split) {
   std::string sentence = "Changed:";
   for (std::size_t kind = kCoinKinds.size(); kind-- > 1;) {
@@ -118,24 +167,30 @@ std::vector<std::vector<ValuableGroup>> GroupedValuables(const ResultFields& fie
         numbers.NumberOf({valuable.kind, NameOf(fields, valuable), valuable.value}));
   }
   // One share at a time, in list order, the count of each group (by number) in it, and the
-  // numbers of its groups as first seen; the counts of one share stay in the caches.
-  std::vector<std::int64_t> counts(numbers.size());
-  std::vector<std::uint32_t> firsts;
-  for (std::size_t share = 0; share < groups.size(); ++share) {
-    for (const LineCount& line : split.parts[share].lines) {
-      const std::uint32_t number = number_of_line[line.line];
-      if (counts[number] == 0) firsts.push_back(number);
-      counts[number] += line.count;
+  // numbers of its groups as first seen; the counts of one share stay in the caches. Parts of
+  // the shares are grouped at once.
+  std::size_t lines = 0;
+  for (const SharePart& part : split.parts) lines += part.lines.size();
+  ForPartsOfShares(groups.size(), lines, [&](std::size_t begin, std::size_t end) {
+    std::vector<std::int64_t> counts(numbers.size());
+    std::vector<std::uint32_t> firsts;
+    for (std::size_t share = begin; share < end; ++share) {
+      for (const LineCount& line : split.parts[share].lines) {
+        const std::uint32_t number = number_of_line[line.line];
+        if (counts[number] == 0) firsts.push_back(number);
+        counts[number] += line.count;
+      }
+      groups[share].reserve(firsts.size());
+      for (const std::uint32_t number : firsts) {
+        // The name where the hoard's first valuable of the group has it, which the groups of
+        // every share then read, rather than a place anywhere in the lists.
+        const GroupKey& key = numbers.KeyOf(number);
+        groups[share].push_back(
+            {key.kind, number, key.name, key.value, std::exchange(counts[number], 0)});
+      }
+      firsts.clear();
     }
-    groups[share].reserve(firsts.size());
-    for (const std::uint32_t number : firsts) {
-      // The name where the hoard's first valuable of the group has it, which the groups of
-      // every share then read, rather than a place anywhere in the lists.
-      const GroupKey& key = numbers.KeyOf(number);
-      groups[share].push_back({key.kind, key.name, key.value, std::exchange(counts[number], 0)});
-    }
-    firsts.clear();
-  }
+  });
   return groups;
 }
 

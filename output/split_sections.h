@@ -23,6 +23,9 @@ inline constexpr std::string_view kMagicItemsInNoShare = "Magic items, in no sha
 // Valuables of a share with the same kind, name and value.
 struct ValuableGroup {
   ItemKind kind;
+  // The group's number among the hoard's groups (0, 1 ...), the same in every share that
+  // holds some of it: a writer may write its kind, name and value once a number.
+  std::uint32_t number;
   std::string_view name;
   std::int64_t value;
   std::int64_t count;

@@ -88,7 +88,25 @@ void AppendValuables(BlockWriter& out, const ResultFields& fields,
   out.Append(" gp\n\n");
 }
 
-void AppendShare(BlockWriter& out, const SharePart& part,
+// A group's line as GroupLine has it, "    3x Onyx = 50 gold pieces each\n", all after its
+// count written once a group of the hoard and form (one valuable or more) in tails.
+void AppendGroupLine(BlockWriter& out, WrittenOnce& tails, const ValuableGroup& group) {
+  out.Append("    ");
+  const bool many = group.count != 1;
+  if (many) {
+    AppendWholeNumber(out, group.count);
+    out.Append('x');
+  }
+  tails.Append(out, 2 * std::size_t{group.number} + (many ? 1 : 0), [&](BlockWriter& tail) {
+    if (many) tail.Append(' ');
+    tail.Append(group.name);
+    tail.Append(" = ");
+    AppendWholeNumber(tail, group.value);
+    tail.Append(many ? " gold pieces each\n" : " gold pieces\n");
+  });
+}
+
+void AppendShare(BlockWriter& out, WrittenOnce& tails, const SharePart& part,
                  const std::vector<ValuableGroup>& groups) {
   out.Append(part.share.name);
   out.Append(", portion ");
@@ -104,11 +122,7 @@ void AppendShare(BlockWriter& out, const SharePart& part,
     out.Append(PlainForm(part.valuables_value));
     out.Append(" gp\n");
   }
-  for (const ValuableGroup& group : groups) {
-    out.Append("    ");
-    out.Append(GroupLine(group));
-    out.Append('\n');
-  }
+  for (const ValuableGroup& group : groups) AppendGroupLine(out, tails, group);
   out.Append("  Value: ");
   out.Append(GoldPiecesText(part.value_cents));
   out.Append(" gp\n  Experience: ");
@@ -133,8 +147,9 @@ void AppendSplitText(BlockWriter& out, const ResultFields& fields, const PressRe
   out.Append(kSharesHeading);
   out.Append(":\n\n");
   const auto& groups = to_write.Groups(fields, records);
+  WrittenOnce tails;
   for (std::size_t share = 0; share < split.parts.size(); ++share) {
-    AppendShare(out, split.parts[share], groups[share]);
+    AppendShare(out, tails, split.parts[share], groups[share]);
   }
   out.Append("Leftover: ");
   out.Append(CoinsText(split.leftover));
