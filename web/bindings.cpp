@@ -65,19 +65,18 @@ val BytesOf(const std::string& text) {
                                            reinterpret_cast<const unsigned char*>(text.data())));
 }
 
-// The starts of the lines whose breaks end in bytes [at, end) of text, in order onto starts.
-// Sixteen bytes at a time, the bytes that end a break found at once in a vector's mask: the
-// lists of the largest press are a hundred megabytes, which a loop over bytes takes 60 ms
-// for. Kept out of line and called a block at a time, because the engine runs a call in the
-// tier it started in until it returns: one call over the whole text would never reach
+// Calls found(start) with the start of each line whose break ends in bytes [at, end) of text,
+// in order. Sixteen bytes at a time, the bytes that end a break found at once in a vector's
+// mask: the lists of the largest press are a hundred megabytes, which a loop over bytes takes
+// 60 ms for. Kept out of line and called a block at a time, because the engine runs a call in
+// the tier it started in until it returns: one call over the whole text would never reach
 // optimized code.
-[[gnu::noinline]] void TakeLineStarts(std::string_view text, std::size_t at, std::size_t end,
-                                      std::vector<std::uint32_t>& starts) {
+template <typename Found>
+[[gnu::noinline]] void FindLineStarts(std::string_view text, std::size_t at, std::size_t end,
+                                      Found found) {
   const char* const bytes = text.data();
   const auto take_break_at = [&](std::size_t last) {  // last: the place of a break's last byte
-    if (last > 0 && bytes[last - 1] == kLineBreak[0]) {
-      starts.push_back(static_cast<std::uint32_t>(last + 1));
-    }
+    if (last > 0 && bytes[last - 1] == kLineBreak[0]) found(last + 1);
   };
   constexpr std::size_t kVector = sizeof(v128_t);
   const v128_t break_ends = wasm_i8x16_splat(kLineBreak[1]);
@@ -93,54 +92,35 @@ val BytesOf(const std::string& text) {
   }
 }
 
+// Calls found(start) with the start of every line of text but the first, block by block. The
+// last block is taken by a call of its own, a second caller, so that the optimizer of the
+// module's binary, which folds a function of one caller into it, keeps the function.
+template <typename Found>
+void FindLaterLineStarts(std::string_view text, Found found) {
+  constexpr std::size_t kBlock = std::size_t{1} << 16;
+  std::size_t at = 0;
+  for (; text.size() - at > kBlock; at += kBlock) FindLineStarts(text, at, at + kBlock, found);
+  FindLineStarts(text, at, text.size(), found);
+}
+
 // Where each line of text starts, as byte offsets in a Uint32Array of its own: with the bytes
 // of a list, what a page needs to show any of its lines without the whole list as a string.
 // An empty text has no lines.
 val LineStartsOf(const std::string& text) {
   std::vector<std::uint32_t> starts;
   if (!text.empty()) starts.push_back(0);
-  // The last block is taken by a call of its own, a second caller, so that the optimizer of
-  // the module's binary, which folds a function of one caller into it, keeps the function.
-  constexpr std::size_t kBlock = std::size_t{1} << 16;
-  std::size_t at = 0;
-  for (; text.size() - at > kBlock; at += kBlock) TakeLineStarts(text, at, at + kBlock, starts);
-  TakeLineStarts(text, at, text.size(), starts);
+  FindLaterLineStarts(
+      text, [&starts](std::size_t start) { starts.push_back(static_cast<std::uint32_t>(start)); });
   const val view(emscripten::typed_memory_view(starts.size(), starts.data()));
   return view.call<val>("slice");
-}
-
-// How many line breaks end in bytes [at, end) of text, sixteen bytes at a time as
-// TakeLineStarts finds them, and kept out of line for the same reason.
-[[gnu::noinline]] std::size_t CountLineBreaks(std::string_view text, std::size_t at,
-                                              std::size_t end) {
-  const char* const bytes = text.data();
-  const auto is_break_at = [&](std::size_t last) {
-    return last > 0 && bytes[last - 1] == kLineBreak[0];
-  };
-  std::size_t count = 0;
-  constexpr std::size_t kVector = sizeof(v128_t);
-  const v128_t break_ends = wasm_i8x16_splat(kLineBreak[1]);
-  for (; at + kVector <= end; at += kVector) {
-    const v128_t block = wasm_v128_load(bytes + at);
-    auto ends = static_cast<std::uint32_t>(wasm_i8x16_bitmask(wasm_i8x16_eq(block, break_ends)));
-    for (; ends != 0; ends &= ends - 1) {
-      if (is_break_at(at + static_cast<std::size_t>(std::countr_zero(ends)))) ++count;
-    }
-  }
-  for (; at < end; ++at) {
-    if (bytes[at] == kLineBreak[1] && is_break_at(at)) ++count;
-  }
-  return count;
 }
 
 // How many lines text has, as LineStartsOf finds them, without finding where they start.
 std::size_t LineCountOf(const std::string& text) {
   if (text.empty()) return 0;
-  constexpr std::size_t kBlock = std::size_t{1} << 16;
   std::size_t count = 1;
-  std::size_t at = 0;
-  for (; text.size() - at > kBlock; at += kBlock) count += CountLineBreaks(text, at, at + kBlock);
-  return count + CountLineBreaks(text, at, text.size());
+  FindLaterLineStarts(text, [&count](std::size_t) { ++count; });
+  return count;
 }
 
 PrintLimits LimitsOf(const val& limits) {
