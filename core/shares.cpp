@@ -1,15 +1,12 @@
 #include "core/shares.h"
 
 #include <algorithm>
-#include <array>
-#include <exception>
 #include <functional>
 #include <numeric>
-#include <thread>
 #include <utility>
 
+#include "core/in_parts.h"
 #include "platform/huge_pages.h"
-#include "platform/spare_thread.h"
 #include "text/number_forms.h"
 
 namespace hoard {
@@ -327,40 +324,10 @@ std::vector<LineCount> CountedLines(const std::vector<std::uint32_t>& positions,
   return lines;
 }
 
-// The number of parts some work of the split is cut into, each on a thread of its own, and
-// the fewest valuables worth that: for fewer, starting the threads costs more than they save.
-constexpr std::size_t kParts = 4;
+// The parts the split's work over the valuables is cut into, and the fewest valuables worth
+// cutting it for.
+constexpr std::size_t kParts = kWorkParts;
 constexpr std::size_t kValuablesForParts = std::size_t{1} << 16;
-
-// Runs work(part) for each part from 0 to kParts, the first on this thread and the others on
-// threads of their own where they can be spared and there are at least kValuablesForParts
-// valuables; the first exception any part throws is thrown again once all are done.
-template <typename Work>
-void InParts(std::size_t valuables, const Work& work) {
-  std::array<std::exception_ptr, kParts> problems;
-  const auto guarded = [&](std::size_t part) {
-    try {
-      work(part);
-    } catch (...) {
-      problems[part] = std::current_exception();
-    }
-  };
-  std::array<std::thread, kParts> threads;
-  for (std::size_t part = 1; part < kParts && valuables >= kValuablesForParts; ++part) {
-    threads[part] = SpareThread([&guarded, part] { guarded(part); });
-  }
-  guarded(0);
-  for (std::size_t part = 1; part < kParts; ++part) {
-    if (threads[part].joinable()) {
-      threads[part].join();
-    } else {
-      guarded(part);
-    }
-  }
-  for (const std::exception_ptr& problem : problems) {
-    if (problem) std::rethrow_exception(problem);
-  }
-}
 
 // Where a walk over the valuables in list order stands: by value, the place in the hand-out
 // of its next valuable; by share, where the position of its next valuable goes, and the
@@ -435,7 +402,7 @@ void HandOutValuables(const PressRecords& records, HoardSplit& split) {
   // The lists of parts of the shares sized at once: millions of positions in fresh memory,
   // whose pages cost more than the rest.
   const std::size_t count = lines.line_of.size();
-  InParts(count, [&](std::size_t part) {
+  InParts(count >= kValuablesForParts, [&](std::size_t part) {
     for (std::size_t share = shares * part / kParts; share < shares * (part + 1) / kParts;
          ++share) {
       parts[share].valuables.resize(held[share]);
@@ -452,7 +419,7 @@ void HandOutValuables(const PressRecords& records, HoardSplit& split) {
   for (std::size_t part = 1; part < kParts; ++part) {
     walks.push_back(WalkedOn(hand_out, walks.back(), bound(part - 1), bound(part)));
   }
-  InParts(count, [&](std::size_t part) {
+  InParts(count >= kValuablesForParts, [&](std::size_t part) {
     WalkValuables(hand_out, bound(part), bound(part + 1), walks[part]);
   });
   for (std::size_t share = 0; share < shares; ++share) {
@@ -461,7 +428,7 @@ void HandOutValuables(const PressRecords& records, HoardSplit& split) {
       parts[share].weight_cn += walk.weights[share];
     }
   }
-  InParts(count, [&](std::size_t part) {
+  InParts(count >= kValuablesForParts, [&](std::size_t part) {
     std::vector<std::uint32_t> counts(lines.firsts.size());
     for (std::size_t share = shares * part / kParts; share < shares * (part + 1) / kParts;
          ++share) {

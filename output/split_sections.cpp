@@ -1,14 +1,10 @@
 #include "output/split_sections.h"
 
 #include <algorithm>
-#include <array>
-#include <exception>
-#include <new>
 #include <optional>
-#include <system_error>
-#include <thread>
 #include <utility>
 
+#include "core/in_parts.h"
 #include "output/documents.h"
 #include "text/number_forms.h"
 
@@ -87,48 +83,15 @@ class GroupNumbers {
   std::vector<GroupKey> keys_;  // by number
 };
 
-// Calls work(begin, end) for parts of the shares numbered 0 to shares, the first part on this
-// thread and the others on threads of their own where they can be started and the shares hold
-// at least kLinesForParts lines (fewer cost less than starting the threads); the first
-// exception a part throws is thrown again once all are done.
+// Calls work(begin, end) for parts of the shares numbered 0 to shares, in parts on threads of
+// their own where the shares hold at least kLinesForParts lines (fewer cost less than starting
+// the threads).
 constexpr std::size_t kLinesForParts = std::size_t{1} << 14;
 template <typename Work>
 void ForPartsOfShares(std::size_t shares, std::size_t lines, const Work& work) {
-  constexpr std::size_t kParts = 4;
-  std::array<std::exception_ptr, kParts> problems;
-  const auto part_of = [&](std::size_t part) {
-    try {
-      work(shares * part / kParts, shares * (part + 1) / kParts);
-    } catch (...) {
-      problems[part] = std::current_exception();
-    }
-  };
-  std::array<std::thread, kParts> threads;
-  // Parts 1 to threaded - 1 are started on threads of their own.
-  std::size_t threaded = lines >= kLinesForParts ? kParts : 1;
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-  threaded = 1;
-#endif
-  for (std::size_t part = 1; part < threaded; ++part) {
-    try {
-      threads[part] = std::thread(part_of, part);
-    } catch (const std::system_error&) {
-      break;
-    } catch (const std::bad_alloc&) {
-      break;
-    }
-  }
-  part_of(0);
-  for (std::size_t part = 1; part < kParts; ++part) {
-    if (threads[part].joinable()) {
-      threads[part].join();
-    } else {
-      part_of(part);
-    }
-  }
-  for (const std::exception_ptr& problem : problems) {
-    if (problem) std::rethrow_exception(problem);
-  }
+  InParts(lines >= kLinesForParts, [&](std::size_t part) {
+    work(shares * part / kWorkParts, shares * (part + 1) / kWorkParts);
+  });
 }
 
 std::string SentenceOfChange(const HoardSplit& split) {
