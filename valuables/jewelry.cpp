@@ -121,30 +121,24 @@ constexpr int LineOf(std::size_t band, int kind_roll, int condition) {
   return (static_cast<int>(band) * kKindsPerBand + kind_roll - 1) * kConditionCount + condition;
 }
 
-constexpr std::array<std::string_view, kLineCount> kLineNames = [] {
+// The name and the value of every line, by number.
+struct LineTable {
   std::array<std::string_view, kLineCount> names{};
-  for (std::size_t band = 0; band < kValueBands.size(); ++band) {
-    for (int kind = 1; kind <= kKindsPerBand; ++kind) {
-      for (int condition = 0; condition < kConditionCount; ++condition) {
-        names[static_cast<std::size_t>(LineOf(band, kind, condition))] =
-            (*kValueBands[band].kinds)[static_cast<std::size_t>(kind - 1)];
-      }
-    }
-  }
-  return names;
-}();
-
-constexpr std::array<std::int64_t, kLineCount> kLineValues = [] {
   std::array<std::int64_t, kLineCount> values{};
+};
+
+constexpr LineTable kLineTable = [] {
+  LineTable table;
   for (std::size_t band = 0; band < kValueBands.size(); ++band) {
     for (int kind = 1; kind <= kKindsPerBand; ++kind) {
       for (int condition = 0; condition < kConditionCount; ++condition) {
-        values[static_cast<std::size_t>(LineOf(band, kind, condition))] =
-            ApplyPercent(kValueBands[band].value, PercentOf(condition));
+        const auto line = static_cast<std::size_t>(LineOf(band, kind, condition));
+        table.names[line] = (*kValueBands[band].kinds)[static_cast<std::size_t>(kind - 1)];
+        table.values[line] = ApplyPercent(kValueBands[band].value, PercentOf(condition));
       }
     }
   }
-  return values;
+  return table;
 }();
 
 template <typename AnyDice>
@@ -159,7 +153,7 @@ void RollAll(AnyDice& dice, std::span<std::uint16_t> lines,
         FactorRollsOf(static_cast<int>(condition)), DieOf(kConditionFactors), 1);
     const int number =
         LineOf(band, kind_roll, kConditionOf[condition][static_cast<std::size_t>(factor_roll)]);
-    total += kLineValues[static_cast<std::size_t>(number)];
+    total += kLineTable.values[static_cast<std::size_t>(number)];
     line = static_cast<std::uint16_t>(number);
   }
   if (!lines.empty()) total_value = total_value.value_or(0) + total;
@@ -168,7 +162,7 @@ void RollAll(AnyDice& dice, std::span<std::uint16_t> lines,
 }  // namespace
 
 const NumberedLines& JewelryLines() {
-  static constexpr NumberedLines kLines{kLineNames, kLineValues};
+  static constexpr NumberedLines kLines{kLineTable.names, kLineTable.values};
   return kLines;
 }
 
